@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/json.h"
+
+enum class Platform { Android, IOS, Desktop };
+enum class Reachability { None, Carrier, Wifi };
+
+// The device that the game believes it runs on. The default is an Android phone.
+struct DeviceProfile {
+    // What notches and rounded corners take off each edge of the screen, in pixels.
+    struct Insets {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+
+    Platform platform = Platform::Android;
+    std::string model = "Phone";
+    std::string language = "en"; // ISO 639-1
+    std::string country = "US";  // ISO 3166-1, or empty when unknown
+    Reachability reachability = Reachability::Wifi;
+    Insets safeArea;
+    int memoryMb = 6144;
+    bool noAds = false;
+    // One record for each stand-in of an outside service, which reads its own: "mediation", "store", ...
+    Json services = Json::Record();
+
+    // The defaults, with the language and country of the host's locale.
+    static DeviceProfile OfHost();
+    // Changes the fields that a JSON file names. A malformed file is a FatalError.
+    void ApplyFile(const std::filesystem::path& path);
+};
+
+// Changes only the fields that are named, down to single fields of a service. Unknown names are errors.
+void FromJson(const Json& json, DeviceProfile& profile);

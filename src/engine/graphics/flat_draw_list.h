@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/shapes.h"
+#include "engine/graphics/texture.h"
+
+// Blended, unlit triangles to be drawn in order: what an interface hands to the renderer.
+struct FlatDrawList {
+    struct Corner {
+        Vec2 position; // pixels from the lower left
+        Vec2 uv;
+        Pixel color;
+    };
+
+    // The next `indexCount` indices.
+    struct Batch {
+        TexturePtr texture; // none for plain colour
+        Rect clip;          // pixels
+        std::uint32_t indexCount = 0;
+    };
+
+    std::vector<Corner> corners;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+
+    // Keeps the memory, so that refilling the list does not allocate.
+    void Clear() {
+        corners.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
