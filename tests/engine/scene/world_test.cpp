@@ -1,0 +1,83 @@
+#include "support/engine_test.h"
+
+namespace {
+
+struct Resident : Component {
+    Ref<Resident> neighbour;
+    bool* sawNeighbourAtTheEnd = nullptr;
+    int physicsSteps = 0;
+
+    void OnPhysicsStep() override { ++physicsSteps; }
+    void OnDestroy() override {
+        if (sawNeighbourAtTheEnd) *sawNeighbourAtTheEnd = bool(neighbour);
+    }
+};
+
+class WorldTest : public EngineTest {
+protected:
+    GameDefinition Game() override {
+        const auto scene = [](std::string name) {
+            return SceneDefinition{name, [name] { Object::Create(name + "Root")->Add<Resident>(); }};
+        };
+        return {{scene("Yard"), scene("Hall")},
+                {{"failing", [] { throw std::runtime_error("no key"); }}},
+                {{"keeper", [] { Object::Create("Keeper")->KeepAcrossScenes(); }}}};
+    }
+
+    void SetUp() override {
+        Launch();
+        ASSERT_EQ(TakeLogged("no key"), 1);
+    }
+};
+
+TEST_F(WorldTest, ASingleLoadReplacesAllButPersistentObjects) {
+    bool sawNeighbour = false;
+    const Ref<Resident> late = Object::Create("Late")->Add<Resident>();
+    late->neighbour = World::Find<Resident>();
+    late->sawNeighbourAtTheEnd = &sawNeighbour;
+    std::string announced;
+    World::ActiveSceneChanged() += [&](Ref<Scene>, Ref<Scene> next) { announced += next->Name(); };
+
+    World::Load(1);
+    Frames();
+    EXPECT_EQ(announced, "Hall");
+    EXPECT_TRUE(sawNeighbour);
+    EXPECT_FALSE(World::FindNamed("YardRoot"));
+    EXPECT_TRUE(World::FindNamed("HallRoot") && World::FindNamed("Keeper"));
+}
+
+TEST_F(WorldTest, AHeldLoadWaitsAtNineTenths) {
+    const AsyncOperationPtr load = World::LoadAsync("hall");
+    load->allowActivation = false;
+    Frames(10);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(World::ActiveScene()->Name(), "Yard");
+    load->allowActivation = true;
+    Frames();
+    EXPECT_TRUE(load->Done());
+    EXPECT_EQ(World::ActiveScene()->Name(), "Hall");
+
+    EXPECT_FALSE(World::LoadAsync("Cellar"));
+    EXPECT_EQ(TakeLogged("Cellar"), 1);
+}
+
+TEST_F(WorldTest, AdditiveScenesComeAndGoButTheLastStays) {
+    World::Load("Hall", LoadMode::Additive);
+    Frames();
+    EXPECT_EQ(World::ActiveScene()->Name(), "Yard");
+    EXPECT_EQ(World::FindNamed("HallRoot")->GetScene()->Name(), "Hall");
+    World::Unload(World::ActiveScene());
+    Frames();
+    EXPECT_EQ(World::ActiveScene()->Name(), "Hall");
+    EXPECT_FALSE(World::Unload(World::ActiveScene()));
+}
+
+TEST_F(WorldTest, PhysicsStepsFollowGameTimeAndAHitchIsCapped) {
+    const Ref<Resident> resident = World::Find<Resident>();
+    Play(1.01);
+    EXPECT_EQ(resident->physicsSteps, 50);
+    app->RunFrame(60);
+    EXPECT_EQ(resident->physicsSteps, 55);
+}
+
+} // namespace
