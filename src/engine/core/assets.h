@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/json.h"
 
@@ -34,6 +35,9 @@ public:
         if (!TryLoad(path, result)) Reject(path, "the file is missing");
         return result;
     }
+
+    // The paths of the files directly in a folder, sorted.
+    static std::vector<std::string> List(std::string_view folder);
 
     // Puts other contents, or no file, in the place of an asset for as long as the application runs.
     static void Override(std::string path, std::optional<std::string> contents);
