@@ -27,6 +27,8 @@ std::optional<std::string> Assets::Read(std::string_view path) {
     return std::nullopt;
 }
 
+std::filesystem::path Assets::Folder() { return GEARYARD_ASSET_DIR; }
+
 void Assets::Override(std::string path, std::optional<std::string> contents) {
     Global<AssetOverrides>().byPath[std::move(path)] = std::move(contents);
 }

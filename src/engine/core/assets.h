@@ -13,6 +13,7 @@
 class Assets {
 public:
     static std::optional<std::string> Read(std::string_view path);
+    static std::filesystem::path Folder();
 
     // Reads a JSON asset into `target` through its FromJson. False when there is no such file; a malformed
     // one is a FatalError that names the file and the field.

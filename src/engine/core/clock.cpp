@@ -9,9 +9,10 @@ void Clock::BeginFrame(double seconds) {
     ++frame;
     sinceLaunch += seconds;
     unscaled += capped;
-    scaled += capped * scale;
+    const float pace = held ? 0 : scale;
+    scaled += capped * pace;
     unscaledDelta = static_cast<float>(capped);
-    delta = unscaledDelta * scale;
+    delta = unscaledDelta * pace;
 }
 
 bool Clock::TakePhysicsStep() {

@@ -20,6 +20,7 @@ struct Clock {
 
     double scaled = 0, unscaled = 0, sinceLaunch = 0, simulated = 0;
     float delta = 0, unscaledDelta = 0, scale = 1;
+    bool held = false; // Game time stands still, whatever the scale, while another program covers the game.
     std::uint64_t frame = 0;
     bool inPhysicsStep = false;
     std::optional<WallTime> virtualLaunch; // With it, the wall time follows the frames and not the host.

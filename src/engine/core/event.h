@@ -25,6 +25,12 @@ public:
         return *this;
     }
 
+    // Adds or removes, so that one function can serve both OnEnable and OnDisable.
+    void Subscribe(bool subscribed, Handler handler) {
+        if (subscribed) *this += std::move(handler);
+        else *this -= handler;
+    }
+
     void Clear() {
         std::ranges::fill(handlers_, Handler());
         Prune();
@@ -52,7 +58,7 @@ public:
         }
     }
 
-private:
+protected:
     struct Raising {
         explicit Raising(Event& raised) : event(raised) { ++event.depth_; }
         ~Raising() { --event.depth_; }

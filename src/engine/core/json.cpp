@@ -77,6 +77,12 @@ const Json& Json::operator[](std::string_view name) const {
     return field ? *field : kNull;
 }
 
+Json Json::WithLowerCaseNames() const {
+    Record fields = Fields();
+    for (Field& field : fields) field.name = ToLower(field.name);
+    return fields;
+}
+
 Json& Json::Set(std::string_view name, Json value) {
     if (IsNull()) value_ = Record();
     if (!IsRecord()) ThrowExpected("a record");

@@ -89,6 +89,8 @@ public:
     // Null where this is no record or has no such field. Of two fields of one name, the last counts.
     const Json* Find(std::string_view name) const;
     const Json& operator[](std::string_view name) const;
+    // A record with the same fields, their names in lower case: for formats that ignore case.
+    Json WithLowerCaseNames() const;
     // Adds or replaces a field; a null value turns into a record first.
     Json& Set(std::string_view name, Json value);
     void Remove(std::string_view name);

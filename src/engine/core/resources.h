@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/globals.h"
 
@@ -26,6 +27,15 @@ public:
         Entry& entry = found->second;
         if (!entry.made) entry.made = entry.make();
         return entry.made;
+    }
+
+    // Everything whose path begins with `folder`, in the order of the paths.
+    static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> all;
+        for (const auto& [path, entry] : Entries()) {
+            if (path.starts_with(folder)) all.push_back(Load(path));
+        }
+        return all;
     }
 
 private:

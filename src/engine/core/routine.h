@@ -20,6 +20,24 @@ struct Wait {
     void* context = nullptr;
 };
 
+// What the promises of all coroutines that the scheduler runs have in common.
+struct ScheduledPromise {
+    RunningRoutine* running = nullptr;
+    std::coroutine_handle<> caller;
+    std::exception_ptr failure;
+
+    struct ReturnToCaller : std::suspend_always {
+        template <class Promise>
+        static std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> done) noexcept {
+            return done.promise().caller ? done.promise().caller : std::noop_coroutine();
+        }
+    };
+
+    static std::suspend_always initial_suspend() { return {}; }
+    static ReturnToCaller final_suspend() noexcept { return {}; }
+    void unhandled_exception() { failure = std::current_exception(); }
+};
+
 // Work over time, written as a coroutine. It does nothing until it is started (Component::StartRoutine) or
 // awaited by another routine, to which its exceptions then pass. Take parameters by value, and never write
 // one as a capturing lambda: references and captures are gone after the first wait.
@@ -28,22 +46,9 @@ public:
     struct promise_type;
     using Coroutine = std::coroutine_handle<promise_type>;
 
-    struct promise_type {
-        RunningRoutine* running = nullptr;
-        std::coroutine_handle<> caller;
-        std::exception_ptr failure;
-
-        struct ReturnToCaller : std::suspend_always {
-            static std::coroutine_handle<> await_suspend(Coroutine done) noexcept {
-                return done.promise().caller ? done.promise().caller : std::noop_coroutine();
-            }
-        };
-
+    struct promise_type : ScheduledPromise {
         Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
-        static std::suspend_always initial_suspend() { return {}; }
-        static ReturnToCaller final_suspend() noexcept { return {}; }
         static void return_void() {}
-        void unhandled_exception() { failure = std::current_exception(); }
     };
 
     // A routine with nothing to do.

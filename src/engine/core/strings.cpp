@@ -84,6 +84,12 @@ std::size_t CharacterCount(std::string_view text) {
     return count;
 }
 
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) PopCharacter(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 std::string Grouped(std::int64_t value, std::string_view separator) {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;

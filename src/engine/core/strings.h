@@ -22,6 +22,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // Takes the first character off a text that is not empty. A malformed byte gives U+FFFD.
 char32_t PopCharacter(std::string_view& text);
 std::size_t CharacterCount(std::string_view text);
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 // 1234567 as "1,234,567".
 std::string Grouped(std::int64_t value, std::string_view separator = ",");

@@ -25,7 +25,7 @@ void FromJson(const Json& json, DeviceProfile::Insets& insets) {
 
 void FromJson(const Json& json, DeviceProfile& profile) {
     json.AllowOnly({"platform", "model", "language", "country", "reachability", "safeArea", "memoryMb",
-                    "noAds", "services"});
+                    "noAds", "developmentBuild", "services"});
     json.Read("platform", profile.platform);
     json.Read("model", profile.model);
     json.Read("language", profile.language);
@@ -34,6 +34,7 @@ void FromJson(const Json& json, DeviceProfile& profile) {
     json.Read("safeArea", profile.safeArea);
     json.Read("memoryMb", profile.memoryMb);
     json.Read("noAds", profile.noAds);
+    json.Read("developmentBuild", profile.developmentBuild);
     if (const Json* services = json.Find("services")) {
         for (const auto& [name, changes] : services->Fields()) {
             Json service = profile.services[name];

@@ -23,6 +23,7 @@ struct DeviceProfile {
     Insets safeArea;
     int memoryMb = 6144;
     bool noAds = false;
+    bool developmentBuild = false; // The logs say more.
     // One record for each stand-in of an outside service, which reads its own: "mediation", "store", ...
     Json services = Json::Record();
 

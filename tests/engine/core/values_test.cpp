@@ -1,0 +1,70 @@
+#include "engine/core/assets.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
+#include "support/engine_test.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+TEST(Maths, RotationsAreLeftHandedAndApplyZThenXThenY) {
+    EXPECT_THAT(Euler(0, 90, 0) * kForward, IsNear(kRight, 1e-5f));
+    EXPECT_THAT(Euler(90, 0, 0) * kForward, IsNear(-kUp, 1e-5f));
+    EXPECT_THAT(Euler(90, 90, 90) * kRight, IsNear(kRight, 1e-5f));
+    for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(300, 45, 170), Vec3(90, 40, 25), Vec3(270, 10, 0)}) {
+        EXPECT_LT(Angle(Euler(ToEuler(Euler(angles))), Euler(angles)), 0.05f);
+    }
+    for (const Vec3 way : {kUp, -kForward, Normalized(Vec3(1, -2, 3))}) {
+        EXPECT_THAT(LookRotation(way) * kForward, IsNear(way, 1e-5f));
+        EXPECT_THAT(FromToRotation(kForward, way) * kForward, IsNear(way, 1e-5f));
+    }
+}
+
+TEST(Maths, RoundingGoesToEvenAndSaturates) {
+    EXPECT_EQ(RoundToInt(44.5f), 44);
+    EXPECT_EQ(RoundToInt(45.5f), 46);
+    EXPECT_EQ(RoundToInt(1e20f), INT_MAX);
+    EXPECT_EQ(DeltaAngle(350, 10), 20);
+}
+
+TEST(Strings, NumbersAndCharacters) {
+    EXPECT_EQ(Grouped(-1234567), "-1,234,567");
+    EXPECT_EQ(Grouped(-100), "-100");
+    EXPECT_EQ(Decimal(100, 2), "100");
+    EXPECT_EQ(Decimal(-0.001, 2), "0");
+    EXPECT_EQ(ParseNumber<int>(" +7 "), 7);
+    for (const char* text : {"", "7x", "+-7", "99999999999"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
+    EXPECT_EQ(CharacterCount("Гараж\xD0"), 6);
+    EXPECT_EQ(FirstCharacters("Гараж", 3), "Гар");
+}
+
+TEST(Files, NamesFromOutsideStayInsideTheirFolder) {
+    EXPECT_TRUE(StaysInsideFolder("cars/a..b.json"));
+    for (const char* name : {"", "/etc/passwd", "../x", "a/../../x", "a\\b"}) EXPECT_FALSE(StaysInsideFolder(name)) << name;
+}
+
+TEST(Json, SurvivesTheWayThroughText) {
+    const std::string text = R"({"z":[1,-2.5,true,null,{}],"a":"Цех \"1\"\n"})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+    EXPECT_EQ(Json::Parse(Json(Color{0.1f, 0.2f, 0.3f, 1}).Dump()).As<Color>(), (Color{0.1f, 0.2f, 0.3f, 1}));
+}
+
+TEST(Json, RefusesWhatIsMalformedTooDeepOrOfAnotherKind) {
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
+        EXPECT_FALSE(Json::TryParse(text));
+    }
+    for (const char* text : {"1.5", "4294967296", "\"1\"", "1e300"}) EXPECT_THROW(Json::Parse(text).As<int>(), JsonError);
+}
+
+using AssetTest = EngineTest;
+
+TEST_F(AssetTest, AMalformedAssetNamesItsFileAndItem) {
+    Assets::Override("prices.json", R"([1, "two"])");
+    EXPECT_THAT([] { Assets::Load<std::vector<int>>("prices.json"); },
+                ThrowsMessage<FatalError>(HasSubstr("prices.json (item 1: expected a whole number")));
+}
+
+} // namespace
