@@ -11,7 +11,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor
-                    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -ffp-contract=off -pthread)
+                    -Wno-range-loop-construct -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -ffp-contract=off -pthread)
 add_compile_options(-Wno-deprecated-declarations) # libstdc++ 12 trips it in its own std::stable_sort.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)

@@ -42,8 +42,8 @@ private:
     std::coroutine_handle<promise_type> coroutine_;
 };
 
-// A result that comes later, once. Copies share it, and any number of routines may await it; none of them runs
-// inside the call that completes it. To wait for any or all of several, use Until with their Done().
+// A result that comes later, once. Copies share it, and any number of routines may await it; none of them
+// runs inside the call that completes it. To wait for any or all of several, use Until with their Done().
 template <class T>
 class Completion {
 public:

@@ -16,6 +16,10 @@ struct Material {
     bool lit = true;
     bool seeThrough = false; // blends by alpha and casts no shadow
     bool twoSided = false;
+    bool hazy = true;
+    bool onTop = false; // shows through what stands in front of it
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
+
+inline MaterialPtr MakeMaterial(Material material) { return std::make_shared<Material>(std::move(material)); }

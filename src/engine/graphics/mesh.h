@@ -27,12 +27,27 @@ struct Geometry {
         for (const Section& section : sections) indices += section.size();
         return indices / 3;
     }
+
+    // Two triangles of four new vertices, given clockwise.
+    void AddQuad(std::size_t section, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), {a, b, c, d});
+        if (sections.size() <= section) sections.resize(section + 1);
+        sections[section].insert(sections[section].end(),
+                                 {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+
+    // Keeps the memory, for geometry that is made anew in every frame.
+    void Clear() {
+        vertices.clear();
+        for (Section& section : sections) section.clear();
+    }
 };
 
 // Geometry that is shared by whatever draws it or collides with it. Like a Texture, it is plain data.
 class Mesh {
 public:
-    explicit Mesh(Geometry geometry) : geometry_(std::move(geometry)) {}
+    explicit Mesh(Geometry geometry = {}) : geometry_(std::move(geometry)) {}
 
     const Geometry& Read() const { return geometry_; }
     Geometry& Edit() {

@@ -24,7 +24,8 @@ using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 
 class WebRequest::Transfer {
 public:
-    Transfer(const std::string& address, const Options& options, const WebLibrary& library) : maxBytes_(options.maxBytes) {
+    Transfer(const std::string& address, const Options& options, const WebLibrary& library)
+        : maxBytes_(options.maxBytes) {
         if (!Device::Online()) {
             Finish(Outcome::ConnectionError, "The device is offline");
             return;
@@ -35,14 +36,16 @@ public:
 
     void Abort() { worker_.request_stop(); }
 
-    std::atomic<Outcome> outcome = Outcome::InProgress; // Written last: the plain fields are safe to read after it.
+    std::atomic<Outcome> outcome =
+        Outcome::InProgress; // Written last: the plain fields are safe to read after it.
     std::atomic<std::int64_t> downloaded = 0, announced = 0;
     long responseCode = 0;
     std::string body, error;
 
 private:
     void Configure(const std::string& address, const Options& options, const WebLibrary& library) {
-        for (const std::string& header : options.headers) headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
+        for (const std::string& header : options.headers)
+            headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
         CURL* easy = easy_.get();
         curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
@@ -57,7 +60,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_.get());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        if (!library.certificateFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, library.certificateFile.c_str());
+        if (!library.certificateFile.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, library.certificateFile.c_str());
     }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, Transfer* self) {
@@ -75,7 +79,8 @@ private:
         const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
         curl_multi_add_handle(multi.get(), easy_.get());
         int running = 1;
-        while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+        while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK &&
+               running > 0) {
             curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
         }
         int queued = 0;
@@ -88,9 +93,11 @@ private:
     void Conclude(CURLcode code) {
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &responseCode);
         if (code == CURLE_ABORTED_BY_CALLBACK) Finish(Outcome::Aborted, "The request was aborted");
-        else if (code == CURLE_FILESIZE_EXCEEDED || code == CURLE_WRITE_ERROR) Finish(Outcome::TooLarge, fmt::format("The answer is larger than {} bytes", maxBytes_));
+        else if (code == CURLE_FILESIZE_EXCEEDED || code == CURLE_WRITE_ERROR)
+            Finish(Outcome::TooLarge, fmt::format("The answer is larger than {} bytes", maxBytes_));
         else if (code != CURLE_OK) Finish(Outcome::ConnectionError, curl_easy_strerror(code));
-        else if (responseCode / 100 != 2) Finish(Outcome::ProtocolError, fmt::format("HTTP {}", responseCode));
+        else if (responseCode / 100 != 2)
+            Finish(Outcome::ProtocolError, fmt::format("HTTP {}", responseCode));
         else Finish(Outcome::Success, "");
     }
 
@@ -109,7 +116,9 @@ WebRequest::WebRequest(std::string address, Options options)
     : transfer_(std::make_unique<Transfer>(address, options, Global<WebLibrary>())) {}
 WebRequest::~WebRequest() = default;
 
-void WebRequest::TrustOnly(std::string certificateFile) { Global<WebLibrary>().certificateFile = std::move(certificateFile); }
+void WebRequest::TrustOnly(std::string certificateFile) {
+    Global<WebLibrary>().certificateFile = std::move(certificateFile);
+}
 
 void WebRequest::Abort() { transfer_->Abort(); }
 WebRequest::Outcome WebRequest::GetOutcome() const { return transfer_->outcome; }

@@ -42,7 +42,8 @@ TEST(Strings, NumbersAndCharacters) {
 
 TEST(Files, NamesFromOutsideStayInsideTheirFolder) {
     EXPECT_TRUE(StaysInsideFolder("cars/a..b.json"));
-    for (const char* name : {"", "/etc/passwd", "../x", "a/../../x", "a\\b"}) EXPECT_FALSE(StaysInsideFolder(name)) << name;
+    for (const char* name : {"", "/etc/passwd", "../x", "a/../../x", "a\\b"})
+        EXPECT_FALSE(StaysInsideFolder(name)) << name;
 }
 
 TEST(Json, SurvivesTheWayThroughText) {
@@ -53,10 +54,12 @@ TEST(Json, SurvivesTheWayThroughText) {
 }
 
 TEST(Json, RefusesWhatIsMalformedTooDeepOrOfAnotherKind) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
         EXPECT_FALSE(Json::TryParse(text));
     }
-    for (const char* text : {"1.5", "4294967296", "\"1\"", "1e300"}) EXPECT_THROW(Json::Parse(text).As<int>(), JsonError);
+    for (const char* text : {"1.5", "4294967296", "\"1\"", "1e300"})
+        EXPECT_THROW(Json::Parse(text).As<int>(), JsonError);
 }
 
 using AssetTest = EngineTest;

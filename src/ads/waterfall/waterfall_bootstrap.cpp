@@ -1,0 +1,105 @@
+#include "ads/waterfall/waterfall_bootstrap.h"
+
+#include "ads/waterfall/config/remote_config_manager.h"
+#include "engine/device/device.h"
+#include "outside/service.h"
+
+namespace JEP::Waterfall {
+
+void WaterfallBootstrap::Configure(PremiumServicePtr premiumService,
+                                   Callback<bool()> bannerAvailabilityCheck) {
+    if (controller_)
+        return Log::Warning("[JEP.Waterfall] Configure called after controller was created. Ignored.");
+    premiumService_ = std::move(premiumService);
+    bannerAvailabilityCheck_ = std::move(bannerAvailabilityCheck);
+}
+
+Ref<WaterfallController> WaterfallBootstrap::Controller() {
+    if (!controller_ && !shuttingDown_)
+        controller_ = std::make_unique<WaterfallController>(premiumService_, bannerAvailabilityCheck_);
+    return controller_.get();
+}
+
+void WaterfallBootstrap::OnInit() {
+    if (!Instance()) Instance() = this;
+    object->KeepAcrossScenes();
+}
+
+void WaterfallBootstrap::OnStart() {
+    Controller();
+    Service<Mediation>().initialised += {this, &WaterfallBootstrap::HandleMaxSdkInitialized};
+    StartRoutine(TryInitializeMaxSdkAsync());
+}
+
+Routine WaterfallBootstrap::TryInitializeMaxSdkAsync() {
+    startingUp_ = true;
+    if (!Device::Online()) {
+        Log::Warning("[JEP.Waterfall] No internet at start. Waiting for connection before MAX SDK init.");
+        co_await WaitForInternetAsync();
+    }
+    Log::Info("[JEP.Waterfall] Internet available. Loading Remote Config before MAX SDK init.");
+    co_await AdsSessionConfig::LoadAsync(AdsSessionConfig::kTimeoutMs);
+    startingUp_ = false;
+
+    const std::vector<std::string> unitIds = RemoteParams::GetAllAdUnitIds(AdsSessionConfig::Current().get());
+    Service<Mediation>().SetParameter("disable_b2b_ad_unit_ids", Join(unitIds, ","));
+    Service<Mediation>().Initialise(unitIds);
+    Listen(true);
+}
+
+Routine WaterfallBootstrap::WaitForInternetAsync() {
+    while (!Device::Online()) co_await UnscaledSeconds(1);
+    Log::Info("[JEP.Waterfall] Internet available. Continuing MAX SDK init.");
+}
+
+void WaterfallBootstrap::Listen(bool on) {
+    using Self = WaterfallBootstrap;
+    auto& mediation = Service<Mediation>();
+    mediation.Events(AdKind::Rewarded).hidden.Subscribe(on, {this, &Self::Rewarded_OnAdHiddenEvent});
+    mediation.Events(AdKind::Rewarded)
+        .displayFailed.Subscribe(on, {this, &Self::Reward_OnAdDisplayFailedEvent});
+    mediation.Events(AdKind::Interstitial).hidden.Subscribe(on, {this, &Self::Interstitial_OnAdHiddenEvent});
+    mediation.Events(AdKind::Banner).loaded.Subscribe(on, {this, &Self::Banner_OnAdLoadedEvent});
+    mediation.Events(AdKind::Banner).loadFailed.Subscribe(on, {this, &Self::Banner_OnAdLoadFailedEvent});
+    for (const AdKind kind : kAdKinds) {
+        mediation.Events(kind).revenuePaid.Subscribe(on && registerImpressionCallbacks,
+                                                     {this, &Self::OnAdRevenuePaidEvent});
+    }
+}
+
+void WaterfallBootstrap::HandleMaxSdkInitialized(const AdConsent& consent) {
+    if (!controller_ || controller_->IsShutDown()) return;
+    Log::Info("[JEP.Waterfall] MAX SDK initialized. ConsentDialogState = {}", consent.DialogState());
+    OnSdkInitialized(consent);
+    controller_->InitAsync();
+}
+
+void WaterfallBootstrap::Banner_OnAdLoadedEvent(const std::string& unitId, const AdPtr& ad) {
+    Log::Info("[JEP.Waterfall] Banner_OnAdLoadedEvent: adUnitId={}, ecpm={}", unitId, ad->revenue);
+}
+
+void WaterfallBootstrap::Banner_OnAdLoadFailedEvent(const std::string& unitId, const AdError& error) {
+    Log::Warning("[JEP.Waterfall] Banner_OnAdLoadFailedEvent: adUnitId={}, code={}, message={}", unitId,
+                 error.code, error.message);
+    controller_->OnBannerAdFailedOrHidden(unitId, "load_failed", &error);
+}
+
+void WaterfallBootstrap::OnApplicationPause(bool paused) {
+    if (paused || !controller_ || !controller_->IsFullscreenAdShowing()) return;
+    Log::Warning(
+        "[JEP.Waterfall] WaterfallBootstrap: app resumed while fullscreen ad was showing — treating as "
+        "skip/fail.");
+    controller_->HandleInterstitialSkippedOnPause();
+}
+
+void WaterfallBootstrap::Teardown() {
+    if (std::exchange(shuttingDown_, true)) return;
+    if (startingUp_) Log::Info("[JEP.Waterfall] TryInitializeMaxSdkAsync cancelled.");
+    Service<Mediation>().initialised -= {this, &WaterfallBootstrap::HandleMaxSdkInitialized};
+    Listen(false);
+    if (controller_) controller_->Shutdown();
+    controller_.reset();
+    Log::Info("[JEP.Waterfall] WaterfallBootstrap.Teardown completed.");
+}
+
+} // namespace JEP::Waterfall

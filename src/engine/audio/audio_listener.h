@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/enrolled.h"
+
+// Where sounds are heard from. Of several, the one that was enabled last counts.
+class AudioListener final : public Enrolled<AudioListener> {};

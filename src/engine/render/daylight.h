@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+
+// The one light that casts shadows. It shines along its object's forward.
+class Sun final : public Enrolled<Sun> {
+public:
+    Color color{0.52f, 0.46f, 0.34f};
+    bool shadows = true;
+};
+
+// The light from all around, and the haze that the distance fades into.
+struct Atmosphere {
+    Color zenith = Color::Hex(0x3f8fe0), horizon = Color::Hex(0xd3e8f5);
+    Color lightFromAbove{0.66f, 0.71f, 0.80f}, lightFromBelow{0.52f, 0.49f, 0.46f};
+    float hazeStart = 50, hazeEnd = 520; // m
+};
+
+// A gradient around the camera, and the atmosphere of the scene.
+class Sky final : public Drawable {
+public:
+    Atmosphere atmosphere;
+    MeshPtr clouds; // inside a sphere of radius 1, shown by their vertex colours
+
+    // The default one where no sky is running.
+    static Atmosphere Current();
+    void Collect(const Viewpoint& view, std::vector<DrawItem>& items) override;
+
+private:
+    void OnEnable() override;
+
+    MeshPtr dome_;
+    MaterialPtr material_ = MakeMaterial({.lit = false, .twoSided = true, .hazy = false});
+};
