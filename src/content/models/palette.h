@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/color.h"
+
+// Every colour of the world. Surroundings are quiet and warm, so that cars, parts and zones stand out.
+namespace Palette {
+
+// Meanings
+inline constexpr Color kSafetyYellow = Color::Hex(0xffc526); // you can use this
+inline constexpr Color kMoneyGreen = Color::Hex(0x3ec46d);
+
+// Walls and roofs
+inline constexpr Color kChalk = Color::Hex(0xf4f1ea);
+inline constexpr Color kCream = Color::Hex(0xeedfc0);
+inline constexpr Color kSand = Color::Hex(0xe0c08c);
+inline constexpr Color kPeach = Color::Hex(0xe8b295);
+inline constexpr Color kBrick = Color::Hex(0xb96a50);
+inline constexpr Color kTerracotta = Color::Hex(0xc4633f);
+inline constexpr Color kSage = Color::Hex(0xa9bd9c);
+inline constexpr Color kMist = Color::Hex(0xa9c3d1);
+inline constexpr Color kSlate = Color::Hex(0x5d6b7a);
+inline constexpr Color kStone = Color::Hex(0xb5aea2);
+
+// Ground and nature
+inline constexpr Color kAsphalt = Color::Hex(0x5f6166);
+inline constexpr Color kPaving = Color::Hex(0xbfb8ac);
+inline constexpr Color kConcrete = Color::Hex(0xa6a6a3);
+inline constexpr Color kGrass = Color::Hex(0x7ba656);
+inline constexpr Color kLeaf = Color::Hex(0x68a34a);
+inline constexpr Color kPine = Color::Hex(0x3f7d54);
+inline constexpr Color kBlossom = Color::Hex(0xeeb0bd);
+inline constexpr Color kBark = Color::Hex(0x7a5a40);
+inline constexpr Color kWater = Color::Hex(0x2f8fae);
+
+// Things
+inline constexpr Color kWood = Color::Hex(0xc1935f);
+inline constexpr Color kDarkWood = Color::Hex(0x85593a);
+inline constexpr Color kCardboard = Color::Hex(0xcfa671);
+inline constexpr Color kSteel = Color::Hex(0xa9b2ba);
+inline constexpr Color kIron = Color::Hex(0x414953);
+inline constexpr Color kRubber = Color::Hex(0x2a2c30);
+inline constexpr Color kPane = Color::Hex(0x46688a);
+inline constexpr Color kPaneSheen = Color::Hex(0xaed6ee);
+inline constexpr Color kLampLight = Color::Hex(0xfff6dc);
+
+// Accents
+inline constexpr Color kRed = Color::Hex(0xd9473c);
+inline constexpr Color kOrange = Color::Hex(0xf08a32);
+inline constexpr Color kTeal = Color::Hex(0x2b9a9a);
+inline constexpr Color kBlue = Color::Hex(0x3878c7);
+inline constexpr Color kNavy = Color::Hex(0x283c5c);
+inline constexpr Color kPlum = Color::Hex(0x8659a8);
+
+} // namespace Palette
