@@ -74,7 +74,8 @@ void Shaper::Sheet(const std::vector<Ring>& rows, Color first, Color last, Shadi
     Skin(rows, first, last, shading, false);
 }
 
-void Shaper::Skin(const std::vector<Ring>& rows, Color first, Color last, Shading shading, bool closed) const {
+void Shaper::Skin(const std::vector<Ring>& rows, Color first, Color last, Shading shading,
+                  bool closed) const {
     const std::size_t width = rows[0].size(), count = rows.size() * width;
     const auto corner = [&](std::size_t index) {
         const std::size_t row = index / width;
@@ -95,7 +96,8 @@ void Shaper::Skin(const std::vector<Ring>& rows, Color first, Color last, Shadin
         ((normals[index] += area), ...);
     });
     std::vector<std::uint32_t> added(count);
-    for (std::size_t i = 0; i < count; ++i) added[i] = AddVertex(corner(i).position, normals[i], corner(i).color);
+    for (std::size_t i = 0; i < count; ++i)
+        added[i] = AddVertex(corner(i).position, normals[i], corner(i).color);
     forEachQuad([&](auto a, auto b, auto c, auto d) {
         AddTriangle(added[a], added[b], added[c]);
         AddTriangle(added[a], added[c], added[d]);

@@ -38,7 +38,8 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> left) {
         const std::size_t tip = (i + 1) % left.size();
         const Vec2 a = left[i], b = left[tip], c = left[(i + 2) % left.size()];
         const auto inside = [&](Vec2 p) {
-            return p != a && p != b && p != c && Turn(a, b, p) <= 0 && Turn(b, c, p) <= 0 && Turn(c, a, p) <= 0;
+            return p != a && p != b && p != c && Turn(a, b, p) <= 0 && Turn(b, c, p) <= 0 &&
+                   Turn(c, a, p) <= 0;
         };
         if (Turn(a, b, c) >= 0 || std::ranges::any_of(left, inside)) continue;
         triangles.push_back({a, b, c});
@@ -76,10 +77,12 @@ void Shaper::Block(Vec3 foot, Vec3 size, Color color, float chamfer) const {
     const Vec3 top = foot + kUp * size.y;
     if (chamfer > 0) {
         const Ring shoulder = Octagon(top - kUp * chamfer, size, chamfer, chamfer);
-        Loft({Octagon(foot, size, chamfer, chamfer), shoulder}, color.Shaded(kFootShade), color, Shading::Faceted);
+        Loft({Octagon(foot, size, chamfer, chamfer), shoulder}, color.Shaded(kFootShade), color,
+             Shading::Faceted);
         Loft({shoulder, Octagon(top, size, chamfer, 0)}, color, color, Shading::Faceted);
     } else {
-        Loft({Rectangle(foot, size), Rectangle(top, size)}, color.Shaded(kFootShade), color, Shading::Faceted);
+        Loft({Rectangle(foot, size), Rectangle(top, size)}, color.Shaded(kFootShade), color,
+             Shading::Faceted);
     }
     Cap(Rectangle(top, size - 2 * chamfer), color);
 }
@@ -112,8 +115,8 @@ void Shaper::Ball(Vec3 center, Vec3 radii, Color color, int sides, Shading shadi
 
 void Shaper::Lathe(const std::vector<Vec2>& profile, Color color, int sides, Shading shading) const {
     for (std::size_t i = 1; i < profile.size(); ++i) {
-        Loft({Circle(profile[i - 1].x, profile[i - 1].y, sides), Circle(profile[i].x, profile[i].y, sides)}, color,
-             color, shading);
+        Loft({Circle(profile[i - 1].x, profile[i - 1].y, sides), Circle(profile[i].x, profile[i].y, sides)},
+             color, color, shading);
     }
 }
 

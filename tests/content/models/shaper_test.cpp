@@ -1,6 +1,6 @@
 #include "content/models/shaper.h"
 
-#include "engine_test.h"
+#include "support/engine_test.h"
 
 namespace {
 
