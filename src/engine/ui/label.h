@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/text/text_layout.h"
+#include "engine/ui/graphic.h"
+
+// A text in its rectangle. See TextLayout for the tags of rich text.
+class Label final : public Graphic {
+public:
+    explicit Label(std::string_view text = {}, float fontSize = 24) : size(fontSize), text_(text) {
+        catchesPointer = false;
+    }
+
+    float size;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;
+    bool rich = true;
+    bool wraps = true;
+    // Above 0, the text shrinks as far as this size rather than overflow.
+    float smallestSize = 0;
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string_view text);
+    // Whether it is larger than its rectangle, as that was last arranged.
+    bool Overflows();
+
+    Vec2 Preferred(float width) override;
+
+private:
+    void Paint(Painter& painter) override;
+    Vec2 Measure(float width, float fontSize);
+    bool Fits(float fontSize);
+    float FittingSize();
+
+    std::string text_;
+    TextLayout layout_;
+    std::optional<std::pair<bool, bool>> shapedAs_; // bold, rich
+};

@@ -1,0 +1,156 @@
+#include "engine/device/display.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "support/engine_test.h"
+#include "support/touches.h"
+
+namespace {
+
+using Stage = Touch::Stage;
+
+class UiTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Launch();
+        canvas = Object::Create("Canvas");
+        canvas->Add<Canvas>();
+    }
+
+    static Ref<UiRect> AddBox(Ref<Object> parent, std::string name, Vec2 size, Vec2 position = {}) {
+        const Ref<UiRect> rect = parent->AddChild(std::move(name))->Add<UiRect>();
+        rect->size = size;
+        rect->position = position;
+        rect->object->Add<Image>();
+        return rect;
+    }
+
+    Ref<Button> AddButton(Ref<Object> parent, const std::string& name, Vec2 size, Vec2 position = {}) {
+        const Ref<Button> button = AddBox(parent, name, size, position)->object->Add<Button>();
+        button->clicked += [this, name] { clicks += name; };
+        return button;
+    }
+
+    void Finger(int finger, Stage stage, Vec2 at) {
+        Input::Queue(Touch{finger, stage, at});
+        Frames();
+    }
+
+    Ref<Object> canvas;
+    std::string clicks;
+};
+
+TEST_F(UiTest, RectanglesFollowAnchorsAndTheScreen) {
+    AddBox(canvas, "Corner", {100, 50})->Pin({1, 1}, {-10, -10});
+    AddBox(canvas, "Frame", {})->Stretch({20, 20});
+    Display::Get().size = {3200, 1440};
+    EXPECT_EQ(WidgetNamed("Corner").rect, (Rect{{2980, 1320}, {3180, 1420}}));
+    EXPECT_EQ(WidgetNamed("Frame").rect, (Rect{{40, 40}, {3160, 1400}}));
+}
+
+TEST_F(UiTest, AColumnGrowsAroundItsWrappedTextAndARowSharesWhatIsLeft) {
+    const Ref<Object> panel = AddBox(canvas, "Panel", {300, 0})->object;
+    panel->Add<Stack>(Stack::kColumn, 10, Vec2(20));
+    panel->AddChild("Text")->Add<Label>("Собери машину <b>своими</b> руками, <color=green>деталь</color>",
+                                        24);
+    const Ref<Object> row = AddBox(panel, "Row", {0, 40})->object;
+    row->Add<Stack>(Stack::kRow, 10);
+    AddBox(row, "Fixed", {50, 0});
+    AddBox(row, "Rest", {})->grow = 1;
+
+    EXPECT_EQ(WidgetNamed("Panel").rect.Size(), Vec2(300, 20 + 3 * 30 + 10 + 40 + 20));
+    EXPECT_FALSE(WidgetNamed("Text").overflows);
+    EXPECT_EQ(WidgetNamed("Rest").rect.Size(), Vec2(200, 40));
+    EXPECT_EQ(WidgetNamed("Rest").rect.min.y, WidgetNamed("Panel").rect.min.y + 20);
+}
+
+TEST_F(UiTest, AGridFillsRowsAndALabelShrinksToFit) {
+    const Ref<Object> grid = AddBox(canvas, "Grid", {230, 0})->object;
+    grid->Add<Grid>(Vec2(100, 30), Vec2(10));
+    for (const char* name : {"A", "B", "C"}) grid->AddChild(name)->Add<Label>("Transmission", 24);
+    EXPECT_EQ(WidgetNamed("C").rect.min, WidgetNamed("A").rect.min - Vec2(0, 40));
+    EXPECT_TRUE(WidgetNamed("A").overflows);
+    grid->Find("A")->Get<Label>()->smallestSize = 10;
+    EXPECT_FALSE(WidgetNamed("A").overflows);
+}
+
+TEST_F(UiTest, EachFingerPressesItsOwnButtonAndClicksOnlyWhereItBegan) {
+    const Ref<Button> left = AddButton(canvas, "L", {100, 100}, {-200, 0});
+    AddButton(canvas, "R", {100, 100}, {200, 0});
+    Finger(1, Stage::Began, {440, 360});
+    Finger(2, Stage::Began, {840, 360});
+    Finger(2, Stage::Ended, {850, 360});
+    EXPECT_TRUE(left->Pressed());
+    Finger(1, Stage::Ended, {840, 360});
+    Finger(3, Stage::Began, {440, 360});
+    Input::ReleaseAll();
+    Frames();
+    EXPECT_EQ(clicks, "R");
+    EXPECT_FALSE(left->Pressed());
+}
+
+TEST_F(UiTest, WhatCoversOrSwitchesOffAButtonKeepsItFromBeingTapped) {
+    AddButton(canvas, "B", {100, 100});
+    const Ref<CanvasGroup> cover = AddBox(canvas, "Cover", {500, 500})->object->Add<CanvasGroup>();
+    const auto taps = [&] {
+        const bool predicted = WidgetNamed("B").tappable;
+        QueueTap("B");
+        Frames();
+        EXPECT_EQ(predicted, !clicks.empty());
+        return !std::exchange(clicks, "").empty();
+    };
+    cover->alpha = 0;
+    EXPECT_FALSE(taps());
+    cover->blocksPointer = false;
+    EXPECT_TRUE(taps());
+    canvas->Add<CanvasGroup>()->interactable = false;
+    EXPECT_FALSE(taps());
+}
+
+TEST_F(UiTest, DraggingAListScrollsItWithoutPressingItsRows) {
+    const Ref<ScrollView> view = AddBox(canvas, "View", {200, 200})->object->Add<ScrollView>();
+    view->content = AddBox(view->object, "Rows", {});
+    view->content->object->Add<Stack>();
+    for (const char* name : {"1", "2", "3", "4"}) AddButton(view->content->object, name, {0, 100});
+    EXPECT_FALSE(WidgetNamed("4").object);
+
+    Finger(0, Stage::Began, {640, 300});
+    Finger(0, Stage::Moved, {640, 380});
+    Finger(0, Stage::Ended, {640, 380});
+    Play(2);
+    EXPECT_EQ(view->Offset(), Vec2(0, 200));
+    QueueTap("4");
+    Frames();
+    EXPECT_EQ(clicks, "4");
+}
+
+TEST_F(UiTest, SlidersTogglesAndFieldsTakeWhatThePlayerDoes) {
+    const Ref<Slider> slider = AddBox(canvas, "Slider", {400, 40}, {0, 200})->object->Add<Slider>();
+    slider->maximum = 8;
+    Finger(0, Stage::Began, {540, 560});
+    EXPECT_EQ(slider->Value(), 2);
+    Finger(0, Stage::Ended, {1200, 100});
+    EXPECT_EQ(slider->Value(), 8);
+
+    const Ref<Toggle> first = AddBox(canvas, "First", {50, 50}, {-100, 0})->object->Add<Toggle>();
+    const Ref<Toggle> second = AddBox(canvas, "Second", {50, 50}, {100, 0})->object->Add<Toggle>();
+    first->group = second->group = canvas->Add<ToggleGroup>();
+    for (const char* name : {"First", "Second", "Second"}) QueueTap(name);
+    Frames();
+    EXPECT_TRUE(second->IsOn() && !first->IsOn());
+
+    const Ref<InputField> field = AddBox(canvas, "Field", {200, 50}, {0, -200})->object->Add<InputField>();
+    field->digitsOnly = true;
+    QueueTap("Field");
+    Input::Queue(TypedText{"1a23"});
+    QueueKey(Key::Backspace);
+    Frames();
+    QueueTap("First");
+    Input::Queue(TypedText{"9"});
+    Frames();
+    EXPECT_EQ(field->Text(), "12");
+}
+
+} // namespace
