@@ -6,9 +6,13 @@ function(gearyard_target_defaults target)
     target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
 
+# Each source goes to the first target that asks for it, so a layer may lie in a folder of a later one.
 function(gearyard_sources_under result root)
     list(TRANSFORM ARGN REPLACE "(.+)" "${root}/\\1/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    get_property(taken GLOBAL PROPERTY GEARYARD_TAKEN_SOURCES)
+    list(REMOVE_ITEM sources "" ${taken})
+    set_property(GLOBAL APPEND PROPERTY GEARYARD_TAKEN_SOURCES ${sources})
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
