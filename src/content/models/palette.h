@@ -9,6 +9,21 @@ namespace Palette {
 inline constexpr Color kSafetyYellow = Color::Hex(0xffc526); // you can use this
 inline constexpr Color kMoneyGreen = Color::Hex(0x3ec46d);
 
+// The interface
+inline constexpr Color kPanel = Color::Hex(0x1b2330, 0.94f);
+inline constexpr Color kGlassPanel = Color::Hex(0x1b2330, 0.62f); // over the view, where that must stay visible
+inline constexpr Color kCard = Color::Hex(0xffffff, 0.07f);
+inline constexpr Color kGroove = Color::Hex(0x0a0e15, 0.6f);
+inline constexpr Color kDimmer = Color::Hex(0x0a0e15, 0.55f);
+inline constexpr Color kPlainButton = Color::Hex(0x46556d);
+inline constexpr Color kMoneyButton = Color::Hex(0x28a055); // deep enough for white text
+inline constexpr Color kAdBlue = Color::Hex(0x3585e4);
+inline constexpr Color kDangerRed = Color::Hex(0xdc4d43);
+inline constexpr Color kText = kWhite;
+inline constexpr Color kQuietText = Color::Hex(0xaab6c8);
+inline constexpr Color kDarkText = Color::Hex(0x261e08);
+inline constexpr Color kMoneyText = Color::Hex(0x72e69a);
+
 // Walls and roofs
 inline constexpr Color kChalk = Color::Hex(0xf4f1ea);
 inline constexpr Color kCream = Color::Hex(0xeedfc0);

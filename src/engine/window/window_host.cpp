@@ -1,0 +1,92 @@
+#include "engine/window/window_host.h"
+
+#include <random>
+#include <thread>
+
+#include "engine/audio/audio_system.h"
+#include "engine/device/device.h"
+#include "engine/device/display.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/storage/storage.h"
+#include "engine/window/desktop.h"
+#include "engine/window/window.h"
+
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr int kHighestFrameCap = 240; // also for a game that asks for none
+
+void EchoTrouble(const LogMessage& message) {
+    if (message.level < LogLevel::Warning) return;
+    fmt::print(stderr, "{}{}{}\n", message.text, message.trace.empty() ? "" : " in ", message.trace);
+}
+
+class WindowHost {
+public:
+    explicit WindowHost(const WindowOptions& options)
+        : window_(std::string(Device::kProductName), options.size), app_({options.dataDir, std::random_device()()}) {
+        Log::SetEcho(false);
+        Log::AddListener(&EchoTrouble);
+        Device::Profile() = options.device;
+        Device::System() = {&OpenOnDesktop, &OpenOnDesktop, &Window::CopyToClipboard, renderer_.DeviceName(), "OpenGL ES 3.0"};
+        Display::Get().size = window_.PixelSize();
+        Storage::OfApplication(); // A second instance is refused before it does anything.
+        AudioSystem::Get().Connect(Speaker::OpenSoundCard());
+        Global<FrameLoop>().At(Phase::Draw) += {&renderer_, &Renderer::DrawFrame};
+    }
+
+    void Run(GameDefinition game) {
+        app_.Launch(std::move(game));
+        lastFrame_ = nextFrame_ = RealClock::now();
+        while (!window_.CloseRequested() && !Application::QuitRequested()) {
+            window_.TakeEvents(Application::Paused());
+            FollowWindow();
+            if (!Application::Paused()) RunFrame();
+        }
+        app_.Quit();
+    }
+
+private:
+    void FollowWindow() {
+        // Time in the background is no frame's, but it has passed when the game hears that it is back.
+        if (Application::Paused()) Global<Clock>().sinceLaunch += TakeElapsed();
+        if (Application::Focused() && !window_.Focused()) Input::ReleaseAll();
+        app_.SetFocused(window_.Focused());
+        app_.SetPaused(window_.Minimised());
+
+        Display& display = Display::Get();
+        display.size = window_.PixelSize();
+        window_.SetCursor(display.cursorVisible, display.cursorLocked);
+        window_.SetKeepsScreenAwake(display.sleepTimeout == Display::kNeverSleep);
+    }
+
+    void RunFrame() {
+        app_.RunFrame(TakeElapsed());
+        window_.Present();
+
+        const int cap = Display::Get().frameCap;
+        const auto period = RealClock::duration(std::chrono::seconds(1)) / (cap > 0 ? std::min(cap, kHighestFrameCap) : kHighestFrameCap);
+        nextFrame_ = std::max(nextFrame_ + period, RealClock::now()); // A late frame is not made up for.
+        std::this_thread::sleep_until(nextFrame_);
+    }
+
+    double TakeElapsed() {
+        const RealClock::time_point now = RealClock::now();
+        return std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count();
+    }
+
+    Window window_;
+    Renderer renderer_{Renderer::Output::Window};
+    Application app_;
+    RealClock::time_point lastFrame_, nextFrame_;
+};
+
+} // namespace
+
+void RunInWindow(const WindowOptions& options, GameDefinition game) {
+    Renderer::TuneAllocator();
+    WindowHost(options).Run(std::move(game));
+}

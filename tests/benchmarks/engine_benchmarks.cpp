@@ -1,0 +1,101 @@
+#include <benchmark/benchmark.h>
+
+#include "content/screens/theme_sampler.h"
+#include "engine/core/temp_dir.h"
+#include "engine/render/camera.h"
+#include "engine/render/daylight.h"
+#include "engine/render/headless_context.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/application.h"
+#include "content/screens/pane.h"
+#include "playtest/allocations.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct Spinner : Component {
+    void OnFrame() override { object->SetLocalRotation(AngleAxis(Time::Now() * 90, kUp)); }
+};
+
+// Times `frame` in a scene, after one run of it that does not count.
+void Measure(benchmark::State& state, std::function<void()> build, const std::function<void(Application&)>& frame) {
+    const TempDir data;
+    Application app({data.Path()});
+    app.Launch({.scenes = {{"Benchmark", std::move(build)}}});
+    frame(app);
+    const std::uint64_t before = AllocationCount().value_or(0);
+    for ([[maybe_unused]] auto iteration : state) frame(app);
+    const std::optional<std::uint64_t> after = AllocationCount();
+    if (after) state.counters["allocations"] = {static_cast<double>(*after - before), benchmark::Counter::kAvgIterations};
+}
+
+// Budget: 0.3 ms, and no allocation.
+void FiveThousandObjectsOfWhichAThousandStep(benchmark::State& state) {
+    const auto build = [] {
+        for (int i = 0; i < 1000; ++i) {
+            const Ref<Object> root = Object::Create("Spinner");
+            root->Add<Spinner>();
+            for (int child = 0; child < 4; ++child) root->AddChild("Blade");
+        }
+    };
+    Measure(state, build, [](Application& app) { app.RunFrame(kFrame); });
+}
+
+// Of 12 triangles.
+Model Block() {
+    Geometry block;
+    for (const Vec3 normal : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
+        const auto corner = [&](float x, float y) { return Vertex{LookRotation(-normal) * Vec3(x, y, -0.5f), normal}; };
+        block.AddQuad(0, corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f));
+    }
+    return {std::make_shared<Mesh>(std::move(block)), {MakeMaterial({})}};
+}
+
+// A field of 5,000 blocks that is all in view, under a sun and a HUD.
+void BuildBlocks() {
+    Object::Create("Camera")->Add<Camera>()->object->SetPose({{0, 14, -30}, Euler(22, 0, 0)});
+    Object::Create("Sun")->Add<Sun>()->object->LookAt({1, -2, 1});
+    Object::Create("Sky")->Add<Sky>();
+
+    const Ref<Object> field = Object::Create("Field");
+    const Model block = Block();
+    const auto place = [&](Vec3 position, Vec3 size) {
+        const Ref<Object> object = field->AddChild("Block", position);
+        object->SetLocalScale(size);
+        object->Add<MeshRenderer>(block)->isStatic = true;
+    };
+    place({0, -0.5f, 0}, {200, 1, 200});
+    for (int i = 0; i < 5000; ++i) place(Vec3(i % 50 - 25, 0.3f, i / 50 - 5) * 0.8f, Vec3(0.5f));
+    MergeStatic(*field);
+
+    const Pane hud = ScreenCanvas("Hud");
+    hud.PriceTag("Balance").Text("12,500 $").Pin(At::kTopLeft);
+    const Pane buttons = hud.Group("Buttons").Pin(At::kBottomRight).Row();
+    for (const char* icon : {"wrench", "car", "settings", "run"}) buttons.RoundButton(icon, icon);
+    hud.Button("Taxi", "TaxiStart", Style::Primary).Pin(At::kTopRight);
+}
+
+void MeasureDrawn(benchmark::State& state, void (*build)()) {
+    Renderer::TuneAllocator();
+    const HeadlessContext context;
+    Renderer renderer(Renderer::Output::Memory);
+    Measure(state, build, [&](Application& app) {
+        app.RunFrame(kFrame);
+        renderer.DrawFrame();
+        renderer.Finish();
+    });
+    state.counters["triangles"] = renderer.LastFrame().triangles;
+    state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
+}
+
+// Budget: 10 ms in software rendering.
+void SixtyThousandTrianglesWithShadowsAndInterface(benchmark::State& state) { MeasureDrawn(state, &BuildBlocks); }
+void ScreenFullOfWidgets(benchmark::State& state) { MeasureDrawn(state, &BuildThemeSampler); }
+
+BENCHMARK(FiveThousandObjectsOfWhichAThousandStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(SixtyThousandTrianglesWithShadowsAndInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ScreenFullOfWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "playtest/hands.h"
+
+#include "engine/core/strings.h"
+#include "engine/ui/canvas.h"
+#include "playtest/words.h"
+
+namespace {
+
+constexpr int kFinger = 0;
+
+bool GoesBy(Ref<Object> object, std::span<const std::string> names) {
+    if (object->name != names.back()) return false;
+    std::size_t left = names.size() - 1;
+    for (object = object->Parent(); object && left > 0; object = object->Parent()) left -= object->name == names[left - 1];
+    return left == 0;
+}
+
+// Also when the game fails meanwhile: a script that goes on must not find the finger still down.
+void HoldThenRelease(Playthrough& game, const std::function<void()>& hold, const InputEvent& release) {
+    try {
+        hold();
+    } catch (...) {
+        if (game.Running()) Input::ReleaseAll();
+        throw;
+    }
+    if (game.Running()) Input::Queue(release);
+    game.Frames(1);
+}
+
+} // namespace
+
+std::optional<Widget> FindWidget(const Playthrough& game, std::string_view name) {
+    game.RequireRunning();
+    const std::vector<std::string> names = Split(name, '/');
+    std::optional<Widget> found;
+    for (const Widget& widget : Widget::Visible()) {
+        if (GoesBy(widget.object, names) && (!found || widget.tappable || !found->tappable)) found = widget;
+    }
+    return found;
+}
+
+Widget RequireTappable(const Playthrough& game, std::string_view name) {
+    const std::optional<Widget> widget = FindWidget(game, name);
+    if (!widget) throw ScriptError(fmt::format("{} is not visible", name));
+    if (widget->tappable) return *widget;
+    const Ref<Object> top = Canvas::HitTest(widget->rect.Center());
+    if (top && !top->IsWithin(*widget->object)) throw ScriptError(fmt::format("a tap on {} would land on {}", name, top->Path()));
+    throw ScriptError(fmt::format("{} is disabled, or takes no taps", name));
+}
+
+void Drag(Playthrough& game, Vec2 from, Vec2 to, double seconds) {
+    game.RequireRunning();
+    const auto hold = [&] {
+        Input::Queue(Touch{kFinger, Touch::Stage::Began, from});
+        game.Frame();
+        const long steps = std::max(game.FramesIn(seconds), 1L);
+        for (long step = 1; step <= steps && game.Running(); ++step) {
+            if (from != to) Input::Queue(Touch{kFinger, Touch::Stage::Moved, Lerp(from, to, float(step) / float(steps))});
+            game.Frame();
+        }
+    };
+    HoldThenRelease(game, hold, Touch{kFinger, Touch::Stage::Ended, to});
+}
+
+void PressKey(Playthrough& game, Key key, double seconds) {
+    game.RequireRunning();
+    Input::Queue(KeyChange{key, true});
+    HoldThenRelease(game, [&] { game.Frames(std::max(game.FramesIn(seconds), 1L)); }, KeyChange{key, false});
+}
