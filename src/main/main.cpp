@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     host.AddTo(program);
     try {
         program.parse(argc, argv);
-        const std::filesystem::path dataDir = host.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(host.dataDir);
+        const std::filesystem::path dataDir =
+            host.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(host.dataDir);
         RunInWindow({dataDir, host.Applied(DeviceProfile::OfHost()), host.size}, Gearyard());
         return 0;
     } catch (const CLI::ParseError& error) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "content/screens/pane.h"
 #include "content/screens/theme_sampler.h"
 #include "engine/core/temp_dir.h"
 #include "engine/render/camera.h"
@@ -8,7 +9,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
-#include "content/screens/pane.h"
 #include "playtest/allocations.h"
 
 namespace {
@@ -20,7 +20,8 @@ struct Spinner : Component {
 };
 
 // Times `frame` in a scene, after one run of it that does not count.
-void Measure(benchmark::State& state, std::function<void()> build, const std::function<void(Application&)>& frame) {
+void Measure(benchmark::State& state, std::function<void()> build,
+             const std::function<void(Application&)>& frame) {
     const TempDir data;
     Application app({data.Path()});
     app.Launch({.scenes = {{"Benchmark", std::move(build)}}});
@@ -28,7 +29,9 @@ void Measure(benchmark::State& state, std::function<void()> build, const std::fu
     const std::uint64_t before = AllocationCount().value_or(0);
     for ([[maybe_unused]] auto iteration : state) frame(app);
     const std::optional<std::uint64_t> after = AllocationCount();
-    if (after) state.counters["allocations"] = {static_cast<double>(*after - before), benchmark::Counter::kAvgIterations};
+    if (after)
+        state.counters["allocations"] = {static_cast<double>(*after - before),
+                                         benchmark::Counter::kAvgIterations};
 }
 
 // Budget: 0.3 ms, and no allocation.
@@ -47,7 +50,9 @@ void FiveThousandObjectsOfWhichAThousandStep(benchmark::State& state) {
 Model Block() {
     Geometry block;
     for (const Vec3 normal : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
-        const auto corner = [&](float x, float y) { return Vertex{LookRotation(-normal) * Vec3(x, y, -0.5f), normal}; };
+        const auto corner = [&](float x, float y) {
+            return Vertex{LookRotation(-normal) * Vec3(x, y, -0.5f), normal};
+        };
         block.AddQuad(0, corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f));
     }
     return {std::make_shared<Mesh>(std::move(block)), {MakeMaterial({})}};
@@ -91,7 +96,9 @@ void MeasureDrawn(benchmark::State& state, void (*build)()) {
 }
 
 // Budget: 10 ms in software rendering.
-void SixtyThousandTrianglesWithShadowsAndInterface(benchmark::State& state) { MeasureDrawn(state, &BuildBlocks); }
+void SixtyThousandTrianglesWithShadowsAndInterface(benchmark::State& state) {
+    MeasureDrawn(state, &BuildBlocks);
+}
 void ScreenFullOfWidgets(benchmark::State& state) { MeasureDrawn(state, &BuildThemeSampler); }
 
 BENCHMARK(FiveThousandObjectsOfWhichAThousandStep)->Unit(benchmark::kMillisecond);

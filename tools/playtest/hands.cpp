@@ -11,7 +11,8 @@ constexpr int kFinger = 0;
 bool GoesBy(Ref<Object> object, std::span<const std::string> names) {
     if (object->name != names.back()) return false;
     std::size_t left = names.size() - 1;
-    for (object = object->Parent(); object && left > 0; object = object->Parent()) left -= object->name == names[left - 1];
+    for (object = object->Parent(); object && left > 0; object = object->Parent())
+        left -= object->name == names[left - 1];
     return left == 0;
 }
 
@@ -44,7 +45,8 @@ Widget RequireTappable(const Playthrough& game, std::string_view name) {
     if (!widget) throw ScriptError(fmt::format("{} is not visible", name));
     if (widget->tappable) return *widget;
     const Ref<Object> top = Canvas::HitTest(widget->rect.Center());
-    if (top && !top->IsWithin(*widget->object)) throw ScriptError(fmt::format("a tap on {} would land on {}", name, top->Path()));
+    if (top && !top->IsWithin(*widget->object))
+        throw ScriptError(fmt::format("a tap on {} would land on {}", name, top->Path()));
     throw ScriptError(fmt::format("{} is disabled, or takes no taps", name));
 }
 
@@ -55,7 +57,8 @@ void Drag(Playthrough& game, Vec2 from, Vec2 to, double seconds) {
         game.Frame();
         const long steps = std::max(game.FramesIn(seconds), 1L);
         for (long step = 1; step <= steps && game.Running(); ++step) {
-            if (from != to) Input::Queue(Touch{kFinger, Touch::Stage::Moved, Lerp(from, to, float(step) / float(steps))});
+            if (from != to)
+                Input::Queue(Touch{kFinger, Touch::Stage::Moved, Lerp(from, to, float(step) / float(steps))});
             game.Frame();
         }
     };

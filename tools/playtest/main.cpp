@@ -30,19 +30,23 @@ bool Play(Playthrough::Options options, const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App program("Plays Gearyard from a script, with no display and on a virtual clock. See docs/playtest.md.", "playtest");
+    CLI::App program(
+        "Plays Gearyard from a script, with no display and on a virtual clock. See docs/playtest.md.",
+        "playtest");
     HostOptions host;
     Playthrough::Options options{.game = &Gearyard};
     std::string file;
     host.AddTo(program);
     program.add_option("--fps", options.fps, "Frames to a second of play (60)")->check(CLI::Range(10, 1000));
     program.add_option("--seed", options.seed, "The seed of all chance (1)");
-    program.add_option("script", file, "One command a line; without it, standard input")->check(CLI::ExistingFile);
+    program.add_option("script", file, "One command a line; without it, standard input")
+        ->check(CLI::ExistingFile);
     try {
         program.parse(argc, argv);
         Renderer::TuneAllocator();
         options.dataDir = host.dataDir;
-        options.device = host.Applied({}); // Not the host's language: a script gives the same answers everywhere.
+        options.device =
+            host.Applied({}); // Not the host's language: a script gives the same answers everywhere.
         options.size = host.size;
         return Play(std::move(options), file) ? 0 : 1;
     } catch (const CLI::ParseError& error) {

@@ -12,7 +12,8 @@ void Playthrough::Launch() {
     Log::SetEcho(false);
     Log::AddListener({this, &Playthrough::Hear});
     Device::Profile() = options_.device;
-    Device::System().openLink = Device::System().playVideo = [this](const std::string& link) { links_.push_back(link); };
+    Device::System().openLink =
+        Device::System().playVideo = [this](const std::string& link) { links_.push_back(link); };
     Display::Get().size = options_.size;
     Storage::OfApplication();
     app_->Launch(options_.game());
@@ -84,7 +85,8 @@ void Playthrough::Hear(const LogMessage& message) {
 void Playthrough::CheckLog() {
     const std::scoped_lock lock(errorsMutex_);
     for (const std::string& error : std::exchange(errors_, {})) {
-        const bool expected = std::ranges::any_of(allowed, [&](const std::string& text) { return Contains(error, text); });
+        const bool expected =
+            std::ranges::any_of(allowed, [&](const std::string& text) { return Contains(error, text); });
         if (!expected) throw ScriptError("the game logged an error: " + error);
     }
 }

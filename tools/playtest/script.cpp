@@ -37,8 +37,10 @@ bool Script::Run(std::istream& lines, const std::filesystem::path& file, OnFailu
             Execute(words, answer);
         } catch (const std::exception& error) {
             const Place& place = places_.back();
-            answer = Json::Record{{"ok", false}, {"error", error.what()},
-                                  {"at", fmt::format("{}:{}: {}", place.file.string(), place.line, Trim(place.text))}};
+            answer = Json::Record{
+                {"ok", false},
+                {"error", error.what()},
+                {"at", fmt::format("{}:{}: {}", place.file.string(), place.line, Trim(place.text))}};
             places_.resize(1);
             succeeded = false;
         }
@@ -49,7 +51,8 @@ bool Script::Run(std::istream& lines, const std::filesystem::path& file, OnFailu
 }
 
 // An exception leaves the place on the list, for the message.
-void Script::ForEachLine(std::istream& lines, const std::filesystem::path& file, const std::function<bool(Words&)>& run) {
+void Script::ForEachLine(std::istream& lines, const std::filesystem::path& file,
+                         const std::function<bool(Words&)>& run) {
     places_.push_back({file});
     while (std::getline(lines, places_.back().text)) {
         ++places_.back().line;
@@ -82,7 +85,8 @@ std::pair<Condition, float> Script::ReadWait(Words words) {
     if (Words last = shorter.Last(); last.NextIsNumber()) {
         try {
             return {ReadCondition(shorter), last.Seconds()};
-        } catch (const ScriptError&) {}
+        } catch (const ScriptError&) {
+        }
     }
     return {ReadCondition(words), kDefaultPatience};
 }
@@ -99,7 +103,8 @@ void Script::Until(Playthrough& game, Words& words, Json& answer) {
 }
 
 void Script::Expect(Playthrough&, Words& words, Json&) {
-    if (const Verdict verdict = ReadCondition(TakeAll(words))(); !verdict.holds) throw ScriptError(verdict.found);
+    if (const Verdict verdict = ReadCondition(TakeAll(words))(); !verdict.holds)
+        throw ScriptError(verdict.found);
 }
 
 void Script::If(Playthrough&, Words& words, Json& answer) {

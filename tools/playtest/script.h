@@ -16,7 +16,8 @@ public:
     bool Run(std::istream& lines, const std::filesystem::path& file, OnFailure onFailure);
 
 private:
-    void ForEachLine(std::istream& lines, const std::filesystem::path& file, const std::function<bool(Words&)>& run);
+    void ForEachLine(std::istream& lines, const std::filesystem::path& file,
+                     const std::function<bool(Words&)>& run);
     void Execute(Words& words, Json& answer);
     Condition ReadCondition(Words words);
     std::pair<Condition, float> ReadWait(Words words);

@@ -14,7 +14,8 @@ struct Verdict {
 
 using Condition = std::function<Verdict()>;
 
-// The commands and conditions that scripts can use, by their first word. Each takes its arguments off `words`.
+// The commands and conditions that scripts can use, by their first word. Each takes its arguments off
+// `words`.
 struct Vocabulary {
     // The fields that it sets in `answer` are printed.
     using Command = std::function<void(Playthrough& game, Words& words, Json& answer)>;

@@ -21,7 +21,8 @@ std::size_t LengthOfFirstWord(std::string_view text) {
 } // namespace
 
 Words::Words(std::string_view line) {
-    for (line = Trim(line); !line.empty() && line.front() != '#'; line = Trim(line.substr(words_.back().size()))) {
+    for (line = Trim(line); !line.empty() && line.front() != '#';
+         line = Trim(line.substr(words_.back().size()))) {
         words_.emplace_back(line.substr(0, LengthOfFirstWord(line)));
     }
 }
@@ -41,7 +42,9 @@ std::string Words::Raw() {
     return word;
 }
 
-std::string Words::Word() { return !Empty() && words_.front().starts_with('"') ? Value().As<std::string>() : Raw(); }
+std::string Words::Word() {
+    return !Empty() && words_.front().starts_with('"') ? Value().As<std::string>() : Raw();
+}
 
 float Words::Number() {
     const std::string word = Raw();

@@ -11,7 +11,8 @@ inline constexpr Color kMoneyGreen = Color::Hex(0x3ec46d);
 
 // The interface
 inline constexpr Color kPanel = Color::Hex(0x1b2330, 0.94f);
-inline constexpr Color kGlassPanel = Color::Hex(0x1b2330, 0.62f); // over the view, where that must stay visible
+inline constexpr Color kGlassPanel =
+    Color::Hex(0x1b2330, 0.62f); // over the view, where that must stay visible
 inline constexpr Color kCard = Color::Hex(0xffffff, 0.07f);
 inline constexpr Color kGroove = Color::Hex(0x0a0e15, 0.6f);
 inline constexpr Color kDimmer = Color::Hex(0x0a0e15, 0.55f);

@@ -1,29 +1,9 @@
 #include "content/screens/pane.h"
 
 #include "engine/core/strings.h"
-#include "engine/device/display.h"
 #include "engine/ui/layout.h"
+#include "framework/core/layout/safe_area_container.h"
 #include "kits/translation/translated_label.h"
-
-namespace {
-
-// Keeps its rectangle on the part of the screen that no notch covers. Its parent must fill the screen.
-class InSafeArea final : public UiElement {
-public:
-    explicit InSafeArea(Ref<UiRect> child) : child_(child) {}
-
-private:
-    void ArrangeChildren() override {
-        const Display& display = Display::Get();
-        if (!child_) return;
-        child_->anchorMin = display.SafeArea().min / Vec2(display.size);
-        child_->anchorMax = display.SafeArea().max / Vec2(display.size);
-    }
-
-    Ref<UiRect> child_;
-};
-
-} // namespace
 
 Pane::Pane(Ref<Object> object, Color ink) : object_(object), ink_(ink) { object_->GetOrAdd<UiRect>(); }
 
@@ -31,7 +11,7 @@ Pane ScreenCanvas(std::string name, int order, Ref<Object> parent) {
     const Pane screen = parent ? parent->AddChild(std::move(name)) : Object::Create(std::move(name));
     screen->Add<Canvas>()->order = order;
     const Pane safeArea = screen.Group("SafeArea").Stretch();
-    screen->Add<InSafeArea>(safeArea.As<UiRect>());
+    safeArea->Add<ZEB::Utility::SafeAreaContainer>();
     return safeArea;
 }
 
@@ -41,7 +21,9 @@ Pane WorldSign(Ref<Object> parent, std::string name, Vec2 size, float metresPerU
     return sign;
 }
 
-Pane Panel(const Pane& parent, std::string name) { return parent.Group(std::move(name)).Backed(Theme::Shape::Panel, Palette::kPanel); }
+Pane Panel(const Pane& parent, std::string name) {
+    return parent.Group(std::move(name)).Backed(Theme::Shape::Panel, Palette::kPanel);
+}
 
 Pane Pane::Size(Vec2 size) const { return Width(size.x).Height(size.y); }
 
@@ -84,7 +66,8 @@ Pane Pane::Stacked(bool inRow, float gap) const {
     if (!stack) {
         stack = object_->Add<Stack>();
         if (const Ref<Image> plate = object_->Get<Image>()) {
-            stack->padding = Vec2(plate->sprite == Theme::SpriteOf(Theme::Shape::Panel) ? Theme::kPadding : Theme::kGap);
+            stack->padding =
+                Vec2(plate->sprite == Theme::SpriteOf(Theme::Shape::Panel) ? Theme::kPadding : Theme::kGap);
         }
     }
     stack->axis = inRow ? Stack::kRow : Stack::kColumn;
@@ -141,7 +124,8 @@ Pane Pane::Fading(bool shown) const {
 }
 
 Pane Pane::Untouchable() const {
-    for (const Ref<Graphic>& graphic : object_->GetAllInChildren<Graphic>(Search::AlsoInactive)) graphic->catchesPointer = false;
+    for (const Ref<Graphic>& graphic : object_->GetAllInChildren<Graphic>(Search::AlsoInactive))
+        graphic->catchesPointer = false;
     return *this;
 }
 

@@ -20,8 +20,8 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 //     ui->saleBtn = sale.Button("SaleButton", "Sell", Style::Money).WithIcon("cash");
 //
 // A method with a `name` adds a child and gives that child; the others change this pane and give it back. A
-// `key` is a translation's, and an `icon` a name in the icon font. A side of no size fits its content, or, across
-// a row or column, fills it. A pane converts to a Ref of its object or of a component of it.
+// `key` is a translation's, and an `icon` a name in the icon font. A side of no size fits its content, or,
+// across a row or column, fills it. A pane converts to a Ref of its object or of a component of it.
 class Pane {
 public:
     struct Entry {
@@ -92,8 +92,8 @@ public:
     // It grows to fill its row or column. Its rows go into its Content().
     Pane ScrollList(std::string name, bool horizontal = false) const;
     Pane Content() const { return Part("Content"); }
-    // A dimmer over the whole screen with a titled panel in its middle, whose column is its Content(). The button
-    // "CloseButton" in the panel's corner does what you give it to do.
+    // A dimmer over the whole screen with a titled panel in its middle, whose column is its Content(). The
+    // button "CloseButton" in the panel's corner does what you give it to do.
     Pane Dialog(std::string name, std::string_view titleKey, float width = 620) const;
 
     // Things to look at
@@ -111,8 +111,11 @@ public:
 
     // A row: it can hold more than its caption.
     Pane Button(std::string name, std::string_view key, Style style = Style::Plain) const;
-    Pane Button(std::string name, Style style = Style::Plain) const { return Button(std::move(name), {}, style); }
-    Pane RoundButton(std::string name, std::string_view icon, Style style = Style::Glass, float size = 72) const;
+    Pane Button(std::string name, Style style = Style::Plain) const {
+        return Button(std::move(name), {}, style);
+    }
+    Pane RoundButton(std::string name, std::string_view icon, Style style = Style::Glass,
+                     float size = 72) const;
     // A button that is a row of a list. Its Part("Selection") is a frame, inactive at first.
     Pane ListRow(std::string name) const;
     // Buttons whose state other code keeps, by showing their Part("CheckMark"), inactive at first.
@@ -135,7 +138,8 @@ public:
     // On its object, or else the first under it.
     template <class T>
     Ref<T> As() const {
-        const Ref<T> found = std::same_as<T, ::Label> ? Caption().object_->template Get<T>() : object_->GetInChildren<T>(Search::AlsoInactive);
+        const Ref<T> found = std::same_as<T, ::Label> ? Caption().object_->template Get<T>()
+                                                      : object_->GetInChildren<T>(Search::AlsoInactive);
         if (!found) ThrowLacks(typeid(T));
         return found;
     }

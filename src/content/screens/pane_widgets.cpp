@@ -80,7 +80,8 @@ Pane Pane::Label(std::string name, std::string_view key) const {
 Pane Pane::Title(std::string_view key) const { return Label("Title", key).FontSize(kTitleText).Bold(); }
 
 Pane Pane::Icon(std::string name, std::string_view icon, float size) const {
-    if (!Global<Fonts>().Icon(icon)) Log::Error("The icon font has no \"{}\", which {} asks for.", icon, object_->Path());
+    if (!Global<Fonts>().Icon(icon))
+        Log::Error("The icon font has no \"{}\", which {} asks for.", icon, object_->Path());
     const Vec2 room(size * TextLayout::kLineHeight);
     return Label(std::move(name)).Text(fmt::format("<icon={}>", icon)).FontSize(size).Size(room);
 }
@@ -93,7 +94,12 @@ Pane Pane::Picture(std::string name, SpritePtr sprite) const {
 
 Pane Pane::PriceTag(std::string name) const {
     const Pane tag(object_->AddChild(std::move(name)), Palette::kMoneyText);
-    tag.Backed(Shape::Pill, Palette::kGroove).Height(44).Row().Padding({18, 0}).Untouchable().FontSize(kBodyText);
+    tag.Backed(Shape::Pill, Palette::kGroove)
+        .Height(44)
+        .Row()
+        .Padding({18, 0})
+        .Untouchable()
+        .FontSize(kBodyText);
     return tag;
 }
 
@@ -131,7 +137,10 @@ Pane Pane::Slider(std::string name, float minimum, float maximum) const {
 Pane Pane::Button(std::string name, std::string_view key, Style style) const {
     const auto [face, ink] = ColorsOf(style);
     const Pane button(object_->AddChild(std::move(name)), ink);
-    button.Backed(style == Style::Glass ? Shape::Card : Shape::Button, face).Height(kTapSize + 4).Row(8).Padding({kPadding, 4});
+    button.Backed(style == Style::Glass ? Shape::Card : Shape::Button, face)
+        .Height(kTapSize + 4)
+        .Row(8)
+        .Padding({kPadding, 4});
     button.MakeTapTarget<::Button>();
     return button.Key(key);
 }
@@ -156,7 +165,10 @@ Pane Pane::SwitchLook(std::string name) const {
     const Pane pane = Group(std::move(name)).Size({kSwitchSize.x, kTapSize}).Tinted(kClear);
     const auto side = [&](std::string sideName, Color color, Vec2 knobAt) {
         const Pane track = pane.Group(std::move(sideName)).Size(kSwitchSize).Backed(Shape::Pill, color);
-        track.Group("Knob").Pin(knobAt, Vec2(kKnobInset)).Size(Vec2(kSwitchSize.y - 2 * kKnobInset)).Backed(Shape::Disc, kWhite);
+        track.Group("Knob")
+            .Pin(knobAt, Vec2(kKnobInset))
+            .Size(Vec2(kSwitchSize.y - 2 * kKnobInset))
+            .Backed(Shape::Disc, kWhite);
         return track;
     };
     side("Off", Palette::kPlainButton, At::kLeft);
@@ -165,13 +177,21 @@ Pane Pane::SwitchLook(std::string name) const {
 }
 
 Pane Pane::OptionLook(std::string name, std::string_view key) const {
-    const Pane option = Group(std::move(name)).Backed(Shape::Card, Palette::kPlainButton.WithAlpha(0.6f)).Height(kTapSize).Row().Padding({kGap, 0});
+    const Pane option = Group(std::move(name))
+                            .Backed(Shape::Card, Palette::kPlainButton.WithAlpha(0.6f))
+                            .Height(kTapSize)
+                            .Row()
+                            .Padding({kGap, 0});
     option.Group("CheckMark").Stretch().Backed(Shape::Outline, Palette::kSafetyYellow).Inactive();
     return option.FontSize(kBodyText - 2).Key(key);
 }
 
-Pane Pane::Switch(std::string name) const { return SwitchLook(std::move(name)).MakeTapTarget<::Button>()->object; }
-Pane Pane::Option(std::string name, std::string_view key) const { return OptionLook(std::move(name), key).MakeTapTarget<::Button>()->object; }
+Pane Pane::Switch(std::string name) const {
+    return SwitchLook(std::move(name)).MakeTapTarget<::Button>()->object;
+}
+Pane Pane::Option(std::string name, std::string_view key) const {
+    return OptionLook(std::move(name), key).MakeTapTarget<::Button>()->object;
+}
 
 Pane Pane::Toggle(std::string name) const {
     const Pane pane = SwitchLook(std::move(name));

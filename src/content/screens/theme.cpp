@@ -58,7 +58,8 @@ SpritePtr Draw(const Recipe& recipe) {
     const auto texture = std::make_shared<Texture>(std::move(bitmap));
     texture->mipmaps = recipe.scalesDown;
     const float border = recipe.sliced ? static_cast<float>(side) / 2 - 1 : 0;
-    return std::make_shared<Sprite>(Sprite{texture, border, kPixelsPerUnit, recipe.shadow, recipe.stroke == 0});
+    return std::make_shared<Sprite>(
+        Sprite{texture, border, kPixelsPerUnit, recipe.shadow, recipe.stroke == 0});
 }
 
 struct ThemeSprites {
@@ -69,12 +70,12 @@ struct ThemeSprites {
 
 Theme::Colors Theme::ColorsOf(Style style) {
     switch (style) {
-    case Style::Plain: return {Palette::kPlainButton, Palette::kText};
-    case Style::Primary: return {Palette::kSafetyYellow, Palette::kDarkText};
-    case Style::Money: return {Palette::kMoneyButton, Palette::kText};
-    case Style::Ad: return {Palette::kAdBlue, Palette::kText};
-    case Style::Danger: return {Palette::kDangerRed, Palette::kText};
-    case Style::Glass: break;
+        case Style::Plain: return {Palette::kPlainButton, Palette::kText};
+        case Style::Primary: return {Palette::kSafetyYellow, Palette::kDarkText};
+        case Style::Money: return {Palette::kMoneyButton, Palette::kText};
+        case Style::Ad: return {Palette::kAdBlue, Palette::kText};
+        case Style::Danger: return {Palette::kDangerRed, Palette::kText};
+        case Style::Glass: break;
     }
     return {Palette::kGlassPanel, Palette::kText};
 }

@@ -46,6 +46,9 @@ void BuildThemeSampler() {
     const Pane dialog = screen.Dialog("Dialog", "TaxiStart").Inactive();
     dialog.Content().Label("Message", "DealerCarTuningCar");
     dialog.Content().Button("OkButton", Style::Primary).Text("OK");
-    for (const char* name : {"OkButton", "CloseButton"}) dialog.Part(name).OnClick([dialog] { dialog->SetActive(false); });
-    controls.Button("DialogButton", "TaxiStart", Style::Primary).OnClick([dialog] { dialog->SetActive(true); });
+    for (const char* name : {"OkButton", "CloseButton"})
+        dialog.Part(name).OnClick([dialog] { dialog->SetActive(false); });
+    controls.Button("DialogButton", "TaxiStart", Style::Primary).OnClick([dialog] {
+        dialog->SetActive(true);
+    });
 }

@@ -13,21 +13,24 @@ SDL_Window* Open(const std::string& title, Int2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 [[noreturn]] void RejectDisplay() {
-    throw FatalError("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+    throw FatalError(
+        "There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
 }
 
 } // namespace
 
 Window::Library::Library() {
     // Left to itself, SDL falls back on a driver that shows nothing.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) RejectDisplay();
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        RejectDisplay();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -43,8 +46,10 @@ Window::Window(const std::string& title, Int2 size)
     : window_(Open(title, size), &SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, &SDL_GL_DeleteContext) {
     if (!context_) {
-        throw FatalError(fmt::format("Cannot start OpenGL ES 3 ({}). Install a graphics driver, or the packages "
-                                     "libegl-mesa0 and libgl1-mesa-dri.", SDL_GetError()));
+        throw FatalError(
+            fmt::format("Cannot start OpenGL ES 3 ({}). Install a graphics driver, or the packages "
+                        "libegl-mesa0 and libgl1-mesa-dri.",
+                        SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
@@ -83,4 +88,6 @@ Int2 Window::PixelSize() const {
     return glm::max(size, Int2(1));
 }
 
-bool Window::Minimised() const { return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+bool Window::Minimised() const {
+    return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}

@@ -27,11 +27,13 @@ void EchoTrouble(const LogMessage& message) {
 class WindowHost {
 public:
     explicit WindowHost(const WindowOptions& options)
-        : window_(std::string(Device::kProductName), options.size), app_({options.dataDir, std::random_device()()}) {
+        : window_(std::string(Device::kProductName), options.size),
+          app_({options.dataDir, std::random_device()()}) {
         Log::SetEcho(false);
         Log::AddListener(&EchoTrouble);
         Device::Profile() = options.device;
-        Device::System() = {&OpenOnDesktop, &OpenOnDesktop, &Window::CopyToClipboard, renderer_.DeviceName(), "OpenGL ES 3.0"};
+        Device::System() = {&OpenOnDesktop, &OpenOnDesktop, &Window::CopyToClipboard, renderer_.DeviceName(),
+                            "OpenGL ES 3.0"};
         Display::Get().size = window_.PixelSize();
         Storage::OfApplication(); // A second instance is refused before it does anything.
         AudioSystem::Get().Connect(Speaker::OpenSoundCard());
@@ -68,7 +70,8 @@ private:
         window_.Present();
 
         const int cap = Display::Get().frameCap;
-        const auto period = RealClock::duration(std::chrono::seconds(1)) / (cap > 0 ? std::min(cap, kHighestFrameCap) : kHighestFrameCap);
+        const auto period = RealClock::duration(std::chrono::seconds(1)) /
+                            (cap > 0 ? std::min(cap, kHighestFrameCap) : kHighestFrameCap);
         nextFrame_ = std::max(nextFrame_ + period, RealClock::now()); // A late frame is not made up for.
         std::this_thread::sleep_until(nextFrame_);
     }

@@ -35,6 +35,7 @@ TEST_F(PaneTest, TextsFitAndTargetsAreLargeOnEveryScreenInBothLanguages) {
 
 TEST_F(PaneTest, KeepsToTheSafeAreaWhileADialogCoversEverything) {
     Device::Profile().safeArea = {.left = 90};
+    Frames();
     EXPECT_FLOAT_EQ(WidgetNamed("Controls").rect.min.x, 90 + Theme::kMargin);
     Tap("DialogButton");
     EXPECT_EQ(WidgetNamed("Dimmer").rect, Display::Get().Area());
@@ -45,7 +46,9 @@ TEST_F(PaneTest, KeepsToTheSafeAreaWhileADialogCoversEverything) {
 
 TEST_F(PaneTest, TogglesShowTheirStateAndAProgressBarIgnoresTouches) {
     for (const char* name : {"Toggle", "Third", "Progress"}) Tap(name);
-    const auto marked = [](const char* name) { return World::FindNamed(name)->Require("CheckMark")->Active(); };
+    const auto marked = [](const char* name) {
+        return World::FindNamed(name)->Require("CheckMark")->Active();
+    };
     EXPECT_TRUE(marked("Toggle"));
     EXPECT_TRUE(marked("Third"));
     EXPECT_FALSE(marked("First"));
@@ -54,7 +57,8 @@ TEST_F(PaneTest, TogglesShowTheirStateAndAProgressBarIgnoresTouches) {
 
 TEST_F(PaneTest, LabelsFollowTheLanguageEvenHiddenUnlessCodeHasWrittenInThem) {
     const Pane hidden = ScreenCanvas("Other").Inactive();
-    const Ref<Label> kept = hidden.Label("Kept", "MetalStorage"), written = hidden.Button("Written", "MetalStorage");
+    const Ref<Label> kept = hidden.Label("Kept", "MetalStorage"),
+                     written = hidden.Button("Written", "MetalStorage");
     written->SetText("12");
     Translations::SetLanguage(Translations::kRussian);
     EXPECT_EQ(kept->Text(), "Металл");

@@ -31,7 +31,8 @@ void BuildShop() {
     screen.Button("Hidden").Inactive();
     screen.Group("Shelf").Column().Button("Covered").Group("Sticker").Stretch();
     screen.Part("Shelf").Group("Lid").Stretch().Tinted(kBlack);
-    screen.Slider("Volume", 0, 10).As<Slider>()->changed += [](float value) { Prefs::SetInt("Volume", RoundToInt(value)); };
+    screen.Slider("Volume", 0, 10).As<Slider>()->changed +=
+        [](float value) { Prefs::SetInt("Volume", RoundToInt(value)); };
     Input::Updated() += [] {
         if (Input::Pressed(Key::G)) SaveFile::Save("Key", "G");
     };
@@ -40,12 +41,16 @@ void BuildShop() {
 class ScriptTest : public testing::Test {
 protected:
     // The answers, from a new playthrough.
-    std::string Play(const std::string& text, bool succeeds, Script::OnFailure onFailure = Script::OnFailure::Stop) {
+    std::string Play(const std::string& text, bool succeeds,
+                     Script::OnFailure onFailure = Script::OnFailure::Stop) {
         const TempDir data;
-        Playthrough game({.game = [] { return GameDefinition{.scenes = {{"Shop", &BuildShop}}}; }, .dataDir = data.Path()});
+        Playthrough game({.game = [] { return GameDefinition{.scenes = {{"Shop", &BuildShop}}}; },
+                          .dataDir = data.Path()});
         std::istringstream lines(text);
         std::ostringstream answers;
-        EXPECT_EQ(Script(game, answers).Run(lines, folder.Path() / "test.play", onFailure), succeeds) << text << '\n' << answers.str();
+        EXPECT_EQ(Script(game, answers).Run(lines, folder.Path() / "test.play", onFailure), succeeds)
+            << text << '\n'
+            << answers.str();
         return answers.str();
     }
 
@@ -79,19 +84,32 @@ TEST_F(ScriptTest, PlaysAndReadsAcrossLaunches) {
         expect save Car == {"name": "a # b", "wheels": [1, 2]}
         find Ear*
         tap Leave
-        expect not running)", true);
+        expect not running)",
+                                     true);
     EXPECT_THAT(answers, HasSubstr(R"("name":"Earn")"));
 }
 
 TEST_F(ScriptTest, StopsAtTheFirstFailureAndSaysWhy) {
     ASSERT_TRUE(WriteFile(folder.Path() / "loop.play", "include loop.play"));
     const std::pair<std::string, std::string> cases[] = {
-        {"tap Hidden", "not visible"}, {"tap Disabled", "disabled"}, {"tap Covered", "Shelf/Lid"},
-        {"tap Fail", "till is broken"}, {"expect text Balance 500", "1,500"}, {"until scene Town 1", "after 1 s the scene is Shop"},
-        {"expect save Money", "not stored"}, {"expect event earned", "not been sent"}, {"given save Money 1", "is running"},
-        {"slide Volume 11", "from 0 to 10"}, {"wait soon", "not a number"}, {"wait 1 2", "too many"}, {"dance", "no command"},
-        {"device colour 1", "colour"}, {"include loop.play", "loop.play:1"}, {"include none.play", "cannot read"},
-        {"quit\nwidgets", "not running"}, {"monkey 60", "till is broken"}};
+        {"tap Hidden", "not visible"},
+        {"tap Disabled", "disabled"},
+        {"tap Covered", "Shelf/Lid"},
+        {"tap Fail", "till is broken"},
+        {"expect text Balance 500", "1,500"},
+        {"until scene Town 1", "after 1 s the scene is Shop"},
+        {"expect save Money", "not stored"},
+        {"expect event earned", "not been sent"},
+        {"given save Money 1", "is running"},
+        {"slide Volume 11", "from 0 to 10"},
+        {"wait soon", "not a number"},
+        {"wait 1 2", "too many"},
+        {"dance", "no command"},
+        {"device colour 1", "colour"},
+        {"include loop.play", "loop.play:1"},
+        {"include none.play", "cannot read"},
+        {"quit\nwidgets", "not running"},
+        {"monkey 60", "till is broken"}};
     for (const auto& [line, reason] : cases) {
         const std::string answers = Play("launch\n" + line + "\nprefs", false);
         EXPECT_THAT(answers, HasSubstr(reason));
@@ -109,7 +127,8 @@ TEST_F(ScriptTest, TheMonkeyRelaunchesAndRepeatsItself) {
 
 TEST_F(ScriptTest, DrawsAndMeasuresWithoutADisplay) {
     const std::string file = folder.Path() / "shots/shop.png";
-    EXPECT_THAT(Play("launch\nshot " + file + "\nstats\nbench 0.1", true), testing::ContainsRegex(R"("triangles":[1-9])"));
+    EXPECT_THAT(Play("launch\nshot " + file + "\nstats\nbench 0.1", true),
+                testing::ContainsRegex(R"("triangles":[1-9])"));
     const std::optional<Bitmap> picture = DecodePicture(ReadFile(file).value_or(""));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Size(), Int2(1280, 720));

@@ -6,7 +6,7 @@
 
 namespace {
 
-void Wait(Playthrough& game, Words& words, Json&) {
+void LetTimePass(Playthrough& game, Words& words, Json&) {
     game.RequireRunning();
     game.Wait(words.Seconds());
 }
@@ -22,7 +22,10 @@ void Find(Playthrough& game, Words& words, Json& answer) {
     Json::List objects;
     const auto describe = [&](Object& object) {
         if (fnmatch(pattern.c_str(), object.name.c_str(), 0) != 0) return;
-        objects.push_back(Json::Record{{"name", object.name}, {"position", object.Position()}, {"active", object.Active()}, {"tag", object.tag}});
+        objects.push_back(Json::Record{{"name", object.name},
+                                       {"position", object.Position()},
+                                       {"active", object.Active()},
+                                       {"tag", object.tag}});
     };
     World::VisitObjects(describe, Search::AlsoInactive);
     answer.Set("objects", std::move(objects));
@@ -37,7 +40,9 @@ Condition SceneIs(Playthrough& game, Words& words) {
 }
 
 Condition IsRunning(Playthrough& game, Words&) {
-    return [&game] { return Verdict{game.Running(), game.Running() ? "the game is running" : "the game is not running"}; };
+    return [&game] {
+        return Verdict{game.Running(), game.Running() ? "the game is running" : "the game is not running"};
+    };
 }
 
 Condition ObjectIsActive(Playthrough& game, Words& words) {
@@ -65,8 +70,11 @@ void AddApplicationWords(Vocabulary& vocabulary) {
         {"background", [](Playthrough& game, Words& words, Json&) { game.Background(words.Seconds()); }},
         {"allow", [](Playthrough& game, Words& words, Json&) { game.allowed.push_back(words.Rest()); }},
         {"device", &ChangeDevice},
-        {"wait", &Wait},
+        {"wait", &LetTimePass},
         {"find", &Find},
     });
-    vocabulary.conditions.insert({{"scene", &SceneIs}, {"running", &IsRunning}, {"active", &ObjectIsActive}, {"link", &LinkWasOpened}});
+    vocabulary.conditions.insert({{"scene", &SceneIs},
+                                  {"running", &IsRunning},
+                                  {"active", &ObjectIsActive},
+                                  {"link", &LinkWasOpened}});
 }

@@ -13,7 +13,9 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 double Hundredths(double value) { return std::round(value * 100) / 100; }
-double MillisecondsSince(RealClock::time_point start) { return std::chrono::duration<double, std::milli>(RealClock::now() - start).count(); }
+double MillisecondsSince(RealClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
+}
 
 double ResidentMegabytes() {
     double pages = 0, resident = 0;
@@ -65,9 +67,12 @@ void Bench(Playthrough& game, Words& words, Json& answer) {
     answer.Set("simulation_ms", Percentiles(simulation));
     answer.Set("draw_calls", perFrame(drawCalls));
     answer.Set("triangles", perFrame(triangles));
-    answer.Set("allocations_per_frame", allocated ? perFrame(static_cast<double>(*allocated - *allocatedBefore)) : Json());
+    answer.Set("allocations_per_frame",
+               allocated ? perFrame(static_cast<double>(*allocated - *allocatedBefore)) : Json());
 }
 
 } // namespace
 
-void AddMeasuringWords(Vocabulary& vocabulary) { vocabulary.commands.insert({{"stats", &Stats}, {"bench", &Bench}}); }
+void AddMeasuringWords(Vocabulary& vocabulary) {
+    vocabulary.commands.insert({{"stats", &Stats}, {"bench", &Bench}});
+}

@@ -5,18 +5,22 @@
 namespace {
 
 // The errors with which the game turns down what a player may well try.
-constexpr std::string_view kRefusals[] = {"There is still a transition to the scene", "No winning interstitial ad unit", "WinningRewardedAdUnitId is null"};
+constexpr std::string_view kRefusals[] = {"There is still a transition to the scene",
+                                          "No winning interstitial ad unit",
+                                          "WinningRewardedAdUnitId is null"};
 
 constexpr Key kWalkingKeys[] = {Key::W, Key::W, Key::W, Key::A, Key::S, Key::D};
 
 // Plays at random. Its generator is its own, so that the game's chance is as it would be without it.
 class Monkey {
 public:
-    explicit Monkey(Playthrough& game) : game_(game), chance_(game.Settings().seed ^ game.FramesIn(game.SecondsPlayed()) << 20) {}
+    explicit Monkey(Playthrough& game)
+        : game_(game), chance_(game.Settings().seed ^ game.FramesIn(game.SecondsPlayed()) << 20) {}
 
     void Act() {
-        constexpr void (Monkey::*kActs[])() = {&Monkey::TapWidget, &Monkey::TapWidget, &Monkey::TapWidget, &Monkey::TapAnywhere,
-                                               &Monkey::Swipe, &Monkey::Walk, &Monkey::Walk, &Monkey::StrikeKey};
+        constexpr void (Monkey::* kActs[])() = {&Monkey::TapWidget,   &Monkey::TapWidget, &Monkey::TapWidget,
+                                                &Monkey::TapAnywhere, &Monkey::Swipe,     &Monkey::Walk,
+                                                &Monkey::Walk,        &Monkey::StrikeKey};
         (this->*chance_.Pick(kActs))();
         game_.Wait(chance_.Between(0, 0.3f));
     }

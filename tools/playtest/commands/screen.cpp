@@ -11,8 +11,10 @@ void ListWidgets(Playthrough& game, Words&, Json& answer) {
     Json::List widgets;
     for (const Widget& widget : Widget::Visible()) {
         const Int2 corner = glm::round(widget.rect.min), size = glm::round(widget.rect.Size());
-        widgets.push_back(Json::Record{{"name", widget.object->name}, {"rect", Json::List{corner.x, corner.y, size.x, size.y}},
-                                       {"text", widget.text}, {"tappable", widget.tappable}});
+        widgets.push_back(Json::Record{{"name", widget.object->name},
+                                       {"rect", Json::List{corner.x, corner.y, size.x, size.y}},
+                                       {"text", widget.text},
+                                       {"tappable", widget.tappable}});
     }
     answer.Set("widgets", std::move(widgets));
 }
@@ -21,7 +23,8 @@ void Shot(Playthrough& game, Words& words, Json&) {
     game.RequireRunning();
     const std::string file = words.Word();
     game.Graphics().DrawFrame();
-    if (!WriteFile(std::filesystem::absolute(file), EncodePng(game.Graphics().Screenshot()))) throw ScriptError("cannot write " + file);
+    if (!WriteFile(std::filesystem::absolute(file), EncodePng(game.Graphics().Screenshot())))
+        throw ScriptError("cannot write " + file);
 }
 
 template <bool kWanted>
@@ -46,9 +49,12 @@ Condition Tappable(Playthrough& game, Words& words) {
 
 // Whether one word or number goes on across the gap before `text[at]`.
 bool RunsOn(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : ' '; };
+    const auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+    };
     const auto inWord = [&](std::size_t i) {
-        const bool inNumber = (byte(i) == ',' || byte(i) == '.') && std::isdigit(byte(i - 1)) && std::isdigit(byte(i + 1));
+        const bool inNumber =
+            (byte(i) == ',' || byte(i) == '.') && std::isdigit(byte(i - 1)) && std::isdigit(byte(i + 1));
         return std::isalnum(byte(i)) || byte(i) >= 0x80 || inNumber;
     };
     return inWord(at - 1) && inWord(at);
@@ -76,7 +82,8 @@ Condition AllTextFits(Playthrough& game, Words&) {
     return [&game] {
         game.RequireRunning();
         for (const Widget& widget : Widget::Visible()) {
-            if (widget.overflows) return Verdict{false, fmt::format("\"{}\" overflows {}", widget.text, widget.object->Path())};
+            if (widget.overflows)
+                return Verdict{false, fmt::format("\"{}\" overflows {}", widget.text, widget.object->Path())};
         }
         return Verdict{true, "every text fits"};
     };
@@ -86,5 +93,9 @@ Condition AllTextFits(Playthrough& game, Words&) {
 
 void AddScreenWords(Vocabulary& vocabulary) {
     vocabulary.commands.insert({{"widgets", &ListWidgets}, {"shot", &Shot}});
-    vocabulary.conditions.insert({{"visible", &Visibility<true>}, {"hidden", &Visibility<false>}, {"tappable", &Tappable}, {"text", &ShowsText}, {"fits", &AllTextFits}});
+    vocabulary.conditions.insert({{"visible", &Visibility<true>},
+                                  {"hidden", &Visibility<false>},
+                                  {"tappable", &Tappable},
+                                  {"text", &ShowsText},
+                                  {"fits", &AllTextFits}});
 }

@@ -14,8 +14,10 @@ bool Ordered(const Json& stored, const Json& given) {
 constexpr std::pair<std::string_view, Comparison> kComparisons[] = {
     {"==", [](const Json& stored, const Json& given) { return stored == given; }},
     {"!=", [](const Json& stored, const Json& given) { return stored != given; }},
-    {"<", &Ordered<std::less<>>}, {"<=", &Ordered<std::less_equal<>>},
-    {">", &Ordered<std::greater<>>}, {">=", &Ordered<std::greater_equal<>>}};
+    {"<", &Ordered<std::less<>>},
+    {"<=", &Ordered<std::less_equal<>>},
+    {">", &Ordered<std::greater<>>},
+    {">=", &Ordered<std::greater_equal<>>}};
 
 Comparison ReadComparison(Words& words) {
     for (const auto& [sign, compare] : kComparisons) {
@@ -53,24 +55,30 @@ Condition Stored(Playthrough& game, Words& words) {
     return [&game, key, compare, given = compare ? words.Value() : Json()] {
         Verdict verdict{false, key + " is not stored"};
         game.WithStorage([&](Storage& storage) {
-            if (const Json* value = storage.Find(kSection, key)) verdict = {!compare || compare(*value, given), key + " is " + value->Dump()};
-            else if (kSection == Section::Save && !compare && storage.Find(Section::Blobs, key)) verdict = {true, key + " is stored"};
+            if (const Json* value = storage.Find(kSection, key))
+                verdict = {!compare || compare(*value, given), key + " is " + value->Dump()};
+            else if (kSection == Section::Save && !compare && storage.Find(Section::Blobs, key))
+                verdict = {true, key + " is stored"};
         });
         return verdict;
     };
 }
 
-std::vector<Json> Events(const Playthrough& game) { return LocalAnalytics::JournalIn(game.Settings().dataDir).ReadAll(); }
+std::vector<Json> Events(const Playthrough& game) {
+    return LocalAnalytics::JournalIn(game.Settings().dataDir).ReadAll();
+}
 
 void ListEvents(Playthrough& game, Words&, Json& answer) {
     Json::List events;
-    for (const Json& event : Events(game)) events.push_back(Json::Record{{"name", event["name"]}, {"parameters", event["parameters"]}});
+    for (const Json& event : Events(game))
+        events.push_back(Json::Record{{"name", event["name"]}, {"parameters", event["parameters"]}});
     answer.Set("events", std::move(events));
 }
 
 Condition EventWasSent(Playthrough& game, Words& words) {
     return [&game, name = words.Word()] {
-        const bool sent = std::ranges::any_of(Events(game), [&](const Json& event) { return event["name"] == Json(name); });
+        const bool sent =
+            std::ranges::any_of(Events(game), [&](const Json& event) { return event["name"] == Json(name); });
         return Verdict{sent, name + (sent ? " has been sent" : " has not been sent")};
     };
 }
@@ -78,6 +86,10 @@ Condition EventWasSent(Playthrough& game, Words& words) {
 } // namespace
 
 void AddStorageWords(Vocabulary& vocabulary) {
-    vocabulary.commands.insert({{"given", &Given}, {"save", &ListStored<Section::Save>}, {"prefs", &ListStored<Section::Prefs>}, {"events", &ListEvents}});
-    vocabulary.conditions.insert({{"save", &Stored<Section::Save>}, {"pref", &Stored<Section::Prefs>}, {"event", &EventWasSent}});
+    vocabulary.commands.insert({{"given", &Given},
+                                {"save", &ListStored<Section::Save>},
+                                {"prefs", &ListStored<Section::Prefs>},
+                                {"events", &ListEvents}});
+    vocabulary.conditions.insert(
+        {{"save", &Stored<Section::Save>}, {"pref", &Stored<Section::Prefs>}, {"event", &EventWasSent}});
 }

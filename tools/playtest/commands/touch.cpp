@@ -47,5 +47,10 @@ void Type(Playthrough& game, Words& words, Json&) {
 } // namespace
 
 void AddTouchWords(Vocabulary& vocabulary) {
-    vocabulary.commands.insert({{"tap", &Tap}, {"hold", &Hold}, {"slide", &Slide}, {"drag", &DragBetween}, {"key", &Strike}, {"type", &Type}});
+    vocabulary.commands.insert({{"tap", &Tap},
+                                {"hold", &Hold},
+                                {"slide", &Slide},
+                                {"drag", &DragBetween},
+                                {"key", &Strike},
+                                {"type", &Type}});
 }
