@@ -64,7 +64,8 @@ Pane Pane::ScrollList(std::string name, bool horizontal) const {
 Pane Pane::Dialog(std::string name, std::string_view titleKey, float width) const {
     const Pane dialog = Group(std::move(name)).Stretch();
     dialog.Group("Dimmer").Stretch(Vec2(-kBeyondAnyNotch)).Tinted(Palette::kDimmer);
-    const Pane frame = Panel(dialog, "Frame").Centered({width, 0}).Column();
+    const Pane frame =
+        Panel(dialog, "Frame").Tinted(Palette::kPanel.WithAlpha(1)).Centered({width, 0}).Column();
     frame.Group("Header").Height(kTapSize - kGap).Title(titleKey).Stretch({kTapSize, 0});
     frame.Group("Content").Column();
     frame.RoundButton("CloseButton", "close", Style::Plain, kTapSize).Pin(At::kTopRight, Vec2(kGap));
