@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/physics/simulation/collider_proxy.h"
+
+class btPersistentManifold;
+
+// Finds which colliders touch after a step, and tells the listeners what began, lasts and ended.
+class Touches {
+public:
+    // Has the library ask our rules about each pair of shapes, and our materials about each contact.
+    static void InstallHooks();
+
+    void Gather(Simulation& simulation);
+    void Report();
+
+private:
+    enum class Stage { Enter, Stay, Exit };
+
+    // Everything is as the first of the two feels it.
+    struct Touch {
+        std::array<std::uint32_t, 2> serials; // rising
+        bool trigger = false;
+        std::array<Ref<Collider>, 2> colliders;
+        bool asleep = false;
+        Vec3 relativeVelocity, impulse;
+        std::array<ContactPoint, 4> contacts;
+        std::size_t contactCount = 0;
+
+        auto Key() const { return std::tuple(serials[0], serials[1], trigger); }
+    };
+
+    Touch& Add(const ColliderProxy& a, const ColliderProxy& b);
+    void GatherTrigger(const Simulation& simulation, const ColliderProxy& trigger);
+    void GatherContacts(const btPersistentManifold& manifold);
+    static bool Lives(const Touch& touch);
+    static void Tell(const Touch& touch, Stage stage);
+    static void TellObject(Object& object, const Touch& touch, int side, Stage stage);
+
+    std::vector<Touch> now_, before_;
+};
