@@ -20,11 +20,15 @@ void FromJson(const Json& json, TransitionMethod& method) {
     method = json.AsChoice<TransitionMethod>({"Default", "Tween", "None"});
 }
 
+namespace Audio {
+
 void FromJson(const Json& json, AudioGroupSettings& group) {
-    json.Read("musicLike", group.musicLike);
-    json.Read("solo", group.solo);
-    json.Read("volumeMultiplier", group.volumeMultiplier);
+    json.Read("musicLike", group.isMusicLike);
+    json.Read("solo", group.isSoloGroup);
+    json.Read("volumeMultiplier", group.volume_multiplier);
 }
+
+} // namespace Audio
 
 void FromJson(const Json& json, ZEBSettingsData& settings) {
     json.Read("android_policy_url", settings.android_policy_url);

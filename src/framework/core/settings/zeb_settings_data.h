@@ -4,18 +4,14 @@
 #include <vector>
 
 #include "framework/core/settings/path_info.h"
+#include "framework/services/audio/audio_group_settings.h"
 #include "framework/services/localization/text_format.h"
 
 namespace ZEB {
 
 enum class TransitionMethod { Default, Tween, None };
 
-// One stream group of the audio library.
-struct AudioGroupSettings {
-    bool musicLike = false; // plays on through scene changes
-    bool solo = false;      // a new sound replaces the old one
-    float volumeMultiplier = 1;
-};
+using Audio::AudioGroupSettings;
 
 // Every choice that a product makes about the framework: the contents of assets/ProjectSettings.json.
 struct ZEBSettingsData {
