@@ -49,8 +49,8 @@ Json LocalPhone::CallStatic(std::string_view className, std::string_view method,
     if (is(kVibration, "Vibrate")) vibration_ = {arguments.at(0).As<std::int64_t>()};
     else if (is(kVibration, "VibratePattern")) vibration_ = arguments.at(0).As<std::vector<std::int64_t>>();
     else if (is(kVibration, "Stop")) vibration_.clear();
-    else if (is(kReview, "launch")) STARTROUTINE(Review(settings, std::move(listener)));
-    else if (is(kUpdate, "check")) STARTROUTINE(Update(settings, std::move(listener)));
+    else if (is(kReview, "launch")) Global<Scheduler>().Start(Review(settings, std::move(listener)), this);
+    else if (is(kUpdate, "check")) Global<Scheduler>().Start(Update(settings, std::move(listener)), this);
     else throw std::runtime_error(fmt::format("The phone has no {}.{}", className, method));
     return {};
 }

@@ -28,7 +28,7 @@ using testing::ElementsAre;
 class AudioLibraryTest : public EngineTest {
 protected:
     GameDefinition Game() override {
-        return {.scenes = {{"First", [](Scene&) {}}, {"Second", [](Scene&) {}}}, .afterFirstScene = {{"Language", Localization::InitLocalization::Init}}};
+        return {.scenes = {{"First", [] {}}, {"Second", [] {}}}, .afterFirstScene = {{"Language", Localization::InitLocalization::Init}}};
     }
 
     // Every clip lasts a second.
