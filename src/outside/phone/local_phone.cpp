@@ -40,10 +40,13 @@ Routine Update(PhoneSettings settings, PhoneBridge::Listener listener) {
 
 } // namespace
 
-Json LocalPhone::CallStatic(std::string_view className, std::string_view method, const Json::List& arguments, Listener listener) {
+Json LocalPhone::CallStatic(std::string_view className, std::string_view method, const Json::List& arguments,
+                            Listener listener) {
     const auto settings = ServiceSettings<PhoneSettings>("phone");
     const bool present = std::ranges::count(settings.missingPlugins, className) == 0;
-    const auto is = [&](std::string_view plugin, std::string_view name) { return present && className == plugin && method == name; };
+    const auto is = [&](std::string_view plugin, std::string_view name) {
+        return present && className == plugin && method == name;
+    };
 
     if (is(kLocale, "getDisplayLanguage")) return Device::LanguageName();
     if (is(kVibration, "Vibrate")) vibration_ = {arguments.at(0).As<std::int64_t>()};

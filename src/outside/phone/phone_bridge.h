@@ -18,6 +18,6 @@ public:
     virtual ~PhoneBridge() = default;
 
     // Throws when there is no such class or method, or when it fails.
-    virtual Json CallStatic(std::string_view className, std::string_view method, const Json::List& arguments = {},
-                            Listener listener = {}) = 0;
+    virtual Json CallStatic(std::string_view className, std::string_view method,
+                            const Json::List& arguments = {}, Listener listener = {}) = 0;
 };

@@ -64,7 +64,8 @@ AudioHandler Queue(const SoundNames& entries) {
             clips.push_back(std::move(clip));
         }
     }
-    if (clips.empty()) return Refuse("No sound was found for a queue! Sound Names: " + Utils::ConvertToString(entries));
+    if (clips.empty())
+        return Refuse("No sound was found for a queue! Sound Names: " + Utils::ConvertToString(entries));
     if (pause > 0) intervals.push_back(pause);
     return AudioHandler(std::move(clips)).Intervals(std::move(intervals));
 }
@@ -84,8 +85,12 @@ AudioHandler AudioControllerBase::Play(AudioClips clip) {
     return AudioHandler(std::move(clip));
 }
 
-AudioHandler AudioControllerBase::PlayRandom(const SoundNames& sound) { return sound.empty() ? Play(sound) : Play(Random().Pick(sound)); }
-AudioHandler AudioControllerBase::PlayRandom(const AudioClips& clip) { return clip.empty() ? Play(clip) : Play(Random().Pick(clip)); }
+AudioHandler AudioControllerBase::PlayRandom(const SoundNames& sound) {
+    return sound.empty() ? Play(sound) : Play(Random().Pick(sound));
+}
+AudioHandler AudioControllerBase::PlayRandom(const AudioClips& clip) {
+    return clip.empty() ? Play(clip) : Play(Random().Pick(clip));
+}
 
 float AudioControllerBase::GetVolume() { return Library().mixer.volume; }
 
@@ -134,7 +139,9 @@ void AudioControllerBase::ReleaseOnChangeScene(bool enabled) {
 bool AudioControllerBase::IsValidPlay() { return Library().valid_play |= !SceneLoaderBase::IsLoadingLevel(); }
 
 bool AudioControllerBase::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) {
-    return std::ranges::any_of(Library().groups, [&](AudioStreamContainer& group) { return group.IsSoundPlaying(snd_name, searchInWholeSequence); });
+    return std::ranges::any_of(Library().groups, [&](AudioStreamContainer& group) {
+        return group.IsSoundPlaying(snd_name, searchInWholeSequence);
+    });
 }
 
 AudioStreamContainer& AudioControllerBase::GetGroup(int index) { return Library().groups.at(index); }
@@ -151,11 +158,14 @@ std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups(bool music_lik
     return groups;
 }
 
-AudioClipPtr AudioControllerBase::GetSound(std::string_view snd_name) { return LocalizationManager::GetSound(snd_name); }
+AudioClipPtr AudioControllerBase::GetSound(std::string_view snd_name) {
+    return LocalizationManager::GetSound(snd_name);
+}
 
 void AudioControllerBase::AddMuteMusicToHiddenMenu(Ref<Object> parent) {
     AudioStreamContainer& music = GetGroup(AudioGroupSettings::MUSIC);
-    CanvasConstructor::AddToggle(parent, "Enable Music", !music.IsMuted(), [&music](auto&, bool on) { music.Mute(!on, false); });
+    CanvasConstructor::AddToggle(parent, "Enable Music", !music.IsMuted(),
+                                 [&music](auto&, bool on) { music.Mute(!on, false); });
 }
 
 } // namespace ZEB::Audio

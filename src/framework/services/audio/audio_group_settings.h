@@ -13,7 +13,10 @@ struct AudioGroupSettings {
     float volume_multiplier = 1;
 
     static std::string GetDefaultNameGroup(int index) {
-        return index == FX ? "FX" : index == VOICE ? "VOICE" : index == MUSIC ? "MUSIC" : "Id " + std::to_string(index);
+        return index == FX      ? "FX"
+               : index == VOICE ? "VOICE"
+               : index == MUSIC ? "MUSIC"
+                                : "Id " + std::to_string(index);
     }
 };
 

@@ -22,7 +22,8 @@ SoundNames NamesOf(const AudioClips& clips) {
 
 } // namespace
 
-AudioStream::AudioStream(Ref<AudioSource> source, AudioStreamContainer& container) : src(source), container_(container) {
+AudioStream::AudioStream(Ref<AudioSource> source, AudioStreamContainer& container)
+    : src(source), container_(container) {
     src->playOnEnable = false;
 }
 
@@ -60,7 +61,8 @@ void AudioStream::PlaySingle(const SoundRequest& request) {
     src->clip = request.audio_clips.at(0);
     src->SetPosition(0);
     src->Play();
-    if (request.start_time > 0 && src->Playing()) src->SetPosition(std::fmod(request.start_time, src->clip->Length()));
+    if (request.start_time > 0 && src->Playing())
+        src->SetPosition(std::fmod(request.start_time, src->clip->Length()));
     if (!request.loop && request.managed_call_stop) StartSoundStopMonitor();
     Trace("Play");
 }
@@ -68,9 +70,11 @@ void AudioStream::PlaySingle(const SoundRequest& request) {
 void AudioStream::PlaySequence(const SoundRequest& request) {
     src->loop = false;
     src->SetPosition(0);
-    sequence_playing_ = {request.audio_clips, request.intervals.value_or(std::vector<float>()), request.CalculateFullLength(), request.repeats};
+    sequence_playing_ = {request.audio_clips, request.intervals.value_or(std::vector<float>()),
+                         request.CalculateFullLength(), request.repeats};
     sequence_routine_ = StartPersistent(RunSequence());
-    if (kAudioLog.IsEnabled()) kAudioLog.Log("Playing sequence " + Utils::ConvertToString(NamesOf(request.audio_clips)));
+    if (kAudioLog.IsEnabled())
+        kAudioLog.Log("Playing sequence " + Utils::ConvertToString(NamesOf(request.audio_clips)));
 }
 
 Routine AudioStream::RunSequence() {
@@ -185,7 +189,8 @@ void AudioStream::SetSmoothVolume(float duration, float target, Action callback)
 Routine AudioStream::Ramp(float duration, float target, Action callback) {
     const float speed = std::abs(volume_self_ - target) / duration;
     while (volume_self_ != target) {
-        SetVolume(MoveTowards(volume_self_, target, speed * (InRealTime() ? Time::UnscaledDelta() : Time::Delta())));
+        SetVolume(MoveTowards(volume_self_, target,
+                              speed * (InRealTime() ? Time::UnscaledDelta() : Time::Delta())));
         co_await NextFrame();
     }
     callback();
@@ -208,7 +213,8 @@ void AudioStream::SetLoops(int repetitions) {
     else StartSoundStopMonitor();
 
     if (!sequence_playing_ && repetitions > 1) {
-        Log::Error("{}", Describe("Set repetitions not supported for started single play. Try set number of repetitions before Start playback."));
+        Log::Error("{}", Describe("Set repetitions not supported for started single play. Try set number of "
+                                  "repetitions before Start playback."));
     }
 }
 
@@ -233,15 +239,19 @@ float AudioStream::GetTimeLeft() const {
 }
 
 bool AudioStream::IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const {
-    const auto named = [&](const AudioClipPtr& clip) { return clip && EqualsIgnoreCase(clip->name, clip_name); };
-    if (searchInWholeSequence && sequence_playing_) return std::ranges::any_of(sequence_playing_->clips, named);
+    const auto named = [&](const AudioClipPtr& clip) {
+        return clip && EqualsIgnoreCase(clip->name, clip_name);
+    };
+    if (searchInWholeSequence && sequence_playing_)
+        return std::ranges::any_of(sequence_playing_->clips, named);
     return playing_ && src && named(src->clip);
 }
 
 bool AudioStream::IsPooled() const { return IsAttachedTo(container_.src_parent); }
 
 std::string AudioStream::Describe(std::string_view event) const {
-    return fmt::format("Audio: {} [{}] {}", src ? src->object->name : "source is missing", GetClipName(), event);
+    return fmt::format("Audio: {} [{}] {}", src ? src->object->name : "source is missing", GetClipName(),
+                       event);
 }
 
 void AudioStream::Trace(std::string_view event) const {

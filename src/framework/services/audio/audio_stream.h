@@ -35,7 +35,10 @@ public:
     void Stop(float fade_duration);
     void CompleteStream();
     void StartSoundStopMonitor();
-    void KillSoundStopMonitor() { sound_stop_monitor_.Stop(); sound_stop_monitor_ = {}; }
+    void KillSoundStopMonitor() {
+        sound_stop_monitor_.Stop();
+        sound_stop_monitor_ = {};
+    }
 
     void SetVolume(float volume);
     void SetSmoothVolume(float duration, float target, Action callback);

@@ -22,8 +22,12 @@ Ref<Object> CreateHost(std::string_view group) {
 } // namespace
 
 AudioStreamContainer::AudioStreamContainer(AudioGroupSettings settings, std::string name)
-    : stream_type_name(std::move(name)), group_settings(settings), src_parent(CreateHost(stream_type_name)), Solo(settings.isSoloGroup),
-      volume_(Prefs::GetFloat(PrefKey(settings_volume_pref), 1)), mute_(Prefs::GetInt(PrefKey(settings_muted_pref)) == 1) {}
+    : stream_type_name(std::move(name)),
+      group_settings(settings),
+      src_parent(CreateHost(stream_type_name)),
+      Solo(settings.isSoloGroup),
+      volume_(Prefs::GetFloat(PrefKey(settings_volume_pref), 1)),
+      mute_(Prefs::GetInt(PrefKey(settings_muted_pref)) == 1) {}
 
 void AudioStreamContainer::SaveVolume(float volume) const {
     Prefs::SetFloat(PrefKey(settings_volume_pref), volume);
@@ -34,7 +38,9 @@ void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
     if (save_prefs) SaveVolume(volume);
     volume_ = volume;
     for (const auto& stream : elements_) stream->OnGroupVolume(VolumeMultiplierForStreams());
-    if (OnGroupVolumeChanged) Utils::Attempt("Audio group " + stream_type_name, [this] { OnGroupVolumeChanged(VolumeMultiplierForStreams()); });
+    if (OnGroupVolumeChanged)
+        Utils::Attempt("Audio group " + stream_type_name,
+                       [this] { OnGroupVolumeChanged(VolumeMultiplierForStreams()); });
 }
 
 void AudioStreamContainer::SetVolume(float volume, float duration, bool save_prefs) {
@@ -97,7 +103,9 @@ void AudioStreamContainer::OnPrepareNewSound() {
             stream->Stop(0);
             ++count;
         } else {
-            kAudioLog.Error(fmt::format("[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners for OnComplete.", stream_type_name, stream->GetClipName()));
+            kAudioLog.Error(fmt::format(
+                "[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners for OnComplete.",
+                stream_type_name, stream->GetClipName()));
         }
     }
     Count(OnStopSound, {}, count);
@@ -105,7 +113,9 @@ void AudioStreamContainer::OnPrepareNewSound() {
 
 bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) {
     if (snd_name.empty()) return false;
-    const auto plays = [&](const auto& stream) { return stream->IsPlayingClip(snd_name, searchInWholeSequence); };
+    const auto plays = [&](const auto& stream) {
+        return stream->IsPlayingClip(snd_name, searchInWholeSequence);
+    };
     return std::ranges::any_of(elements_, plays) || Count(OnSoundPlayingRequest, snd_name, 0) > 0;
 }
 

@@ -10,13 +10,16 @@ namespace {
 using enum AudioToggle::Toggles;
 
 AudioStreamContainer& GroupOf(AudioToggle::Toggles type) {
-    return AudioControllerBase::GetGroup(type == Music ? AudioGroupSettings::MUSIC : type == Voice ? AudioGroupSettings::VOICE : AudioGroupSettings::FX);
+    return AudioControllerBase::GetGroup(type == Music   ? AudioGroupSettings::MUSIC
+                                         : type == Voice ? AudioGroupSettings::VOICE
+                                                         : AudioGroupSettings::FX);
 }
 
 } // namespace
 
 void AudioToggle::OnInit() {
-    const bool useless = ToggleType == MusicDeprecated || (ToggleType == Vibro && !Vibration::IsAllowPlatform(Device::Profile().platform));
+    const bool useless = ToggleType == MusicDeprecated ||
+                         (ToggleType == Vibro && !Vibration::IsAllowPlatform(Device::Profile().platform));
     if (useless) object->SetActive(false);
     else ToggleButton::OnInit();
 }

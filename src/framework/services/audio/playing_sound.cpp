@@ -21,7 +21,8 @@ AudioStream* PlayingSound::Stream() const {
 
 AudioStream* PlayingSound::Access() const {
     AudioStream* stream = Stream();
-    if (!stream && sound_ != 0) Utility::kAudioLog.Log("Can not access the stream because it is already completed!");
+    if (!stream && sound_ != 0)
+        Utility::kAudioLog.Log("Can not access the stream because it is already completed!");
     return stream;
 }
 

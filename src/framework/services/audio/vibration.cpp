@@ -33,8 +33,9 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
 
 void Vibration::CallNative(std::string_view method, const Json::List& args) {
     if (!IsAllowPlatform(Device::Profile().platform) || !IsEnabled()) return;
-    State().unreachable = !Utils::Attempt(fmt::format("Vibration: {} class not found!\n", PhoneBridge::kVibration),
-                                          [&] { Service<PhoneBridge>().CallStatic(PhoneBridge::kVibration, method, args); });
+    State().unreachable =
+        !Utils::Attempt(fmt::format("Vibration: {} class not found!\n", PhoneBridge::kVibration),
+                        [&] { Service<PhoneBridge>().CallStatic(PhoneBridge::kVibration, method, args); });
 }
 
 } // namespace ZEB

@@ -11,7 +11,9 @@ public:
     static constexpr std::string_view settings_enabled = "vibroEnabled";
 
     static void Vibrate(std::int64_t milliseconds) { CallNative("Vibrate", Json::List{Json(milliseconds)}); }
-    static void VibratePattern(const std::vector<std::int64_t>& pattern) { CallNative("VibratePattern", Json::List{Json(pattern)}); }
+    static void VibratePattern(const std::vector<std::int64_t>& pattern) {
+        CallNative("VibratePattern", Json::List{Json(pattern)});
+    }
     static void Cancel() { CallNative("Stop", {}); }
 
     static bool IsEnabled();

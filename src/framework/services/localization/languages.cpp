@@ -8,6 +8,7 @@
 #include "framework/core/settings/zeb_settings.h"
 #include "framework/services/devmenu/zeb_debug.h"
 #include "framework/services/localization/localization_manager.h"
+#include "outside/phone/phone_bridge.h"
 
 namespace Languages {
 namespace {
@@ -34,7 +35,8 @@ Language GetOSLanguage() {
     const int number = DeviceLanguageNumber();
     // Android can tell the name of its locale's language, where the numbers differ.
     if (number == kHindi && Device::Profile().platform == Platform::Android) {
-        return ZEB::Utils::ToEnum(Device::LanguageName(), English);
+        const Json name = Service<PhoneBridge>().CallStatic(PhoneBridge::kLocale, "getDisplayLanguage");
+        return ZEB::Utils::ToEnum(name.As<std::string>(), English);
     }
     return static_cast<Language>(FinlterNotSupported(number));
 }

@@ -28,7 +28,8 @@ using testing::ElementsAre;
 class AudioLibraryTest : public EngineTest {
 protected:
     GameDefinition Game() override {
-        return {.scenes = {{"First", [] {}}, {"Second", [] {}}}, .afterFirstScene = {{"Language", Localization::InitLocalization::Init}}};
+        return {.scenes = {{"First", [] {}}, {"Second", [] {}}},
+                .afterFirstScene = {{"Language", Localization::InitLocalization::Init}}};
     }
 
     // Every clip lasts a second.
@@ -55,7 +56,8 @@ protected:
     std::string Hear(PlayingSound sound) {
         const Ref<AudioSource> source = SourceOf(sound);
         std::string heard;
-        for (Play(0.3); sound.IsPlaying() && heard.size() < 20; Play(0.5)) heard += source->Playing() ? source->clip->name : ".";
+        for (Play(0.3); sound.IsPlaying() && heard.size() < 20; Play(0.5))
+            heard += source->Playing() ? source->clip->name : ".";
         return heard;
     }
 
@@ -81,7 +83,9 @@ TEST_F(AudioLibraryTest, SequencesPlayTheirClipsPausesAndPasses) {
 }
 
 TEST_F(AudioLibraryTest, OnlyANaturalEndCompletesAndAnOldHandleReachesNothing) {
-    const auto start = [&] { return AudioController::Play("a").OnComplete(Note('c')).OnStop(Note('s')).Start(); };
+    const auto start = [&] {
+        return AudioController::Play("a").OnComplete(Note('c')).OnStop(Note('s')).Start();
+    };
     const PlayingSound first = start().Pause(true);
     Play(2);
     EXPECT_TRUE(first.IsPaused());
@@ -130,7 +134,8 @@ TEST_F(AudioLibraryTest, ThePoolReusesSourcesAndAFadeSparesTheNextSound) {
     EXPECT_EQ(AudioController::GetGroup(FX).src_parent->GetAll<AudioSource>().size(), 10u);
 
     AudioController::GetGroup(FX).StopSounds(1);
-    const PlayingSound loop = AudioController::PlaySound("a", FX, 1, true), once = AudioController::Play("b").Pitch(2).Start();
+    const PlayingSound loop = AudioController::PlaySound("a", FX, 1, true),
+                       once = AudioController::Play("b").Pitch(2).Start();
     Play(0.25);
     EXPECT_EQ(loop.Volume(), 1);
     EXPECT_NEAR(once.TimeLeft(), 0.25, 0.03);
@@ -153,13 +158,15 @@ TEST_F(AudioLibraryTest, MusicIsSoloAndJoinsItsDuplicate) {
 }
 
 TEST_F(AudioLibraryTest, ATransitionStopsAndRefusesAllButRunningMusic) {
-    const PlayingSound music = AudioController::PlayMusic("a"), voice = AudioController::PlayVoice("b", 1, true);
+    const PlayingSound music = AudioController::PlayMusic("a"),
+                       voice = AudioController::PlayVoice("b", 1, true);
     SceneLoaderBase::SwitchToScene("Second");
     ASSERT_TRUE(PlayUntil([] { return !AudioController::IsValidPlay(); }));
     EXPECT_FALSE(voice.IsPlaying());
     const PlayingSound refused = AudioController::PlaySound("a");
     EXPECT_FALSE(refused.IsPlaying());
-    const RoutineHandle wait = CoroutineHandler::Start([](PlayingSound sound) -> Routine { co_await sound; }(refused), false);
+    const RoutineHandle wait =
+        CoroutineHandler::Start([](PlayingSound sound) -> Routine { co_await sound; }(refused), false);
     EXPECT_TRUE(wait);
     EXPECT_TRUE(PlayUntil([&] { return !wait && !SceneLoaderBase::IsLoadingLevel(); }));
     EXPECT_TRUE(music.IsPlaying());
@@ -231,7 +238,8 @@ TEST_F(AudioLibraryTest, AClickSoundsInThePauseAndVibratesUnlessThatIsSwitchedOf
 TEST_F(AudioLibraryTest, VibrationGivesUpOnAMissingPlugin) {
     Vibration::VibratePattern({0, 30, 10});
     EXPECT_THAT(phone->Vibration(), ElementsAre(0, 30, 10));
-    Device::Profile().services.Set("phone", Json().Set("missingPlugins", std::vector{PhoneBridge::kVibration}));
+    Device::Profile().services.Set("phone",
+                                   Json().Set("missingPlugins", std::vector{PhoneBridge::kVibration}));
     Vibration::Cancel();
     Vibration::SetEnabled(true, false);
     Vibration::Vibrate(5);
