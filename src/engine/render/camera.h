@@ -21,6 +21,8 @@ public:
     // The running camera whose object has kMainTag.
     static Ref<Camera> Main();
     static Ref<Camera> OnScreen();
+    // Raised with true before a camera draws, and with false after.
+    static Event<const Camera&, bool>& Drawing() { return Global<Event<const Camera&, bool>>(); }
 
     Int2 ViewSize() const;
     float Aspect() const { return static_cast<float>(ViewSize().x) / static_cast<float>(ViewSize().y); }

@@ -23,12 +23,25 @@ Geometry Dome(const Atmosphere& atmosphere) {
     return dome;
 }
 
+struct Haze {
+    static constexpr float kOutOfSight = 1e6f; // m
+
+    bool on = true;
+};
+
 } // namespace
 
 Atmosphere Sky::Current() {
     const Ref<Sky> sky = InstanceOf<Sky>();
-    return sky && sky->Running() ? sky->atmosphere : Atmosphere();
+    Atmosphere current = sky && sky->Running() ? sky->atmosphere : Atmosphere();
+    if (!Global<Haze>().on) {
+        current.hazeStart = Haze::kOutOfSight;
+        current.hazeEnd = 2 * Haze::kOutOfSight;
+    }
+    return current;
 }
+
+void Sky::SetHazy(bool hazy) { Global<Haze>().on = hazy; }
 
 void Sky::OnEnable() {
     Drawable::OnEnable();

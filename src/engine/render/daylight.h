@@ -24,6 +24,8 @@ public:
 
     // The default one where no sky is running.
     static Atmosphere Current();
+    // For whichever sky is running.
+    static void SetHazy(bool hazy);
     void Collect(const Viewpoint& view, std::vector<DrawItem>& items) override;
 
 private:

@@ -66,6 +66,7 @@ private:
     }
 
     void DrawView(const Camera& camera, const gl::RenderTarget& target, bool withShadows) {
+        Camera::Drawing()(camera, true);
         const GraphicsSettings::Quality& quality = GraphicsSettings::Get().CurrentQuality();
         const Viewpoint viewpoint{camera.object->WorldPose(), camera.farPlane, quality.detail};
         items_.clear();
@@ -82,6 +83,7 @@ private:
         }
         target.Clear(camera.background);
         scene_.Draw(items_, view, target.Size());
+        Camera::Drawing()(camera, false);
     }
 
     void DrawPortrait(const Portrait& portrait) {

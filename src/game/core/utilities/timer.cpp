@@ -1,0 +1,12 @@
+#include "game/core/utilities/timer.h"
+
+#include "engine/ui/label.h"
+
+void Timer::OnFrame() {
+    if (!start) return;
+    time -= Time::Delta();
+    timerText->SetText(fmt::format("{:.1f}", std::max(time, 0.f))); // too short to allocate
+    if (time > 0) return;
+    start = false;
+    object->SetActive(false);
+}
