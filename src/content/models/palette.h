@@ -67,4 +67,25 @@ inline constexpr Color kBlue = Color::Hex(0x3878c7);
 inline constexpr Color kNavy = Color::Hex(0x283c5c);
 inline constexpr Color kPlum = Color::Hex(0x8659a8);
 
+// Cars
+inline constexpr Color kChrome = Color::Hex(0xe4e8ec);
+inline constexpr Color kPlastic = Color::Hex(0x34373d);
+inline constexpr Color kSoot = Color::Hex(0x15161a);
+inline constexpr Color kPrimer = Color::Hex(0x8d949a);
+inline constexpr Color kCloth = Color::Hex(0x5a606b);
+inline constexpr Color kLeather = Color::Hex(0xc08a55);
+inline constexpr Color kCarGlass = Color::Hex(0x1c3244, 0.5f);
+inline constexpr Color kTailLamp = Color::Hex(0xe8232a);
+inline constexpr Color kAmber = Color::Hex(0xffa42b);
+inline constexpr Color kCopper = Color::Hex(0xcf8a45);
+inline constexpr Color kCircuit = Color::Hex(0x1f9460);
+inline constexpr Color kCarPaints[] = {Color::Hex(0xd8322c), Color::Hex(0x2a68cc), Color::Hex(0xf07a1e),
+                                       Color::Hex(0xe9e7e0), Color::Hex(0x4d8548), Color::Hex(0x17a3a0),
+                                       Color::Hex(0xf3bb1c), Color::Hex(0x7449bd), Color::Hex(0x3a404a)};
+
+// People
+inline constexpr Color kSkins[] = {Color::Hex(0xf0c4a0), Color::Hex(0xc98f62), Color::Hex(0x8d5c3e)};
+inline constexpr Color kHairs[] = {Color::Hex(0x4a3222), Color::Hex(0xd9b25f), Color::Hex(0x1f1c1c),
+                                   Color::Hex(0xa5502a)};
+
 } // namespace Palette

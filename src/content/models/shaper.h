@@ -63,6 +63,14 @@ public:
     void Loft(const std::vector<Ring>& rings, Color first, Color last, Shading shading) const;
     // The same over open rows, for a piece of a surface.
     void Sheet(const std::vector<Ring>& rows, Color first, Color last, Shading shading) const;
+    // The same with given normals and colours. It faces the way that its normals do.
+    void Sheet(const std::vector<std::vector<Vertex>>& rows) const;
+    // A round pipe with open ends. One that ends where it begins is a ring.
+    void Tube(const std::vector<Vec3>& path, float radius, Color color, int sides = 6) const;
+    // Around y.
+    void Hoop(float radius, float thickness, Color color, int sides = 16) const;
+    // A box with well rounded edges, shaded as one curve.
+    void Cushion(Vec3 center, Vec3 size, Color color, float rounding) const;
 
 private:
     Shaper Within(const Mat4& matrix) const;

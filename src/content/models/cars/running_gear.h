@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/models/cars/car_style.h"
+#include "content/models/shaper.h"
+
+// The mechanical parts of a car, each around its own middle.
+
+// A right wheel: its axle is x, and its face looks along it.
+void ShapeWheel(const Shaper& pen, const CarShape& shape);
+// 0.6 m long and wide and 0.5 m high, with its pulleys towards z.
+void ShapeEngine(const Shaper& pen);
+void ShapeGearbox(const Shaper& pen);
+// Its column runs along z.
+void ShapeSteeringWheel(const Shaper& pen);
