@@ -28,7 +28,12 @@ void Shaper::Tube(const std::vector<Vec3>& path, float radius, Color color, int 
     std::vector<std::vector<Vertex>> rows;
     Quat facing = FromToRotation(kForward, path[1] - path[0]);
     for (std::size_t i = 0; i <= last; ++i) {
-        const Vec3 before = path[i > 0 ? i - 1 : ring ? last - 1 : 0], after = path[i < last ? i + 1 : ring ? 1 : last];
+        const Vec3 before = path[i > 0  ? i - 1
+                                 : ring ? last - 1
+                                        : 0],
+                   after = path[i < last ? i + 1
+                                : ring   ? 1
+                                         : last];
         const Vec3 heading = Normalized(after - path[i]) + Normalized(path[i] - before);
         facing = FromToRotation(facing * kForward, heading) * facing;
         std::vector<Vertex>& row = rows.emplace_back();
@@ -42,7 +47,8 @@ void Shaper::Tube(const std::vector<Vec3>& path, float radius, Color color, int 
 
 void Shaper::Hoop(float radius, float thickness, Color color, int sides) const {
     std::vector<Vec3> path;
-    for (int i = 0; i <= sides; ++i) path.push_back(Euler(0, 360.f * float(i) / float(sides), 0) * kRight * radius);
+    for (int i = 0; i <= sides; ++i)
+        path.push_back(Euler(0, 360.f * float(i) / float(sides), 0) * kRight * radius);
     Tube(path, thickness / 2, color, 5);
 }
 
@@ -56,7 +62,10 @@ void Shaper::Cushion(Vec3 center, Vec3 size, Color color, float rounding) const 
         for (int i = 0; i <= 8; ++i) {
             const Vec2 corner = kCorners[i / 2 % 4];
             const Vec3 normal = onWall ? Euler(0, 180 - 90 * float((i + 1) / 2), 0) * kForward : kUp * level;
-            row.push_back({center + core * Vec3(corner.x, level, corner.y) + normal * rounding, normal, {}, ToPixel(color)});
+            row.push_back({center + core * Vec3(corner.x, level, corner.y) + normal * rounding,
+                           normal,
+                           {},
+                           ToPixel(color)});
         }
     }
     Sheet(rows);

@@ -41,7 +41,8 @@ void Flatten(Patch& patch, std::vector<Vertex>& vertices) {
     for (const std::uint32_t i : patch.vertices) bounds.Add(toFlat * vertices[i].position);
     const auto laid = [&](Vec3 v) { return bounds.Size().x < bounds.Size().y ? Vec2(v.y, v.x) : Vec2(v); };
     patch.size = laid(bounds.Size());
-    for (const std::uint32_t i : patch.vertices) vertices[i].uv = laid(toFlat * vertices[i].position - bounds.min);
+    for (const std::uint32_t i : patch.vertices)
+        vertices[i].uv = laid(toFlat * vertices[i].position - bounds.min);
 }
 
 // In rows, on a square of that many metres. The patches come tallest first.
@@ -72,6 +73,7 @@ void UnwrapForPainting(const Model& model, const MaterialPtr& material) {
     float side = 0.5f;
     while (!Pack(patches, side)) side *= 1.05f;
     for (const Patch& patch : patches) {
-        for (const std::uint32_t i : patch.vertices) geometry.vertices[i].uv = (geometry.vertices[i].uv + patch.place) / side;
+        for (const std::uint32_t i : patch.vertices)
+            geometry.vertices[i].uv = (geometry.vertices[i].uv + patch.place) / side;
     }
 }

@@ -9,8 +9,9 @@ namespace {
 using Build = Coachwork::Build;
 
 constexpr std::string_view kPartNames[] = {
-    "FrontLeftWheel", "FrontRightWheel", "RearLeftWheel", "RearRightWheel", "Engine", "DriverSeat", "PassengerSeat", "SteeringWheel",
-    "LeftDoor", "RightDoor", "LeftRearDoor", "RightRearDoor", "Hood", "TrunkLid", "FrontBumper", "RearBumper"};
+    "FrontLeftWheel", "FrontRightWheel", "RearLeftWheel", "RearRightWheel", "Engine",       "DriverSeat",
+    "PassengerSeat",  "SteeringWheel",   "LeftDoor",      "RightDoor",      "LeftRearDoor", "RightRearDoor",
+    "Hood",           "TrunkLid",        "FrontBumper",   "RearBumper"};
 
 struct BlankLook : CarLook {
     BlankLook() : CarLook(Of(Palette::kPrimer)) {}
@@ -46,45 +47,51 @@ std::pair<Vec3, Vec3> HingeOf(const Coachwork& car, CarPart part) {
     const CarShape& shape = car.shape;
     const float bumperHeight = (shape.sill + shape.bumper) / 2, end = car.surface.End();
     switch (part) {
-    case CarPart::Engine: {
-        const float z = (shape.windscreen.foot + shape.length / 2) / 2 - 0.06f;
-        return {{0, car.surface.Waist(z + 0.3f) - 0.25f, z}, {}};
-    }
-    case CarPart::DriverSeat: return {shape.Seat() * Vec3(-1, 1, 1), {}};
-    case CarPart::PassengerSeat: return {shape.Seat(), {}};
-    case CarPart::SteeringWheel: return {car.SteeringWheel().position, {}};
-    case CarPart::LeftDoor:
-    case CarPart::RightDoor:
-    case CarPart::LeftRearDoor:
-    case CarPart::RightRearDoor: {
-        const float side = IsLeftDoor(part) ? -1 : 1;
-        return {car.surface.Wall(car.DoorFront(IsRearDoor(part)), shape.waist - 0.25f) * Vec3(side, 1, 1), {0, -62 * side, 0}};
-    }
-    case CarPart::Hood: return {car.surface.Deck(shape.windscreen.foot + 0.18f, 0), {-55, 0, 0}};
-    case CarPart::TrunkLid:
-        if (shape.tail == CarShape::Tail::Bed) return {car.surface.Wall(-end, shape.bumper), {-88, 0, 0}};
-        return {car.surface.Canopy(shape.tail == CarShape::Tail::Hatch ? 2.1f : 3, 0), {65, 0, 0}};
-    case CarPart::FrontBumper: return {car.surface.Wall(end, bumperHeight, -0.1f), {}};
-    case CarPart::RearBumper: return {car.surface.Wall(-end, bumperHeight, -0.1f), {}};
-    default: return {shape.Hub(int(part)), {}};
+        case CarPart::Engine: {
+            const float z = (shape.windscreen.foot + shape.length / 2) / 2 - 0.06f;
+            return {{0, car.surface.Waist(z + 0.3f) - 0.25f, z}, {}};
+        }
+        case CarPart::DriverSeat: return {shape.Seat() * Vec3(-1, 1, 1), {}};
+        case CarPart::PassengerSeat: return {shape.Seat(), {}};
+        case CarPart::SteeringWheel: return {car.SteeringWheel().position, {}};
+        case CarPart::LeftDoor:
+        case CarPart::RightDoor:
+        case CarPart::LeftRearDoor:
+        case CarPart::RightRearDoor: {
+            const float side = IsLeftDoor(part) ? -1 : 1;
+            return {car.surface.Wall(car.DoorFront(IsRearDoor(part)), shape.waist - 0.25f) * Vec3(side, 1, 1),
+                    {0, -62 * side, 0}};
+        }
+        case CarPart::Hood: return {car.surface.Deck(shape.windscreen.foot + 0.18f, 0), {-55, 0, 0}};
+        case CarPart::TrunkLid:
+            if (shape.tail == CarShape::Tail::Bed) return {car.surface.Wall(-end, shape.bumper), {-88, 0, 0}};
+            return {car.surface.Canopy(shape.tail == CarShape::Tail::Hatch ? 2.1f : 3, 0), {65, 0, 0}};
+        case CarPart::FrontBumper: return {car.surface.Wall(end, bumperHeight, -0.1f), {}};
+        case CarPart::RearBumper: return {car.surface.Wall(-end, bumperHeight, -0.1f), {}};
+        default: return {shape.Hub(int(part)), {}};
     }
 }
 
-void DrawFitted(const Shaper& pen, const Coachwork& car, CarPart part, PartVariant variant = PartVariant::Stock) {
+void DrawFitted(const Shaper& pen, const Coachwork& car, CarPart part,
+                PartVariant variant = PartVariant::Stock) {
     switch (part) {
-    case CarPart::Engine: return ShapeEngine(pen.At(HingeOf(car, part).first));
-    case CarPart::DriverSeat: return car.Seat(pen.Mirrored());
-    case CarPart::PassengerSeat: return car.Seat(pen);
-    case CarPart::SteeringWheel: return ShapeSteeringWheel(pen.At(car.SteeringWheel().position, car.SteeringWheel().rotation));
-    case CarPart::LeftDoor:
-    case CarPart::RightDoor:
-    case CarPart::LeftRearDoor:
-    case CarPart::RightRearDoor: return car.Door(IsLeftDoor(part) ? pen.Mirrored() : pen, IsRearDoor(part));
-    case CarPart::Hood: return car.Hood(pen, variant);
-    case CarPart::TrunkLid: return car.TrunkLid(pen);
-    case CarPart::FrontBumper:
-    case CarPart::RearBumper: return car.Bumper(pen, part == CarPart::FrontBumper, variant);
-    default: return ShapeWheel((int(part) % 2 ? pen : pen.Mirrored()).At(car.shape.Hub(int(part) | 1)), car.shape);
+        case CarPart::Engine: return ShapeEngine(pen.At(HingeOf(car, part).first));
+        case CarPart::DriverSeat: return car.Seat(pen.Mirrored());
+        case CarPart::PassengerSeat: return car.Seat(pen);
+        case CarPart::SteeringWheel:
+            return ShapeSteeringWheel(pen.At(car.SteeringWheel().position, car.SteeringWheel().rotation));
+        case CarPart::LeftDoor:
+        case CarPart::RightDoor:
+        case CarPart::LeftRearDoor:
+        case CarPart::RightRearDoor:
+            return car.Door(IsLeftDoor(part) ? pen.Mirrored() : pen, IsRearDoor(part));
+        case CarPart::Hood: return car.Hood(pen, variant);
+        case CarPart::TrunkLid: return car.TrunkLid(pen);
+        case CarPart::FrontBumper:
+        case CarPart::RearBumper: return car.Bumper(pen, part == CarPart::FrontBumper, variant);
+        default:
+            return ShapeWheel((int(part) % 2 ? pen : pen.Mirrored()).At(car.shape.Hub(int(part) | 1)),
+                              car.shape);
     }
 }
 
@@ -100,7 +107,8 @@ void DrawClosed(const Shaper& pen, CarStyle style, bool withWheels) {
 
 CarLook CarLook::Of(Color paint) {
     return {MakeMaterial({.name = "Paint", .color = paint, .smoothness = 0.75f, .metallic = 0.25f}),
-            MakeMaterial({.name = "Window", .color = Palette::kCarGlass, .smoothness = 0.9f, .seeThrough = true})};
+            MakeMaterial(
+                {.name = "Window", .color = Palette::kCarGlass, .smoothness = 0.9f, .seeThrough = true})};
 }
 
 const CarLook& CarLook::Blank() { return Global<BlankLook>(); }
@@ -111,7 +119,9 @@ Model CarLook::Dress(Model model) const {
     return model;
 }
 
-CarModel& CarModel::Of(CarStyle style) { return Global<std::map<CarStyle, CarModel>>().try_emplace(style, style).first->second; }
+CarModel& CarModel::Of(CarStyle style) {
+    return Global<std::map<CarStyle, CarModel>>().try_emplace(style, style).first->second;
+}
 
 CarModel::CarModel(CarStyle of) : style(of), shape(CarShape::Of(of)) {}
 
@@ -138,8 +148,10 @@ const Model& CarModel::Wheel(bool left) {
 const Model& CarModel::GroundShade() {
     return Cached(shade_, [&](const Shaper& pen) {
         const auto ring = [&](float margin) {
-            const float x = shape.HalfWidth() + margin, z = shape.length / 2 + margin, cut = 0.45f + margin, y = 0.025f;
-            return Shaper::Ring{{cut - x, y, -z}, {x - cut, y, -z}, {x, y, cut - z}, {x, y, z - cut}, {x - cut, y, z}, {cut - x, y, z}, {-x, y, z - cut}, {-x, y, cut - z}};
+            const float x = shape.HalfWidth() + margin, z = shape.length / 2 + margin, cut = 0.45f + margin,
+                        y = 0.025f;
+            return Shaper::Ring{{cut - x, y, -z}, {x - cut, y, -z}, {x, y, cut - z},  {x, y, z - cut},
+                                {x - cut, y, z},  {cut - x, y, z},  {-x, y, z - cut}, {-x, y, cut - z}};
         };
         const Shaper veil = pen.With(Finishes::Get().veil);
         const Shaper::Ring core = ring(-0.25f);
@@ -151,7 +163,9 @@ const Model& CarModel::GroundShade() {
 CarPiece CarModel::MakePiece(CarPart part, PartVariant variant) {
     const Coachwork car(style, Build::InPieces);
     const auto [mount, openAngles] = HingeOf(car, part);
-    const Model model = IsWheel(part) ? Wheel(int(part) % 2 == 0) : Drawn([&](const Shaper& pen) { DrawFitted(pen.At(-mount), car, part, variant); });
+    const Model model =
+        IsWheel(part) ? Wheel(int(part) % 2 == 0)
+                      : Drawn([&](const Shaper& pen) { DrawFitted(pen.At(-mount), car, part, variant); });
     return {part, kPartNames[int(part)], model, mount, openAngles, model.mesh->LocalBounds()};
 }
 
@@ -163,8 +177,10 @@ const std::vector<CarPiece>& CarModel::Pieces() {
 }
 
 const CarPiece& CarModel::Piece(CarPart part, PartVariant variant) {
-    if (variant == PartVariant::Stock) return Pieces().at(std::ranges::find(Pieces(), part, &CarPiece::part) - Pieces().begin());
-    if (!variants_.contains({part, variant})) variants_.emplace(std::pair(part, variant), MakePiece(part, variant));
+    if (variant == PartVariant::Stock)
+        return Pieces().at(std::ranges::find(Pieces(), part, &CarPiece::part) - Pieces().begin());
+    if (!variants_.contains({part, variant}))
+        variants_.emplace(std::pair(part, variant), MakePiece(part, variant));
     return variants_.at({part, variant});
 }
 
@@ -172,7 +188,9 @@ Vec3 CarModel::DriverEye() const {
     return {DriverSeat().x, Lerp(shape.waist, shape.roof, 0.55f), DriverSeat().z - 0.08f};
 }
 
-Vec3 CarModel::ExitPoint(bool left) const { return {(shape.HalfWidth() + 0.85f) * (left ? -1.f : 1.f), 0, shape.doorPost.foot}; }
+Vec3 CarModel::ExitPoint(bool left) const {
+    return {(shape.HalfWidth() + 0.85f) * (left ? -1.f : 1.f), 0, shape.doorPost.foot};
+}
 
 Bounds CarModel::LowerBox() const {
     const float x = shape.HalfWidth() - 0.02f, z = shape.length / 2;
@@ -181,5 +199,6 @@ Bounds CarModel::LowerBox() const {
 
 Bounds CarModel::CabinBox() const {
     const float x = shape.HalfWidth() - shape.lean;
-    return {{-x, shape.waist - 0.05f, (shape.back.foot + shape.back.head) / 2}, {x, shape.roof, (shape.windscreen.foot + shape.windscreen.head) / 2}};
+    return {{-x, shape.waist - 0.05f, (shape.back.foot + shape.back.head) / 2},
+            {x, shape.roof, (shape.windscreen.foot + shape.windscreen.head) / 2}};
 }

@@ -5,8 +5,22 @@
 
 // What can be taken off a car. The wheels come first, in their usual order.
 enum class CarPart {
-    FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel, Engine, DriverSeat, PassengerSeat, SteeringWheel,
-    LeftDoor, RightDoor, LeftRearDoor, RightRearDoor, Hood, TrunkLid, FrontBumper, RearBumper,
+    FrontLeftWheel,
+    FrontRightWheel,
+    RearLeftWheel,
+    RearRightWheel,
+    Engine,
+    DriverSeat,
+    PassengerSeat,
+    SteeringWheel,
+    LeftDoor,
+    RightDoor,
+    LeftRearDoor,
+    RightRearDoor,
+    Hood,
+    TrunkLid,
+    FrontBumper,
+    RearBumper,
 };
 
 // The hood and the bumpers come in three forms, which fit the same mounts.
@@ -29,9 +43,9 @@ struct CarPiece {
     CarPart part;
     std::string_view name; // as the enumerator
     Model model;
-    Vec3 mount;     // of its origin, in the car's space
+    Vec3 mount;      // of its origin, in the car's space
     Vec3 openAngles; // Euler; zero for what does not open
-    Bounds box;     // to collide with, in its own space
+    Bounds box;      // to collide with, in its own space
 };
 
 // Everything that is made from one style. Each model is made when it is first asked for, and then shared.

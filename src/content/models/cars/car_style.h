@@ -53,8 +53,11 @@ struct CarShape {
     float Floor() const { return sill + 0.07f; }
     // Wheels count front left, front right, rear left, rear right.
     Vec3 Hub(int wheel) const {
-        return {(HalfWidth() - tyreWidth / 2 + 0.005f) * (wheel % 2 ? 1.f : -1.f), wheelRadius, wheel < 2 ? frontAxle : rearAxle};
+        return {(HalfWidth() - tyreWidth / 2 + 0.005f) * (wheel % 2 ? 1.f : -1.f), wheelRadius,
+                wheel < 2 ? frontAxle : rearAxle};
     }
     // Where the hips of someone in the right front seat are.
-    Vec3 Seat() const { return {width * 0.2f, std::max(roof - 0.98f, Floor() + 0.13f), doorPost.foot + 0.3f}; }
+    Vec3 Seat() const {
+        return {width * 0.2f, std::max(roof - 0.98f, Floor() + 0.13f), doorPost.foot + 0.3f};
+    }
 };

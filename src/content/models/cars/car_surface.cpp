@@ -3,11 +3,11 @@
 namespace {
 
 constexpr float kShoulderHeight = 0.1f, kShoulderWidth = 0.075f;
-constexpr float kTuck = 0.055f;   // how far the sills are drawn in
-constexpr float kCrown = 0.045f;  // of hood and roof
-constexpr float kDome = 0.04f;    // what the roof has on top of that
-constexpr float kTaper = 0.06f;   // share of the width lost at the ends
-constexpr float kEndBow = 0.42f;  // how far the corners are swept back, as a share of their radius
+constexpr float kTuck = 0.055f;  // how far the sills are drawn in
+constexpr float kCrown = 0.045f; // of hood and roof
+constexpr float kDome = 0.04f;   // what the roof has on top of that
+constexpr float kTaper = 0.06f;  // share of the width lost at the ends
+constexpr float kEndBow = 0.42f; // how far the corners are swept back, as a share of their radius
 constexpr int kCornerSteps = 4, kArchSteps = 8;
 
 float Squared(float value) { return value * value; }
@@ -18,21 +18,29 @@ CarSurface::CarSurface(const CarShape& of) : shape(of) {
     const float half = shape.length / 2, cowl = shape.windscreen.foot;
     const float tailDrop = shape.tail == CarShape::Tail::Trunk ? 0.03f : 0;
     // The wings must clear the wheels however low the nose is.
-    const float overWheel = std::max(Lerp(shape.waist, shape.nose, 0.8f * Squared(InverseLerp(cowl, half, shape.frontAxle)) + 0.1f),
-                                     shape.wheelRadius + shape.ArchRadius() + 0.085f);
-    waist_.keys = {{-half - 0.6f, shape.tailTop - 4 * tailDrop}, {shape.rearAxle, shape.tailTop}, {cowl - 0.3f, shape.waist},
-                   {shape.frontAxle + 0.1f, overWheel}, {half, shape.nose}, {half + 0.6f, 3 * shape.nose - 2 * overWheel}};
+    const float overWheel = std::max(
+        Lerp(shape.waist, shape.nose, 0.8f * Squared(InverseLerp(cowl, half, shape.frontAxle)) + 0.1f),
+        shape.wheelRadius + shape.ArchRadius() + 0.085f);
+    waist_.keys = {{-half - 0.6f, shape.tailTop - 4 * tailDrop},
+                   {shape.rearAxle, shape.tailTop},
+                   {cowl - 0.3f, shape.waist},
+                   {shape.frontAxle + 0.1f, overWheel},
+                   {half, shape.nose},
+                   {half + 0.6f, 3 * shape.nose - 2 * overWheel}};
 
     for (const float end : {-1.f, 1.f}) {
-        for (int i = 0; i <= kCornerSteps; ++i) stations_.push_back(end * Lerp(CornerStart(), CornerEnd(), float(i) / kCornerSteps));
+        for (int i = 0; i <= kCornerSteps; ++i)
+            stations_.push_back(end * Lerp(CornerStart(), CornerEnd(), float(i) / kCornerSteps));
         stations_.push_back(end * (CornerEnd() + End()) / 2);
     }
     for (const float axle : {shape.frontAxle, shape.rearAxle}) {
         for (const float side : {-1.f, 1.f}) stations_.push_back(axle + side * shape.ArchRadius());
         for (int i = 0; i <= kArchSteps; ++i)
-            stations_.push_back(axle + shape.ArchRadius() * std::cos(Lerp(0.16f, kPi - 0.16f, float(i) / kArchSteps)));
+            stations_.push_back(axle + shape.ArchRadius() *
+                                           std::cos(Lerp(0.16f, kPi - 0.16f, float(i) / kArchSteps)));
     }
-    for (const float share : {0.37f, 0.63f}) stations_.push_back(Lerp(shape.rearAxle, shape.frontAxle, share));
+    for (const float share : {0.37f, 0.63f})
+        stations_.push_back(Lerp(shape.rearAxle, shape.frontAxle, share));
     std::ranges::sort(stations_);
 }
 
@@ -73,7 +81,8 @@ Vec3 CarSurface::BoxWall(float along, float y, float proud) const {
 Vec3 CarSurface::Swell(Vec3 point) const {
     const float across = Squared(point.x / shape.HalfWidth()), lengthwise = point.z / (shape.length / 2);
     const float atEnd = Squared(Squared(lengthwise));
-    return {point.x * (1 - kTaper * atEnd), point.y + kCrown * (1 - across) * InverseLerp(shape.bumper, shape.nose, point.y),
+    return {point.x * (1 - kTaper * atEnd),
+            point.y + kCrown * (1 - across) * InverseLerp(shape.bumper, shape.nose, point.y),
             point.z - kEndBow * shape.corner * across * atEnd * atEnd * Sign(point.z)};
 }
 
@@ -86,7 +95,8 @@ Vec3 CarSurface::Deck(float along, float x) const {
 
 Vec3 CarSurface::BoxCabin(CarShape::Post post, float rise) const {
     const Vec3 foot = BoxWall(post.foot, Waist(post.foot), 0);
-    const float offCentre = Squared(2 * (post.head - shape.back.head) / (shape.windscreen.head - shape.back.head) - 1);
+    const float offCentre =
+        Squared(2 * (post.head - shape.back.head) / (shape.windscreen.head - shape.back.head) - 1);
     const Vec3 head(shape.HalfWidth() - kShoulderWidth - shape.lean - 0.02f * offCentre,
                     shape.roof - kCrown - kDome - shape.droop * offCentre, post.head);
     const float bent = 0.65f * rise + 0.35f * rise * rise * rise;
@@ -106,7 +116,9 @@ float CarSurface::Bow(float x, bool front) const {
 
 Vec3 CarSurface::Canopy(float over, float across) const {
     const float back = Clamp01(over - 1), rise = std::min({over, 3 - over, 1.f});
-    const Vec3 edge = BoxCabin({Lerp(shape.windscreen.foot, shape.back.foot, back), Lerp(shape.windscreen.head, shape.back.head, back)}, rise);
+    const Vec3 edge = BoxCabin({Lerp(shape.windscreen.foot, shape.back.foot, back),
+                                Lerp(shape.windscreen.head, shape.back.head, back)},
+                               rise);
     const float bow = Lerp(FullBow(true), FullBow(false), back) * (1 - 0.35f * rise);
     const float dome = kDome * rise * (1 - Squared(across * across * across));
     return Swell({edge.x * across, edge.y + dome, edge.z + bow * (1 - Squared(across))});

@@ -3,7 +3,8 @@
 #include "content/models/cars/car_style.h"
 #include "engine/animation/curve.h"
 
-// The skin of a car's right half, as smooth functions that every panel and lamp is cut from, so that they fit.
+// The skin of a car's right half, as smooth functions that every panel and lamp is cut from, so that they
+// fit.
 //
 // `along` runs round the car seen from above: on the side it is z, and it goes on round the corners to the
 // middle of the nose at End() and of the tail at -End().

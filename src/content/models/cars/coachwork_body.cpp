@@ -6,13 +6,17 @@ namespace {
 
 using Tail = CarShape::Tail;
 
-constexpr Color kHeadlining = kStone;
+constexpr Color kHeadlining = kWhite;
 constexpr float kCowl = 0.07f; // share of the hood's length that stays on the shell
 constexpr float kScreenTop = 0.93f, kBackTop = 2.1f;
 
-CarShape::Post Behind(CarShape::Post post, float distance) { return {post.foot - distance, post.head - distance}; }
+CarShape::Post Behind(CarShape::Post post, float distance) {
+    return {post.foot - distance, post.head - distance};
+}
 
-CarShape::Post BehindWindscreen(const CarShape& shape) { return {shape.windscreen.foot - 0.07f, shape.windscreen.head - 0.045f}; }
+CarShape::Post BehindWindscreen(const CarShape& shape) {
+    return {shape.windscreen.foot - 0.07f, shape.windscreen.head - 0.045f};
+}
 
 } // namespace
 
@@ -36,24 +40,33 @@ void Coachwork::Flank(const Shaper& pen) const {
     const Shaper paint = Painted(pen);
     const float doorFront = DoorFront(false), doorBack = DoorBack(shape.FourDoors());
     const float cabinBack = std::max(shape.back.foot, BumperStart(false));
-    for (const SkinPanel& panel : {WallPanel(BumperStart(true), surface.End(), shape.bumper), WallPanel(doorFront, BumperStart(true), shape.sill),
+    for (const SkinPanel& panel : {WallPanel(BumperStart(true), surface.End(), shape.bumper),
                                    WingTop(shape.windscreen.foot, surface.CornerEnd())})
         Unseen(panel.Outside(paint), pen);
 
-    WallPanel(doorBack, doorFront, shape.sill, DoorBottom()).Outside(shape.rugged ? pen : paint, shape.rugged ? kPlastic : kWhite);
+    WallPanel(doorBack, doorFront, shape.sill, DoorBottom())
+        .Outside(shape.rugged ? pen : paint, shape.rugged ? kPlastic : kWhite);
+    WallPanel(doorFront, BumperStart(true), shape.sill).Outside(paint).Lining(pen, kIron);
     WallPanel(cabinBack, doorBack, shape.sill).Outside(paint).Lining(pen, kCloth);
-    if (cabinBack > BumperStart(false)) WallPanel(BumperStart(false), cabinBack, shape.sill).Outside(paint).Lining(pen, kIron);
+    if (cabinBack > BumperStart(false))
+        WallPanel(BumperStart(false), cabinBack, shape.sill).Outside(paint).Lining(pen, kIron);
     WallPanel(-surface.CornerEnd(), BumperStart(false), shape.bumper).Outside(paint).Lining(pen, kIron);
     Unseen(WingTop(-surface.CornerEnd(), shape.back.foot).Outside(paint), pen);
 }
 
 void Coachwork::Pillars(const Shaper& pen) const {
-    const auto solid = [&](const SkinPanel& panel) { panel.Outside(Painted(pen)).Lining(pen, kHeadlining); };
+    const auto solid = [&](const SkinPanel& panel) {
+        panel.Outside(Painted(pen)).Lining(pen, kHeadlining, 0);
+    };
     const auto post = [&](Post at) {
-        CabinPanel(Behind(at, -0.035f), Behind(at, 0.035f), 0, kWindowTop).Lifted(0.004f).Outside(pen, kSoot).Lining(pen, kPlastic, 0.03f);
+        CabinPanel(Behind(at, -0.035f), Behind(at, 0.035f), 0, kWindowTop)
+            .Lifted(0.004f)
+            .Outside(pen, kSoot)
+            .Lining(pen, kPlastic, 0.03f);
     };
     solid(CabinPanel(shape.windscreen, BehindWindscreen(shape), 0, kWindowTop));
-    solid(CabinPanel(shape.lastWindow, shape.back, 0, kWindowTop, shape.lastWindow.foot - shape.back.foot > 1 ? 6 : 2));
+    solid(CabinPanel(shape.lastWindow, shape.back, 0, kWindowTop,
+                     shape.lastWindow.foot - shape.back.foot > 1 ? 6 : 2));
     solid(CabinPanel(shape.windscreen, shape.back, kWindowTop, 1, 6));
     solid(CanopyPanel(SkinPanel::Steps(0, 1, 3), {kPaneWidth, 1}));
     solid(CanopyPanel(SkinPanel::Steps(2, 3, 3), {kPaneWidth, 1}));
@@ -75,48 +88,57 @@ void Coachwork::Roof(const Shaper& pen) const {
     Samples whole = pane;
     whole.insert(whole.begin(), -1);
     whole.push_back(1);
-    for (const SkinPanel& panel : {CanopyPanel(SkinPanel::Steps(1, 2, 6), whole), CanopyPanel({kScreenTop, 1}, pane), CanopyPanel({2, kBackTop}, pane)})
-        panel.Outside(Painted(pen)).Lining(pen, kHeadlining);
+    for (const SkinPanel& panel : {CanopyPanel(SkinPanel::Steps(1, 2, 6), whole),
+                                   CanopyPanel({kScreenTop, 1}, pane), CanopyPanel({2, kBackTop}, pane)})
+        panel.Outside(Painted(pen)).Lining(pen, kHeadlining, 0);
     Screen(pen, 0, kScreenTop);
     if (shape.tail != Tail::Hatch) Screen(pen, kBackTop, 3);
 
     LidPanel(true, 0, kCowl).Outside(pen, kPlastic);
     for (const float across : {-0.62f, 0.05f})
-        pen.Beam(surface.Canopy(0.02f, across) + kUp * 0.015f, surface.Canopy(0.1f, across + 0.55f) + kUp * 0.015f, {0.016f, 0.012f}, kSoot);
+        pen.Beam(surface.Canopy(0.02f, across) + kUp * 0.015f,
+                 surface.Canopy(0.1f, across + 0.55f) + kUp * 0.015f, {0.016f, 0.012f}, kSoot);
 }
 
 // Glass in a black frame; `frame` is its width as a share of each of the pane's two parameters.
 void Coachwork::Pane(const Shaper& pen, const SkinPanel::Surface& pane, Vec2 frame, int steps) const {
     const Samples across = SkinPanel::Steps(0, 1, steps), up = SkinPanel::Steps(0, 1, 3);
     SkinPanel(pane, across, up).Outside(pen.With(CarLook::Blank().glass));
-    for (const SkinPanel& strip : {SkinPanel(pane, Samples{0, frame.x}, up), SkinPanel(pane, Samples{1 - frame.x, 1}, up),
-                                   SkinPanel(pane, across, Samples{0, frame.y}), SkinPanel(pane, across, Samples{1 - frame.y, 1})})
+    for (const SkinPanel& strip :
+         {SkinPanel(pane, Samples{0, frame.x}, up), SkinPanel(pane, Samples{1 - frame.x, 1}, up),
+          SkinPanel(pane, across, Samples{0, frame.y}), SkinPanel(pane, across, Samples{1 - frame.y, 1})})
         strip.Lifted(0.003f).Outside(pen, kSoot).Lining(pen, kPlastic, 0.008f);
 }
 
 void Coachwork::SideWindow(const Shaper& pen, Post from, Post to) const {
     const auto pane = [&](float share, float rise) {
-        return surface.Cabin({glm::mix(from.foot, to.foot, share), glm::mix(from.head, to.head, share)}, rise * kWindowTop);
+        return surface.Cabin({glm::mix(from.foot, to.foot, share), glm::mix(from.head, to.head, share)},
+                             rise * kWindowTop);
     };
     Pane(pen, pane, {0.028f / (from.foot - to.foot), 0.05f}, 2);
 }
 
 void Coachwork::Screen(const Shaper& pen, float from, float to) const {
-    const auto pane = [&](float across, float share) { return surface.Canopy(glm::mix(from, to, share), (2 * across - 1) * kPaneWidth); };
+    const auto pane = [&](float across, float share) {
+        return surface.Canopy(glm::mix(from, to, share), (2 * across - 1) * kPaneWidth);
+    };
     Pane(pen, pane, {0.02f, 0.05f}, 6);
 }
 
 void Coachwork::Arch(const Shaper& pen, float axle) const {
-    const float radius = shape.ArchRadius(), lip = shape.rugged ? 0.075f : 0.045f, proud = shape.rugged ? 0.045f : 0.02f;
+    const float radius = shape.ArchRadius(), lip = shape.rugged ? 0.075f : 0.045f,
+                proud = shape.rugged ? 0.045f : 0.02f;
     const float below = std::asin((shape.wheelRadius - shape.sill) / radius);
     const auto flare = [&](float angle, float out) {
         const float reach = radius - 0.012f + lip * out;
         const float run = angle < 0 || angle > kPi ? Sign(std::cos(angle)) : std::cos(angle);
-        return surface.Wall(axle + reach * run, shape.wheelRadius + reach * std::sin(angle), proud * (1 - out * out) + 0.001f);
+        return surface.Wall(axle + reach * run, shape.wheelRadius + reach * std::sin(angle),
+                            proud * (1 - out * out) + 0.001f);
     };
     Samples angles = SkinPanel::Steps(0, kPi, 10);
     if (below > 0) angles.insert(angles.begin(), -below), angles.push_back(kPi + below);
-    SkinPanel(flare, angles, Samples{0, 1}).Outside(shape.rugged ? pen : Painted(pen), shape.rugged ? kPlastic : kWhite);
+    SkinPanel(flare, angles, Samples{0, 1})
+        .Outside(shape.rugged ? pen : Painted(pen), shape.rugged ? kPlastic : kWhite);
 
     // The well is dark towards the wheel and bare metal towards the car.
     const float inner = shape.HalfWidth() - shape.tyreWidth - 0.13f;
@@ -135,7 +157,9 @@ void Coachwork::Arch(const Shaper& pen, float axle) const {
 
 void Coachwork::Door(const Shaper& pen, bool rear) const {
     constexpr float kThickness = 0.04f;
-    WallPanel(DoorBack(rear), DoorFront(rear), DoorBottom()).Grooved(Painted(pen), kThickness).Lining(pen, kCloth, kThickness);
+    WallPanel(DoorBack(rear), DoorFront(rear), DoorBottom())
+        .Grooved(Painted(pen), kThickness)
+        .Lining(pen, kCloth, kThickness);
     SideWindow(pen, rear ? shape.doorPost : BehindWindscreen(shape), rear ? RearDoorPost() : shape.doorPost);
     DoorFurniture(pen, rear);
 }
@@ -149,9 +173,12 @@ void Coachwork::Hood(const Shaper& pen, PartVariant variant) const {
     };
     if (variant == PartVariant::Sport || (variant == PartVariant::Stock && style_ == CarStyle::Coupe)) {
         const auto rib = [](float z, float half, float height) {
-            return Shaper::Ring{{-half - 0.05f, -0.02f, z}, {-half, height, z}, {half, height, z}, {half + 0.05f, -0.02f, z}};
+            return Shaper::Ring{
+                {-half - 0.05f, -0.02f, z}, {-half, height, z}, {half, height, z}, {half + 0.05f, -0.02f, z}};
         };
-        Painted(on(pen, 0)).Sheet({rib(-0.3f, 0.14f, -0.01f), rib(0, 0.18f, 0.05f), rib(0.22f, 0.19f, 0.065f)}, kWhite, kWhite, Shading::Faceted);
+        Painted(on(pen, 0))
+            .Sheet({rib(-0.3f, 0.14f, -0.01f), rib(0, 0.18f, 0.05f), rib(0.22f, 0.19f, 0.065f)}, kWhite,
+                   kWhite, Shading::Faceted);
         const Shaper::Ring mouth = rib(0.215f, 0.19f, 0.065f);
         on(pen, 0).Face({mouth.rbegin(), mouth.rend()}, kSoot);
     }
@@ -159,13 +186,16 @@ void Coachwork::Hood(const Shaper& pen, PartVariant variant) const {
     for (const Shaper& side : pen.BothSides()) {
         const Shaper vent = on(side, 0.28f);
         vent.Box({}, {0.26f, 0.02f, 0.4f}, kSoot);
-        for (int i = 0; i < 5; ++i) vent.At({0, 0.014f, 0.075f * float(i - 2)}, Euler(20, 0, 0)).Box({}, {0.24f, 0.008f, 0.05f}, kSteel);
+        for (int i = 0; i < 5; ++i)
+            vent.At({0, 0.014f, 0.075f * float(i - 2)}, Euler(20, 0, 0))
+                .Box({}, {0.24f, 0.008f, 0.05f}, kSteel);
     }
 }
 
 void Coachwork::TrunkLid(const Shaper& pen) const {
     const float half = surface.LidHalfWidth(), waist = surface.Waist(-surface.End());
-    const SkinPanel back([&](float x, float y) { return surface.Wall(x - surface.End(), y); }, SkinPanel::Steps(-half, half, 4),
+    const SkinPanel back([&](float x, float y) { return surface.Wall(x - surface.End(), y); },
+                         SkinPanel::Steps(-half, half, 4),
                          Samples{shape.bumper, waist - 0.1f, waist - 0.045f, waist});
     back.Grooved(Painted(pen), 0.03f).Lining(pen, kIron, 0.03f);
     if (shape.tail != Tail::Bed) Unseen(LidPanel(false, 0, 1).Grooved(Painted(pen), 0.012f), pen);
@@ -175,10 +205,12 @@ void Coachwork::TrunkLid(const Shaper& pen) const {
 
 void Coachwork::Bumper(const Shaper& pen, bool front, PartVariant variant) const {
     const float end = front ? surface.End() : -surface.End();
-    const SkinPanel half([&](float along, float share) { return OnBumper(along, glm::mix(shape.sill, shape.bumper, share)); },
-                         surface.Stations(BumperStart(front), end), Samples{0, 0.35f, 0.7f, 0.87f, 1});
+    const SkinPanel half(
+        [&](float along, float share) { return OnBumper(along, glm::mix(shape.sill, shape.bumper, share)); },
+        surface.Stations(BumperStart(front), end), Samples{0, 0.35f, 0.7f, 0.87f, 1});
     for (const Shaper& side : pen.BothSides()) {
-        half.Outside(Painted(side), shape.rugged || style_ == CarStyle::Van ? kWhite.Shaded(0.3f) : kWhite);
+        if (shape.rugged || style_ == CarStyle::Van) half.Outside(side, kIron);
+        else half.Outside(Painted(side));
         if (build_ == Build::InPieces) half.Lining(side, kPlastic);
         BumperTrim(side, front, variant);
     }
@@ -188,12 +220,19 @@ void Coachwork::Bumper(const Shaper& pen, bool front, PartVariant variant) const
 void Coachwork::Distant(const Shaper& pen) const {
     const float end = surface.End(), corner = surface.CornerEnd(), side = surface.CornerStart();
     const Samples around{-end, -corner, -side, shape.back.foot / 2, shape.windscreen.foot, side, corner, end};
-    const auto heights = [&](float along) { return Samples{shape.sill, surface.Waist(along) - 0.1f, surface.Waist(along)}; };
-    const auto deck = [&](float along, float share) { return glm::mix(surface.Deck(along, 0), surface.Deck(along, kToEdge), share); };
-    const auto dark = [&](const Shaper& half, const SkinPanel& pane) { pane.Lifted(0.02f).Outside(half, kNavy); };
+    const auto heights = [&](float along) {
+        return Samples{shape.sill, surface.Waist(along) - 0.1f, surface.Waist(along)};
+    };
+    const auto deck = [&](float along, float share) {
+        return glm::mix(surface.Deck(along, 0), surface.Deck(along, kToEdge), share);
+    };
+    const auto dark = [&](const Shaper& half, const SkinPanel& pane) {
+        pane.Lifted(0.02f).Outside(half, kNavy);
+    };
     for (const Shaper& half : pen.BothSides()) {
         const Shaper paint = Painted(half);
-        SkinPanel([&](float along, float y) { return surface.Wall(along, y); }, around, heights).Outside(paint);
+        SkinPanel([&](float along, float y) { return surface.Wall(along, y); }, around, heights)
+            .Outside(paint);
         SkinPanel(deck, Samples(around.begin() + 1, around.end() - 1), Samples{0, 1}).Outside(paint);
         CabinPanel(shape.windscreen, shape.back, 0, 1).Outside(paint);
         CanopyPanel({0, 1, 2, 3}, {0, 1}).Outside(paint);

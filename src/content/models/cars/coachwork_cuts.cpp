@@ -1,6 +1,7 @@
 #include "content/models/cars/coachwork.h"
 
-Coachwork::Coachwork(CarStyle style, Build build) : shape(CarShape::Of(style)), surface(shape), style_(style), build_(build) {}
+Coachwork::Coachwork(CarStyle style, Build build)
+    : shape(CarShape::Of(style)), surface(shape), style_(style), build_(build) {}
 
 SkinPanel Coachwork::WallPanel(float from, float to, float bottom, float top) const {
     const auto heights = [&](float along) {
@@ -14,7 +15,8 @@ SkinPanel Coachwork::WallPanel(float from, float to, float bottom, float top) co
         for (float& level : levels) level = std::max(level, low);
         return levels;
     };
-    return {[&](float along, float y) { return surface.Wall(along, y); }, surface.Stations(from, to), heights};
+    return {[&](float along, float y) { return surface.Wall(along, y); }, surface.Stations(from, to),
+            heights};
 }
 
 SkinPanel Coachwork::WingTop(float from, float to) const {
@@ -31,13 +33,15 @@ SkinPanel Coachwork::LidPanel(bool front, float from, float to) const {
         const float start = (front ? shape.windscreen : shape.back).foot + surface.Bow(x, front);
         return surface.Deck(start + (end - start) * share, x);
     };
-    const int steps = 1 + int(4.5f * (to - from) * std::abs(end - (front ? shape.windscreen : shape.back).foot));
+    const int steps =
+        1 + int(4.5f * (to - from) * std::abs(end - (front ? shape.windscreen : shape.back).foot));
     return {lid, SkinPanel::Steps(from, to, steps), SkinPanel::Steps(-half, half, 4)};
 }
 
 SkinPanel Coachwork::CabinPanel(Post from, Post to, float bottom, float top, int steps) const {
     const auto side = [&](float share, float rise) {
-        return surface.Cabin({glm::mix(from.foot, to.foot, share), glm::mix(from.head, to.head, share)}, rise);
+        return surface.Cabin({glm::mix(from.foot, to.foot, share), glm::mix(from.head, to.head, share)},
+                             rise);
     };
     return {side, SkinPanel::Steps(0, 1, steps), SkinPanel::Steps(bottom, top, top - bottom > 0.5f ? 3 : 1)};
 }
@@ -47,19 +51,25 @@ SkinPanel Coachwork::CanopyPanel(const Samples& over, const Samples& across) con
 }
 
 SkinPanel Coachwork::Badge(float from, float to, float upper, float lower, float proud) const {
-    const auto patch = [&](float along, float depth) { return surface.Wall(along, surface.Waist(along) - depth, proud); };
-    return {patch, surface.Stations(from, to), upper < 0.09f && lower > 0.11f ? Samples{upper, 0.1f, lower} : Samples{upper, lower}};
+    const auto patch = [&](float along, float depth) {
+        return surface.Wall(along, surface.Waist(along) - depth, proud);
+    };
+    return {patch, surface.Stations(from, to),
+            upper < 0.09f && lower > 0.11f ? Samples{upper, 0.1f, lower} : Samples{upper, lower}};
 }
 
 Vec3 Coachwork::OnBumper(float along, float y, float proud) const {
     const float height = (y - shape.sill) / (shape.bumper - shape.sill);
     const float ledge = 1 - std::pow(std::max(height - 0.7f, 0.f) / 0.3f, 2.f);
-    const float atEnd = SmoothStep(0, 1, InverseLerp(std::abs(BumperStart(along > 0)), surface.CornerEnd(), std::abs(along)));
+    const float atEnd =
+        SmoothStep(0, 1, InverseLerp(std::abs(BumperStart(along > 0)), surface.CornerEnd(), std::abs(along)));
     return surface.Wall(along, y, proud + ledge * atEnd * (shape.rugged ? 0.09f : 0.055f));
 }
 
 SkinPanel Coachwork::BumperPatch(float from, float to, float bottom, float top, float proud) const {
-    const auto patch = [&](float along, float share) { return OnBumper(along, glm::mix(shape.sill, shape.bumper, share), proud); };
+    const auto patch = [&](float along, float share) {
+        return OnBumper(along, glm::mix(shape.sill, shape.bumper, share), proud);
+    };
     return {patch, surface.Stations(from, to), SkinPanel::Steps(bottom, top, top - bottom > 0.3f ? 2 : 1)};
 }
 
@@ -77,5 +87,6 @@ float Coachwork::BumperStart(bool front) const {
 }
 
 CarShape::Post Coachwork::RearDoorPost() const {
-    return shape.rearDoorEnd > shape.lastWindow.foot ? Post{shape.rearDoorEnd, shape.rearDoorEnd} : shape.lastWindow;
+    return shape.rearDoorEnd > shape.lastWindow.foot ? Post{shape.rearDoorEnd, shape.rearDoorEnd}
+                                                     : shape.lastWindow;
 }

@@ -7,7 +7,8 @@ void ShapeWheel(const Shaper& pen, const CarShape& shape) {
     const Shaper wheel = pen.At({}, Euler(0, 0, -90));
     const float radius = shape.wheelRadius, rim = radius * shape.rim, face = shape.tyreWidth / 2;
     wheel.Lathe({{0, -face}, {radius - 0.02f, -face}, {radius, face - 0.04f}}, kRubber.Shaded(0.85f), kSides);
-    wheel.Lathe({{radius, face - 0.04f}, {radius - 0.03f, face}, {rim, face - 0.004f}}, kRubber.Shaded(1.15f), kSides);
+    wheel.Lathe({{radius, face - 0.04f}, {radius - 0.03f, face}, {rim, face - 0.004f}}, kRubber.Shaded(1.15f),
+                kSides);
     wheel.Lathe({{rim, face - 0.004f}, {rim - 0.022f, face - 0.008f}}, kChrome, kSides);
     wheel.Lathe({{rim - 0.022f, face - 0.008f}, {rim - 0.035f, face - 0.06f}}, kIron, kSides);
     wheel.Disc({0, face - 0.06f, 0}, rim - 0.035f, kSlate, kSoot, kSides);
@@ -16,11 +17,13 @@ void ShapeWheel(const Shaper& pen, const CarShape& shape) {
 
     const float half = 0.14f / float(shape.spokes);
     const auto rib = [](float z, float y, float width) {
-        return Shaper::Ring{{-width * 1.3f, y - 0.03f, z}, {-width, y, z}, {width, y, z}, {width * 1.3f, y - 0.03f, z}};
+        return Shaper::Ring{
+            {-width * 1.3f, y - 0.03f, z}, {-width, y, z}, {width, y, z}, {width * 1.3f, y - 0.03f, z}};
     };
     for (int i = 0; i < shape.spokes; ++i) {
         wheel.At({}, 360.f * float(i) / float(shape.spokes))
-            .Sheet({rib(0.03f, face - 0.002f, half), rib(rim - 0.015f, face - 0.012f, half * 0.8f)}, kChrome, kChrome, Shading::Faceted);
+            .Sheet({rib(0.03f, face - 0.002f, half), rib(rim - 0.015f, face - 0.012f, half * 0.8f)}, kChrome,
+                   kChrome, Shading::Faceted);
     }
 }
 
@@ -34,7 +37,8 @@ void ShapeEngine(const Shaper& pen) {
     for (int i = 0; i < 4; ++i) {
         const float z = 0.11f * (float(i) - 1.5f);
         pen.Box({-0.02f, 0.237f, z}, {0.05f, 0.016f, 0.05f}, kSoot);
-        metal.Tube({{0.13f, 0.11f, z}, {0.23f, 0.1f, z}, {0.26f, 0, z * 0.7f}, {0.24f, -0.13f, z * 0.2f}}, 0.024f, kCopper, 5);
+        metal.Tube({{0.13f, 0.11f, z}, {0.23f, 0.1f, z}, {0.26f, 0, z * 0.7f}, {0.24f, -0.13f, z * 0.2f}},
+                   0.024f, kCopper, 5);
         metal.Tube({{-0.13f, 0.12f, z}, {-0.2f, 0.18f, z}, {-0.25f, 0.12f, z}}, 0.026f, kChrome, 5);
     }
     pen.Rod({-0.25f, 0.08f, -0.22f}, {-0.25f, 0.08f, 0.22f}, 0.055f, kPlastic);
@@ -44,7 +48,8 @@ void ShapeEngine(const Shaper& pen) {
 
     const Vec3 pulleys[] = {{0, -0.12f, 0.275f}, {0.12f, 0.02f, 0.275f}, {-0.03f, 0.1f, 0.275f}};
     for (int i = 0; i < 3; ++i) {
-        const Vec3 from = pulleys[i], to = pulleys[(i + 1) % 3], out = Normalized(glm::cross(to - from, kForward)) * 0.05f;
+        const Vec3 from = pulleys[i], to = pulleys[(i + 1) % 3],
+                   out = Normalized(glm::cross(to - from, kForward)) * 0.05f;
         metal.Rod(from - kForward * 0.03f, from + kForward * 0.02f, 0.052f, kChrome, 10);
         pen.Beam(from + out, to + out, {0.025f, 0.012f}, kSoot);
     }
@@ -52,7 +57,15 @@ void ShapeEngine(const Shaper& pen) {
 
 void ShapeGearbox(const Shaper& pen) {
     const Shaper metal = pen.With(Finishes::Get().metal), axis = metal.At({}, Euler(90, 0, 0));
-    axis.Lathe({{0, -0.34f}, {0.055f, -0.34f}, {0.085f, -0.15f}, {0.12f, 0.1f}, {0.19f, 0.26f}, {0.21f, 0.26f}, {0.21f, 0.29f}, {0.17f, 0.29f}}, kSteel);
+    axis.Lathe({{0, -0.34f},
+                {0.055f, -0.34f},
+                {0.085f, -0.15f},
+                {0.12f, 0.1f},
+                {0.19f, 0.26f},
+                {0.21f, 0.26f},
+                {0.21f, 0.29f},
+                {0.17f, 0.29f}},
+               kSteel);
     axis.Lathe({{0.17f, 0.29f}, {0.12f, 0.22f}, {0, 0.22f}}, kIron);
     metal.Rod({0, 0, -0.41f}, {0, 0, 0.35f}, 0.022f, kChrome, 6);
     metal.Rod({0, 0, -0.41f}, {0, 0, -0.385f}, 0.06f, kCopper, 8);
@@ -68,5 +81,7 @@ void ShapeSteeringWheel(const Shaper& pen) {
     pen.At({}, Euler(90, 0, 0)).Hoop(kRadius, 0.034f, kRubber, 16);
     pen.Cushion({0, 0, 0.015f}, {0.11f, 0.1f, 0.06f}, kPlastic, 0.025f);
     pen.At({0, 0, -0.017f}, Euler(-90, 0, 0)).Disc({}, 0.022f, kChrome, kSteel, 8);
-    for (const float angle : {-8.f, -90.f, 188.f}) pen.At({}, Euler(0, 0, angle)).Box({kRadius * 0.6f, 0, 0.008f}, {kRadius * 0.75f, 0.034f, 0.012f}, kSteel);
+    for (const float angle : {-8.f, -90.f, 188.f})
+        pen.At({}, Euler(0, 0, angle))
+            .Box({kRadius * 0.6f, 0, 0.008f}, {kRadius * 0.75f, 0.034f, 0.012f}, kSteel);
 }

@@ -22,19 +22,22 @@ Vec3 NormalAt(const SkinPanel::Surface& surface, Vec2 at, Vec2 step) {
 SkinPanel::SkinPanel(const Surface& surface, const Samples& first, const Samples& second)
     : SkinPanel(surface, first, [&](float) { return second; }) {}
 
-SkinPanel::SkinPanel(const Surface& surface, const Samples& first, const std::function<Samples(float)>& second) {
+SkinPanel::SkinPanel(const Surface& surface, const Samples& first,
+                     const std::function<Samples(float)>& second) {
     float outwardness = 0;
     for (const float a : first) {
         std::vector<Vertex>& row = rows_.emplace_back();
         const Samples samples = second(a);
         for (const float b : samples) {
-            const Vec3 position = surface(a, b), normal = NormalAt(surface, {a, b}, {Inward(a, first), Inward(b, samples)});
+            const Vec3 position = surface(a, b),
+                       normal = NormalAt(surface, {a, b}, {Inward(a, first), Inward(b, samples)});
             row.push_back({position, normal});
             outwardness += glm::dot(normal, position * Vec3(1, 0.3f, 0.6f));
         }
     }
     for (auto& row : rows_) {
-        for (Vertex& vertex : row) vertex.normal = vertex.normal == Vec3() ? kUp : vertex.normal * Sign(outwardness);
+        for (Vertex& vertex : row)
+            vertex.normal = vertex.normal == Vec3() ? kUp : vertex.normal * Sign(outwardness);
     }
 }
 
@@ -47,7 +50,8 @@ SkinPanel::Samples SkinPanel::Steps(float from, float to, int count) {
 const SkinPanel& SkinPanel::Outside(const Shaper& pen, Color color) const {
     Rows rows = rows_;
     for (auto& row : rows) {
-        for (Vertex& vertex : row) vertex.color = ToPixel(color.Shaded(Lerp(0.62f, 1, vertex.position.y / 0.62f)));
+        for (Vertex& vertex : row)
+            vertex.color = ToPixel(color.Shaded(Lerp(0.62f, 1, vertex.position.y / 0.62f)));
     }
     pen.Sheet(rows);
     return *this;
@@ -82,7 +86,9 @@ SkinPanel SkinPanel::Lifted(float height) const {
 
 SkinPanel SkinPanel::Shrunk(float margin) const {
     SkinPanel shrunk = *this;
-    const auto pull = [&](Vertex& edge, const Vertex& towards) { edge.position = MoveTowards(edge.position, towards.position, margin); };
+    const auto pull = [&](Vertex& edge, const Vertex& towards) {
+        edge.position = MoveTowards(edge.position, towards.position, margin);
+    };
     Rows& rows = shrunk.rows_;
     for (auto& row : rows) {
         pull(row.front(), row[1]);
@@ -110,7 +116,8 @@ void SkinPanel::Bridge(const Shaper& pen, const SkinPanel& to, Color color) cons
     for (std::size_t side = 0; side < upper.size(); ++side) {
         Rows wall{upper[side], lower[side]};
         for (std::size_t i = 0; i < upper[side].size(); ++i) {
-            const Vec3 away = ProjectOnPlane(upper[side][i].position - upper[side ^ 1][i].position, upper[side][i].normal);
+            const Vec3 away =
+                ProjectOnPlane(upper[side][i].position - upper[side ^ 1][i].position, upper[side][i].normal);
             for (auto& row : wall) row[i] = {row[i].position, Normalized(away), {}, ToPixel(color)};
         }
         pen.Sheet(wall);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/models/cars/car_model.h"
+
+// Adds a finished car that only stands there or is carried: one mesh, its far model and its shade. It has no
+// collider; CarModel::LowerBox and CabinBox give one.
+Ref<MeshRenderer> AddStandingCar(Object& parent, CarStyle style, Color paint);
+// The patch that a car has under it whatever the shadow settings.
+Ref<Object> AddGroundShade(Object& parent, CarStyle style);

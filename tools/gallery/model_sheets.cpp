@@ -1,0 +1,102 @@
+#include "content/models/cars/car_objects.h"
+#include "content/models/icons.h"
+#include "gallery/sheets.h"
+
+namespace {
+
+enum class Assembly { Bare, Open, Shut };
+
+void Show(Object& root, const Model& model, Vec3 position = {}, Quat rotation = {}) {
+    root.AddChild("Model", position, rotation)->Add<MeshRenderer>(model);
+}
+
+void StageWhole(Studio& studio, CarStyle style) {
+    studio.Stage([=](Object& root) { AddStandingCar(root, style, CarShape::Of(style).paint); });
+}
+
+void StagePieces(Studio& studio, CarStyle style, Assembly assembly,
+                 PartVariant variant = PartVariant::Stock) {
+    studio.Stage([=](Object& root) {
+        CarModel& car = CarModel::Of(style);
+        const CarLook look = CarLook::Of(car.shape.paint);
+        Show(root, look.Dress(car.Shell()));
+        if (assembly == Assembly::Bare) return;
+        for (const CarPiece& piece : car.Pieces()) {
+            Show(root, look.Dress(car.Piece(piece.part, variant).model), piece.mount,
+                 assembly == Assembly::Open ? Euler(piece.openAngles) : Quat());
+        }
+    });
+}
+
+void ThreeSides(Studio& studio) {
+    studio.Shoot(38, 14);
+    studio.Shoot(90, 2);
+    studio.Shoot(148, 16);
+}
+
+void Cars(Studio& studio) {
+    for (const CarStyle style : kCarStyles) {
+        StageWhole(studio, style);
+        ThreeSides(studio);
+        const CarModel& car = CarModel::Of(style);
+        studio.ShootFrom(car.DriverEye(), car.DriverEye() + Vec3(0.1f, -0.15f, 1), 62);
+    }
+}
+
+void ProjectCar(Studio& studio, CarStyle style) {
+    for (const Assembly assembly : {Assembly::Bare, Assembly::Open, Assembly::Shut}) {
+        StagePieces(studio, style, assembly);
+        studio.ShootFrom({2.3f, 1.7f, 3}, {0, 0.55f, 0.5f}, 42);
+        studio.ShootFrom({2.3f, 1.7f, -3.2f}, {0, 0.65f, -0.5f}, 42);
+    }
+}
+
+void Variants(Studio& studio) {
+    for (const CarStyle style : {CarStyle::Hatchback, CarStyle::Sedan}) {
+        for (const PartVariant variant : {PartVariant::Sport, PartVariant::Rally}) {
+            StagePieces(studio, style, Assembly::Shut, variant);
+            studio.Shoot(25, 16);
+            studio.Shoot(155, 12);
+        }
+    }
+    for (const CarStyle style : kCarStyles) {
+        studio.Stage([=](Object& root) {
+            Show(root, CarLook::Of(CarShape::Of(style).paint).Dress(CarModel::Of(style).Far()));
+        });
+        studio.Shoot(38, 14);
+    }
+}
+
+void Props(Studio& studio) {
+    for (int i = 0; i < kPropCount; ++i) {
+        const Model& model = PropModel(Prop(i));
+        studio.Stage([&](Object& root) { Show(root, model, -kUp * model.mesh->LocalBounds().min.y); });
+        for (const float yaw : {40.f, 90.f, 220.f}) studio.Shoot(yaw, 25);
+    }
+}
+
+void Icons(Studio& studio) {
+    for (const CarStyle style : kCarStyles) studio.Paste(ModelIcons::Car(style, CarShape::Of(style).paint));
+    for (const CarPart part : {CarPart::Hood, CarPart::FrontBumper, CarPart::RearBumper}) {
+        for (const PartVariant variant : {PartVariant::Sport, PartVariant::Rally})
+            studio.Paste(
+                ModelIcons::Part(CarStyle::Sedan, part, variant, CarShape::Of(CarStyle::Sedan).paint));
+    }
+    for (int i = 0; i < kPropCount; ++i) studio.Paste(ModelIcons::Of(Prop(i)));
+}
+
+} // namespace
+
+std::vector<ContactSheet> ModelSheets() {
+    std::vector<ContactSheet> sheets{
+        {"cars", {500, 260}, 4, Cars},
+        {"variants", {500, 280}, 4, Variants},
+        {"props", {300, 220}, 6, Props},
+        {"icons", ModelIcons::kCarSize, 5, Icons},
+    };
+    for (const CarStyle style : kCarStyles)
+        sheets.push_back({std::string(CarShape::Of(style).name), {900, 520}, 2, [=](Studio& studio) {
+                              ProjectCar(studio, style);
+                          }});
+    return sheets;
+}

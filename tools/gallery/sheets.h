@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gallery/studio.h"
+
+struct ContactSheet {
+    std::string name;
+    Int2 pictureSize;
+    int columns;
+    std::function<void(Studio&)> shoot;
+};
+
+std::vector<ContactSheet> ModelSheets();
