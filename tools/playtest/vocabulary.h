@@ -32,6 +32,7 @@ void AddScreenWords(Vocabulary& vocabulary);
 void AddStorageWords(Vocabulary& vocabulary);
 void AddMeasuringWords(Vocabulary& vocabulary);
 void AddMonkeyWords(Vocabulary& vocabulary);
+void AddWalkingWords(Vocabulary& vocabulary);
 
 inline constexpr std::array kVocabularies{
     &AddApplicationWords, //
@@ -40,4 +41,5 @@ inline constexpr std::array kVocabularies{
     &AddStorageWords,     //
     &AddMeasuringWords,   //
     &AddMonkeyWords,      //
+    &AddWalkingWords,     //
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace Trekline {
+
+class Player;
+
+// On the player's canvas: passes the jump action on, and shows the buttons that are of use only in some places.
+class PlayerButtons final : public Component {
+public:
+    Ref<Object> interactButton, leanButtons;
+
+    void OnFrame() override;
+
+private:
+    static bool CanLeanRoundSomething(const Player& player);
+};
+
+} // namespace Trekline
