@@ -10,7 +10,8 @@
 namespace {
 
 constexpr float kDegreesPerAxisUnit = 0.25f; // once the view has run out
-constexpr Vec2 kSpots[] = {{0.5f, 0.5f}, {0.65f, 0.6f}, {0.35f, 0.6f}, {0.65f, 0.35f}, {0.35f, 0.35f}, {0.5f, 0.75f}};
+constexpr Vec2 kSpots[] = {{0.5f, 0.5f},   {0.65f, 0.6f},  {0.35f, 0.6f},
+                           {0.65f, 0.35f}, {0.35f, 0.35f}, {0.5f, 0.75f}};
 
 } // namespace
 
@@ -21,12 +22,15 @@ void Thumbs::PutOn(Thumb& thumb, std::string_view name) {
     for (const Vec2 spot : kSpots) {
         const Vec2 point = widget->rect.min + widget->rect.Size() * spot;
         if (ListenerOf<DragListener>(Canvas::HitTest(point)) != widget->object) continue;
-        if (const auto stick = widget->object->Get<Joystick>()) stickReach_ = stick->radius * stick->Box().PixelsPerUnit();
-        if (const auto pad = widget->object->Get<LookPad>()) degreesPerPixel_ = pad->AxisPerPixel() * kDegreesPerAxisUnit;
+        if (const auto stick = widget->object->Get<Joystick>())
+            stickReach_ = stick->radius * stick->Box().PixelsPerUnit();
+        if (const auto pad = widget->object->Get<LookPad>())
+            degreesPerPixel_ = pad->AxisPerPixel() * kDegreesPerAxisUnit;
         thumb.at = point;
         return Input::Queue(Touch{thumb.finger, Touch::Stage::Began, point});
     }
-    throw ScriptError(fmt::format("{} is covered by {}", name, Canvas::HitTest(widget->rect.Center())->Path()));
+    throw ScriptError(
+        fmt::format("{} is covered by {}", name, Canvas::HitTest(widget->rect.Center())->Path()));
 }
 
 void Thumbs::Push(Vec2 deflection) {

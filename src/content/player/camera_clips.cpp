@@ -41,17 +41,20 @@ AnimationClipPtr ClipOf(const Gait& gait) {
     constexpr int kKeys = 24;
     CurveOf<Vec3> offset{.smooth = false}, angles{.smooth = false};
     for (int key = 0; key <= kKeys; ++key) {
-        const float share = static_cast<float>(key) / kKeys, stride = std::sin(2 * kPi * share), step = std::sin(4 * kPi * share);
+        const float share = static_cast<float>(key) / kKeys, stride = std::sin(2 * kPi * share),
+                    step = std::sin(4 * kPi * share);
         offset.keys.push_back({share * gait.length, {gait.sway * Vec2(stride, step), 0}});
         angles.keys.push_back({share * gait.length, gait.turn * Vec3(stride, step, stride)});
     }
     constexpr auto kMoves = AnimationClip::Channel::Position;
-    return std::make_shared<AnimationClip>(AnimationClip{std::string(gait.name), gait.length, true, {{kOffset, kMoves, offset}, {kAngles, kMoves, angles}}});
+    return std::make_shared<AnimationClip>(AnimationClip{
+        std::string(gait.name), gait.length, true, {{kOffset, kMoves, offset}, {kAngles, kMoves, angles}}});
 }
 
 AnimationClipPtr ClipOf(const Nod& nod) {
     const CurveOf<Vec3> angles{{{0, {}}, {nod.length * 0.3f, {nod.pitch, 0, 0}}, {nod.length, {}}}};
-    return std::make_shared<AnimationClip>(AnimationClip{std::string(nod.name), nod.length, false, {{kNod, AnimationClip::Channel::Position, angles}}});
+    return std::make_shared<AnimationClip>(AnimationClip{
+        std::string(nod.name), nod.length, false, {{kNod, AnimationClip::Channel::Position, angles}}});
 }
 
 } // namespace
@@ -65,7 +68,9 @@ Ref<CameraRootAnimations> AddCameraBob(Object& cameraRoot) {
         animator->speedOfClip[name] = CameraRootAnimations::kSpeed;
         // The triggers are set in every frame, so no clip may lead to itself.
         for (const Gait& other : kGaits) {
-            if (other.name != name) animator->transitions.push_back({.from = std::string(other.name), .to = name, .trigger = name});
+            if (other.name != name)
+                animator->transitions.push_back(
+                    {.from = std::string(other.name), .to = name, .trigger = name});
         }
     }
     const auto bob = cameraRoot.Add<CameraRootAnimations>();
@@ -77,7 +82,8 @@ Ref<CameraControl> AddCameraNods(Object& camera) {
     const auto animator = camera.Add<Animator>();
     for (const Nod& nod : kNods) {
         animator->clips.push_back(ClipOf(nod));
-        animator->transitions.push_back({.to = std::string(nod.name), .trigger = std::string(nod.name), .blend = 0});
+        animator->transitions.push_back(
+            {.to = std::string(nod.name), .trigger = std::string(nod.name), .blend = 0});
     }
     const auto control = camera.Add<CameraControl>();
     control->anglesMarker = camera.AddChild(kNod);

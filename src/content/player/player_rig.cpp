@@ -32,8 +32,10 @@ struct Figures {
 
 void FromJson(const Json& json, Figures& figures) {
     const auto read = [&](std::string_view name) { return json.Require<float>(name); };
-    figures = {read("walkSpeed"), read("sprintSpeed"), read("swimSpeed"), read("climbSpeed"), read("jumpSpeed"), read("airControl"),
-               read("fieldOfView"), read("sprintFieldOfView"), read("gamepadLookSpeed"), read("fallCaughtBelow"), read("fallLostBelow")};
+    figures = {read("walkSpeed"),       read("sprintSpeed"),       read("swimSpeed"),
+               read("climbSpeed"),      read("jumpSpeed"),         read("airControl"),
+               read("fieldOfView"),     read("sprintFieldOfView"), read("gamepadLookSpeed"),
+               read("fallCaughtBelow"), read("fallLostBelow")};
 }
 
 struct Ground {
@@ -116,7 +118,8 @@ void AddMovementSounds(Player& player) {
     body.divingInSounds = Sounds::Takes(Sound::DiveIn);
     body.divingOutSounds = Sounds::Takes(Sound::DiveOut);
     body.dashSounds = Sounds::Takes(Sound::Dash);
-    body.OnJump += {&player, [effects = player.effectsAudioSource] { effects->PlayOnce(Sounds::Clip(Sound::Jump)); }};
+    body.OnJump +=
+        {&player, [effects = player.effectsAudioSource] { effects->PlayOnce(Sounds::Clip(Sound::Jump)); }};
 }
 
 void AddFootsteps(Player& player) {
@@ -142,7 +145,8 @@ void StartPlayerController() {
         root.Add<Game>();
         root.Add<InputManager>()->inputActions = "input/player_actions.json";
     });
-    for (const int layer : {Game::Layer::PlayerIgnore, Game::Layer::PlayerItems}) Physics::SetLayersCollide(Game::Layer::Player, layer, false);
+    for (const int layer : {Game::Layer::PlayerIgnore, Game::Layer::PlayerItems})
+        Physics::SetLayersCollide(Game::Layer::Player, layer, false);
     GameInit::Init();
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr int kLookPadOrder = -20, kControlsOrder = -10;
 constexpr float kStickSize = 190, kKnobSize = 84;
 
-Pane HoldButton(const Pane& parent, std::string name, std::string_view icon, std::string_view action, float size, Style style = Style::Glass) {
+Pane HoldButton(const Pane& parent, std::string name, std::string_view icon, std::string_view action,
+                float size, Style style = Style::Glass) {
     const Pane button = parent.RoundButton(std::move(name), icon, style, size);
     button->Add<ActionButton>(std::string(action));
     return button;
@@ -30,13 +31,17 @@ Pane BuildLookPad() {
 Pane BuildWalkingControls() {
     const Pane controls = ScreenCanvas("WalkingControls", kControlsOrder);
     const Pane area = controls.Group("Joystick").Pin(At::kBottomLeft, {}).Size({330, 310});
-    const Pane base = area.Group("StickBase").Centered(Vec2(kStickSize)).Backed(Theme::Shape::Disc, Theme::ColorsOf(Style::Glass).face);
+    const Pane base = area.Group("StickBase")
+                          .Centered(Vec2(kStickSize))
+                          .Backed(Theme::Shape::Disc, Theme::ColorsOf(Style::Glass).face);
     base.Group("StickRim").Stretch().Backed(Theme::Shape::Ring, kWhite.WithAlpha(0.35f));
     const auto stick = area->Add<Joystick>();
     stick->base = base;
-    stick->knob = base.Group("StickKnob").Centered(Vec2(kKnobSize)).Backed(Theme::Shape::Disc, kWhite.WithAlpha(0.85f));
+    stick->knob =
+        base.Group("StickKnob").Centered(Vec2(kKnobSize)).Backed(Theme::Shape::Disc, kWhite.WithAlpha(0.85f));
 
-    HoldButton(controls, "CrouchButton", "chevron-double-down", Names::Crouch, 76).Pin(At::kBottomRight, {156, 24});
+    HoldButton(controls, "CrouchButton", "chevron-double-down", Names::Crouch, 76)
+        .Pin(At::kBottomRight, {156, 24});
     return controls;
 }
 
@@ -46,7 +51,10 @@ void BuildPlayerCanvas(Object& root) {
     HoldButton(canvas, "SprintButton", "run", Names::Sprint, 76).Pin(At::kBottomRight, {32, 164});
 
     const auto buttons = root.Add<Trekline::PlayerButtons>();
-    buttons->interactButton = HoldButton(canvas, "InteractButton", "hand-pointing-right", Names::Interact, 96, Style::Primary).Pin(At::kBottomRight, {140, 136}).Inactive();
+    buttons->interactButton =
+        HoldButton(canvas, "InteractButton", "hand-pointing-right", Names::Interact, 96, Style::Primary)
+            .Pin(At::kBottomRight, {140, 136})
+            .Inactive();
     const Pane lean = canvas.Group("LeanButtons").Pin(At::kBottomLeft, {96, 316}).Row().Inactive();
     HoldButton(lean, "LeanLeftButton", "undo", Names::LeanLeft, Theme::kTapSize);
     HoldButton(lean, "LeanRightButton", "redo", Names::LeanRight, Theme::kTapSize);

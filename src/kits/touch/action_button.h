@@ -2,8 +2,8 @@
 
 #include "engine/ui/pointer.h"
 
-// Holds a named action or axis for as long as a finger is on its object, and at least through one physics step,
-// so that the quickest tap is seen there too.
+// Holds a named action or axis for as long as a finger is on its object, and at least through one physics
+// step, so that the quickest tap is seen there too.
 class ActionButton final : public Component, public PressListener {
 public:
     explicit ActionButton(std::string action, float value = 1) : action_(std::move(action)), value_(value) {}

@@ -10,7 +10,9 @@ void Joystick::OnPress(const Pointer& pointer) {
 }
 
 void Joystick::OnDrag(const Pointer& pointer) {
-    if (pointer.finger == finger_) Deflect(ClampLength((pointer.position - pointer.pressPosition) / (radius * Box().PixelsPerUnit()), 1));
+    if (pointer.finger == finger_)
+        Deflect(
+            ClampLength((pointer.position - pointer.pressPosition) / (radius * Box().PixelsPerUnit()), 1));
 }
 
 void Joystick::OnRelease(const Pointer& pointer) {

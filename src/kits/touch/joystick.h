@@ -3,7 +3,8 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_rect.h"
 
-// An analogue stick that feeds two named axes. Its middle jumps to wherever a finger comes down in its rectangle.
+// An analogue stick that feeds two named axes. Its middle jumps to wherever a finger comes down in its
+// rectangle.
 class Joystick final : public UiElement, public PressListener, public DragListener {
 public:
     std::string horizontalAxis = "Horizontal", verticalAxis = "Vertical";

@@ -14,31 +14,38 @@ namespace {
 
 constexpr float kAtSpot = 0.25f, kAtThing = 1.3f; // metres from a place, and from the side of something solid
 constexpr float kCornerPassed = 0.3f, kSlowWithin = 0.8f;
-constexpr float kProgress = 0.2f, kPatience = 6; // It is stuck if it gets no nearer by these metres in these seconds.
+constexpr float kProgress = 0.2f,
+                kPatience = 6; // It is stuck if it gets no nearer by these metres in these seconds.
 constexpr float kFeelerLength = 0.9f, kFeelerStep = 15;
 constexpr float kTurnShare = 0.35f, kFastestTurn = 540; // of the error in a frame; degrees a second
 constexpr float kAimed = 0.3f, kLookPatience = 5;
 
 Player& ThePlayer(const Playthrough& game) {
     game.RequireRunning();
-    if (!Player::instance() || !Player::instance()->controller->Running()) throw ScriptError("there is no player on foot");
+    if (!Player::instance() || !Player::instance()->controller->Running())
+        throw ScriptError("there is no player on foot");
     return *Player::instance();
 }
 
 void AwaitControl(Playthrough& game) {
     game.RequireRunning();
-    for (long left = game.FramesIn(2); left > 0 && game.Running() && !(Player::instance() && Player::canControl()); --left) game.Frame();
+    for (long left = game.FramesIn(2);
+         left > 0 && game.Running() && !(Player::instance() && Player::canControl()); --left)
+        game.Frame();
 }
 
 // The nearest active object of that name, which may begin with those of objects above it: "Line0/StockZone".
 Ref<Object> FindTarget(const Playthrough& game, std::string_view path) {
     const std::vector<std::string> names = Split(path, '/');
-    const auto distance = [from = ThePlayer(game).object->Position()](const Object& to) { return glm::distance(from, to.Position()); };
+    const auto distance = [from = ThePlayer(game).object->Position()](const Object& to) {
+        return glm::distance(from, to.Position());
+    };
     Ref<Object> nearest;
     const auto consider = [&](Object& object) {
         if (object.name != names.back()) return;
         std::size_t left = names.size() - 1;
-        for (Ref<Object> above = object.Parent(); above && left > 0; above = above->Parent()) left -= above->name == names[left - 1];
+        for (Ref<Object> above = object.Parent(); above && left > 0; above = above->Parent())
+            left -= above->name == names[left - 1];
         if (left == 0 && (!nearest || distance(object) < distance(*nearest))) nearest = object;
     };
     World::VisitObjects(consider, Search::ActiveOnly);
@@ -62,24 +69,31 @@ Vec3 MiddleOf(Object& target) {
 
 // Yaw and pitch from the player's view to a direction.
 Vec2 TurnTo(const Player& player, Vec3 direction) {
-    const auto angles = [](Vec3 way) { return Vec2(std::atan2(way.x, way.z), std::atan2(way.y, glm::length(Flat(way)))) * kDegreesPerRadian; };
+    const auto angles = [](Vec3 way) {
+        return Vec2(std::atan2(way.x, way.z), std::atan2(way.y, glm::length(Flat(way)))) * kDegreesPerRadian;
+    };
     const Vec2 now = angles(player.playerCamera->object->Parent()->Forward()), wanted = angles(direction);
     return {DeltaAngle(now.x, wanted.x), wanted.y - now.y};
 }
 
-Vec2 Eased(Vec2 turn, const Playthrough& game) { return ClampLength(turn * kTurnShare, kFastestTurn / static_cast<float>(game.Settings().fps)); }
+Vec2 Eased(Vec2 turn, const Playthrough& game) {
+    return ClampLength(turn * kTurnShare, kFastestTurn / static_cast<float>(game.Settings().fps));
+}
 
-// Follows the navigation mesh as far as that leads and goes straight on from there, feeling its way round bodies.
+// Follows the navigation mesh as far as that leads and goes straight on from there, feeling its way round
+// bodies.
 class Walker {
 public:
-    Walker(Playthrough& game, Ref<Object> target, std::optional<float> within) : game_(game), target_(target), within_(within), thumbs_(game) {}
+    Walker(Playthrough& game, Ref<Object> target, std::optional<float> within)
+        : game_(game), target_(target), within_(within), thumbs_(game) {}
 
     void Walk() {
         for (Vec3 before = Feet(); target_ && Gap() > 0; before = Feet(), game_.Frame()) {
             if (glm::distance(before, Feet()) > kTeleported) break;
             const Vec3 way = Avoiding(Normalized(Flat(NextCorner() - Feet())));
             const Object& body = *ThePlayer(game_).object;
-            thumbs_.Push(Vec2(glm::dot(way, body.Right()), glm::dot(way, body.Forward())) * Clamp(Gap() / kSlowWithin, 0.4f, 1));
+            thumbs_.Push(Vec2(glm::dot(way, body.Right()), glm::dot(way, body.Forward())) *
+                         Clamp(Gap() / kSlowWithin, 0.4f, 1));
             thumbs_.Turn(Eased(TurnTo(ThePlayer(game_), way), game_) * 0.5f);
             CheckProgress();
         }
@@ -100,7 +114,8 @@ private:
     // How far it is from being there. A thing is not reached through a wall.
     float Gap() const {
         const Bounds solid = SolidBounds(*target_);
-        if (solid.Empty() || within_ == 0) return glm::length(Flat(Goal() - Feet())) - std::max(within_.value_or(0), kAtSpot);
+        if (solid.Empty() || within_ == 0)
+            return glm::length(Flat(Goal() - Feet())) - std::max(within_.value_or(0), kAtSpot);
         const float gap = glm::length(Flat(solid.ClosestPoint(Feet()) - Feet())) - within_.value_or(kAtThing);
         return gap <= 0 && Hidden(solid.Center()) ? kSlowWithin : gap;
     }
@@ -115,9 +130,11 @@ private:
 
     Vec3 NextCorner() {
         corners_.clear();
-        if (!ThePlayer(game_).controller->inWater && !straightOn_) Navigation::FindPath(Feet(), Goal(), corners_);
+        if (!ThePlayer(game_).controller->inWater && !straightOn_)
+            Navigation::FindPath(Feet(), Goal(), corners_);
         const auto ahead = [&](Vec3 corner) { return glm::length(Flat(corner - Feet())) > kCornerPassed; };
-        if (!corners_.empty()) corners_.erase(corners_.begin(), std::find_if(corners_.begin() + 1, corners_.end(), ahead));
+        if (!corners_.empty())
+            corners_.erase(corners_.begin(), std::find_if(corners_.begin() + 1, corners_.end(), ahead));
         straightOn_ = corners_.empty();
         corners_.push_back(Goal());
         return corners_.front();
@@ -125,7 +142,8 @@ private:
 
     std::optional<RayHit> Feel(Vec3 way) const {
         const float radius = ThePlayer(game_).capsule->Radius() * 0.9f;
-        const auto hit = Physics::CapsuleCast(Feet() + kUp * (radius + 0.22f), Feet() + kUp * 1.4f, radius, way, kFeelerLength, Obstacles());
+        const auto hit = Physics::CapsuleCast(Feet() + kUp * (radius + 0.22f), Feet() + kUp * 1.4f, radius,
+                                              way, kFeelerLength, Obstacles());
         return hit && hit->collider->object->IsWithin(*target_) ? std::nullopt : hit;
     }
 
@@ -149,10 +167,12 @@ private:
         float left = 0;
         Vec3 at = Feet();
         for (const Vec3 corner : corners_) left += glm::length(Flat(corner - std::exchange(at, corner)));
-        if (left < leastLeft_ - kProgress) std::tie(leastLeft_, progressAt_) = std::pair(left, game_.SecondsPlayed());
+        if (left < leastLeft_ - kProgress)
+            std::tie(leastLeft_, progressAt_) = std::pair(left, game_.SecondsPlayed());
         if (game_.SecondsPlayed() - progressAt_ < kPatience) return;
         const auto hit = Feel(Normalized(Flat(corners_.front() - Feet())));
-        throw ScriptError(fmt::format("stuck at {}, {:.1f} m from {}{}", Json(Feet()).Dump(), left, target_->name,
+        throw ScriptError(fmt::format("stuck at {}, {:.1f} m from {}{}", Json(Feet()).Dump(), left,
+                                      target_->name,
                                       hit ? ", against " + hit->collider->object->Path() : ""));
     }
 
@@ -181,9 +201,11 @@ void Look(Playthrough& game, Words& words, Json& answer) {
     const Ref<Object> target = FindTarget(game, words.Word());
     Thumbs thumbs(game);
     for (int steady = 0; steady < 3 && target && target->Active(); game.Frame()) {
-        const Vec2 turn = TurnTo(ThePlayer(game), MiddleOf(*target) - ThePlayer(game).playerCamera->object->Position());
+        const Vec2 turn =
+            TurnTo(ThePlayer(game), MiddleOf(*target) - ThePlayer(game).playerCamera->object->Position());
         steady = glm::length(turn) < kAimed ? steady + 1 : 0;
-        if (game.SecondsPlayed() - start > kLookPatience) throw ScriptError("the view does not come to rest on " + target->name);
+        if (game.SecondsPlayed() - start > kLookPatience)
+            throw ScriptError("the view does not come to rest on " + target->name);
         thumbs.Turn(Eased(turn, game));
     }
     thumbs.Lift();
@@ -200,18 +222,27 @@ Condition ReadPlayerState(Playthrough& game, Words& words) {
         {"diving", [](const Body& body) { return body.belowWater; }},
         {"climbing", [](const Body& body) { return body.climbing(); }},
     };
-    const auto where = [&game] { return "the player's feet are at " + Json(ThePlayer(game).controller->GetPlayerBottomPosition()).Dump(); };
+    const auto where = [&game] {
+        return "the player's feet are at " +
+               Json(ThePlayer(game).controller->GetPlayerBottomPosition()).Dump();
+    };
     const std::string word = words.Word();
     if (word == "above") {
-        return [&game, where, height = words.Number()] { return Verdict{ThePlayer(game).controller->GetPlayerBottomPosition().y > height, where()}; };
+        return [&game, where, height = words.Number()] {
+            return Verdict{ThePlayer(game).controller->GetPlayerBottomPosition().y > height, where()};
+        };
     }
     if (word == "near") {
         return [&game, where, name = words.Word()] {
-            return Verdict{glm::distance(FindTarget(game, name)->Position(), ThePlayer(game).object->Position()) < 2, where()};
+            return Verdict{
+                glm::distance(FindTarget(game, name)->Position(), ThePlayer(game).object->Position()) < 2,
+                where()};
         };
     }
     if (!states.contains(word)) throw ScriptError("the player cannot be " + word);
-    return [&game, where, holds = states.at(word)] { return Verdict{holds(*ThePlayer(game).controller), where()}; };
+    return [&game, where, holds = states.at(word)] {
+        return Verdict{holds(*ThePlayer(game).controller), where()};
+    };
 }
 
 // Holds the joystick, as for a ladder.

@@ -72,7 +72,8 @@ RoutineHandle WaitWhileAndCall(Ref<Component> owner, Callback<bool()> predicate,
     return StartOn(owner, CallOnceItIs(false, std::move(predicate), std::move(callback)));
 }
 
-RoutineHandle SmoothVolume(Ref<Component> owner, Ref<AudioSource> source, float volume, float time, Action callback) {
+RoutineHandle SmoothVolume(Ref<Component> owner, Ref<AudioSource> source, float volume, float time,
+                           Action callback) {
     return StartOn(owner, FadeVolume(source, volume, time, std::move(callback)));
 }
 

@@ -19,7 +19,9 @@ inline constexpr double doubleMinTolerance = 9.99999943962493e-11;
 // The highest layer in the mask; 31 for an empty one.
 int ToLayer(std::uint32_t bitmask);
 inline bool HasLayer(std::uint32_t layerMask, int layer) { return layerMask >> (layer & 31) & 1; }
-inline bool HasLayer(const Object& object, std::uint32_t layerMask) { return HasLayer(layerMask, object.Layer()); }
+inline bool HasLayer(const Object& object, std::uint32_t layerMask) {
+    return HasLayer(layerMask, object.Layer());
+}
 inline bool IsLayer(std::uint32_t layerMask, int layer) { return HasLayer(layerMask, layer); }
 inline bool IsLayer(const Object& object, int layer) { return object.Layer() == layer; }
 void SetLayer(Object& object, int layer, bool includeChilds = false);
@@ -60,7 +62,8 @@ RoutineHandle WaitForEndOfFrameAndCall(Ref<Component> owner, Action callback);
 RoutineHandle WaitUntilAndCall(Ref<Component> owner, Callback<bool()> predicate, Action callback);
 RoutineHandle WaitWhileAndCall(Ref<Component> owner, Callback<bool()> predicate, Action callback);
 // The callback comes a frame after the volume is reached.
-RoutineHandle SmoothVolume(Ref<Component> owner, Ref<AudioSource> source, float volume, float time, Action callback = {});
+RoutineHandle SmoothVolume(Ref<Component> owner, Ref<AudioSource> source, float volume, float time,
+                           Action callback = {});
 
 bool HasParameter(Ref<Animator> animator, std::string_view paramName);
 bool IsPlaying(const Animator& animator);
@@ -73,7 +76,9 @@ inline bool IsZero(Int2 vector) { return vector == Int2(0); }
 inline bool IsZero(glm::ivec3 vector) { return vector == glm::ivec3(0); }
 
 // Whole turns are taken off first.
-inline float ClampAngle(float angle, float min, float max) { return Clamp(std::fmod(angle, 360.f), min, max); }
+inline float ClampAngle(float angle, float min, float max) {
+    return Clamp(std::fmod(angle, 360.f), min, max);
+}
 inline float Clamp01MinMax(float min, float max, float value) { return InverseLerp(min, max, value); }
 inline float Remap(float input, float oldLow, float oldHigh, float newLow, float newHigh) {
     return Lerp(newLow, newHigh, InverseLerp(oldLow, oldHigh, input));

@@ -6,12 +6,13 @@
 
 namespace Trekline {
 
-// One named thing that the player can do: a button, a value or a pair of values. One that is disabled, or that
-// the asset does not hold, reads as at rest.
+// One named thing that the player can do: a button, a value or a pair of values. One that is disabled, or
+// that the asset does not hold, reads as at rest.
 class InputAction {
 public:
     InputAction() = default;
-    // `bindings` is a list of keys and axes, or {"x": list, "y": list} for a pair. Null gives a missing action.
+    // `bindings` is a list of keys and axes, or {"x": list, "y": list} for a pair. Null gives a missing
+    // action.
     InputAction(std::string_view name, const Json& bindings);
 
     explicit operator bool() const { return !x_.empty(); }

@@ -10,7 +10,7 @@ namespace {
 
 struct NamedAction {
     std::string_view name;
-    InputAction InputManager::*action;
+    InputAction InputManager::* action;
 };
 
 constexpr NamedAction kActions[] = {
@@ -82,7 +82,8 @@ Vec2 InputManager::GetInvestigateRotationInput(bool useInvert) const {
 
 int InputManager::GetSelectItemInput() const {
     int item = 1;
-    for (const InputAction* select : {&item1Select, &item2Select, &item3Select, &item4Select, &item5Select, &item6Select, &item7Select, &item8Select, &item9Select}) {
+    for (const InputAction* select : {&item1Select, &item2Select, &item3Select, &item4Select, &item5Select,
+                                      &item6Select, &item7Select, &item8Select, &item9Select}) {
         if (select->Performed()) return item;
         ++item;
     }

@@ -18,8 +18,11 @@ public:
     bool invertVerticalLook = false;
 
     InputAction movementInputAction, mouseLookInputAction, controllerLookInputAction;
-    InputAction sprintInputAction, dashInputAction, jumpInputAction, crouchInputAction, interactInputAction, reloadInputAction, menuInputAction, leanLeftInputAction, leanRightInputAction, slowInputAction, dropInputAction, fireInputAction, fireAlternativeInputAction, zoomInputAction, holsterInputAction;
-    InputAction itemChangeAction, item1Select, item2Select, item3Select, item4Select, item5Select, item6Select, item7Select, item8Select, item9Select;
+    InputAction sprintInputAction, dashInputAction, jumpInputAction, crouchInputAction, interactInputAction,
+        reloadInputAction, menuInputAction, leanLeftInputAction, leanRightInputAction, slowInputAction,
+        dropInputAction, fireInputAction, fireAlternativeInputAction, zoomInputAction, holsterInputAction;
+    InputAction itemChangeAction, item1Select, item2Select, item3Select, item4Select, item5Select,
+        item6Select, item7Select, item8Select, item9Select;
     InputAction submitAction, cancelAction, investigateRotationAction, investigateZoomAction;
 
     virtual Vec2 GetMouseLookInput() const { return mouseLookInputAction.Pair(); }

@@ -84,7 +84,9 @@ void Player::OnFrame() {
     Interact();
 }
 
-float Player::leaning() const { return controller->leanDistance > 0 ? controller->leanAmt / controller->leanDistance : 0; }
+float Player::leaning() const {
+    return controller->leanDistance > 0 ? controller->leanAmt / controller->leanDistance : 0;
+}
 
 void Player::Teleport(Vec3 position, std::optional<Quat> rotation) {
     SetSmoothing(false);

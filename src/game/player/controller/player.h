@@ -25,8 +25,8 @@ namespace Extras {
 class InteractReceiver;
 }
 
-// The root of the walking player: links its parts, holds the control lock, moves it about the world, and tells
-// props that they are looked at or used.
+// The root of the walking player: links its parts, holds the control lock, moves it about the world, and
+// tells props that they are looked at or used.
 class Player final : public Component {
 public:
     static Ref<Player>& instance() { return InstanceOf<Player>(); }

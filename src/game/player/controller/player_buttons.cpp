@@ -10,7 +10,9 @@ void PlayerButtons::OnFrame() {
     const Player& player = *Player::instance();
     PlayerMovement& body = *player.controller;
     // A request waits for the ground, so one made in the water or on a ladder would come as a surprise later.
-    if (player.inputManager->jumpInputAction.Performed() && body.Running() && !body.swimming && !body.climbing()) body.JumpPlayer();
+    if (player.inputManager->jumpInputAction.Performed() && body.Running() && !body.swimming &&
+        !body.climbing())
+        body.JumpPlayer();
 
     interactButton->SetActive(player.AimedReceiver() || body.hoverClimbable || body.climbing());
     leanButtons->SetActive(body.leanState || CanLeanRoundSomething(player));
@@ -21,8 +23,10 @@ bool PlayerButtons::CanLeanRoundSomething(const Player& player) {
     constexpr float kWallWithin = 1.5f;
     const PlayerMovement& body = *player.controller;
     const auto blocked = [&](float side) {
-        const Ray view{body.camPos + body.object->Right() * (side * body.leanDistance), body.object->Forward()};
-        return Physics::Raycast(view, kWallWithin, {.layers = body.groundMask}) || Physics::CheckSphere(view.origin, 0.01f, {.layers = body.groundMask});
+        const Ray view{body.camPos + body.object->Right() * (side * body.leanDistance),
+                       body.object->Forward()};
+        return Physics::Raycast(view, kWallWithin, {.layers = body.groundMask}) ||
+               Physics::CheckSphere(view.origin, 0.01f, {.layers = body.groundMask});
     };
     return body.allowLeaning && body.grounded && !body.moving && blocked(0) && !(blocked(-1) && blocked(1));
 }

@@ -6,7 +6,8 @@ namespace Trekline {
 
 class Player;
 
-// On the player's canvas: passes the jump action on, and shows the buttons that are of use only in some places.
+// On the player's canvas: passes the jump action on, and shows the buttons that are of use only in some
+// places.
 class PlayerButtons final : public Component {
 public:
     Ref<Object> interactButton, leanButtons;

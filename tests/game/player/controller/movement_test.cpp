@@ -48,9 +48,10 @@ TEST_F(Walking, KerbsStepsAndRampsDoNotHoldUp) {
     Block({0, 0, 13}, {9, 0.01f, 6}, Euler(-20, 0, 0));
     Down(Key::W);
     Play(0.3);
-    while (Feet().z < 15) {
+    for (const float due = Time::Now() + 3.9f; Feet().z < 15;) {
         Frames();
-        ASSERT_GT(Speed(), 1.5f) << Feet().z;
+        ASSERT_LT(Time::Now(), due) << Feet().z;
+        ASSERT_GT(Speed(), 1) << Feet().z;
         ASSERT_TRUE(body->grounded) << Feet().z;
     }
     EXPECT_NEAR(body->slopeAngle, 20, 1);

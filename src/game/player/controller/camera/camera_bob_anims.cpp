@@ -64,7 +64,8 @@ void CameraBobAnims::ChooseAnimation() {
     if (!body.moving) {
         PlayIdleAnim();
         nextFov = defaultFov;
-    } else if (body.Hurrying() && !body.crouched && body.fallingDistance < kSprintAnimMaxFall && !body.jumping) {
+    } else if (body.Hurrying() && !body.crouched && body.fallingDistance < kSprintAnimMaxFall &&
+               !body.jumping) {
         if (body.grounded) PlaySprintAnim();
         else PlayIdleAnim();
         nextFov = body.forwardSprintOnly && body.inputY == 0 ? defaultFov : sprintFov;
@@ -87,7 +88,8 @@ void CameraBobAnims::FollowInput() {
 
 bool CameraBobAnims::SprintBobApplies() const {
     const PlayerMovement& body = *controller_;
-    const bool sidling = std::abs(body.inputY) < kSprintBobMinForward && body.inputX != 0 && body.forwardSprintOnly;
+    const bool sidling =
+        std::abs(body.inputY) < kSprintBobMinForward && body.inputX != 0 && body.forwardSprintOnly;
     const bool notAdvancing = body.inputY == 0 && (body.forwardSprintOnly || !body.moving);
     const bool low = body.crouched || body.midPos < body.standingCamHeight;
     return body.Hurrying() && !sidling && !notAdvancing && !low && !inputManager_->fireInputAction.Held();
@@ -102,7 +104,8 @@ void CameraBobAnims::ApproachBob(Vec2 position, Vec3 angles, float speed, float 
 void CameraBobAnims::ApproachWalkBob(float step) {
     camPositionBobAmt = MoveTowards(camPositionBobAmt, walkPositionBob, step);
     const Vec3 angles = walkAngleBob / Vec3(1, 1, swimBobSpeedAmt);
-    for (int axis = 0; axis < 3; ++axis) camAngleBobAmt[axis] = MoveTowards(camAngleBobAmt[axis], angles[axis], step);
+    for (int axis = 0; axis < 3; ++axis)
+        camAngleBobAmt[axis] = MoveTowards(camAngleBobAmt[axis], angles[axis], step);
     const float speed = walkBobSpeed * swimBobSpeedAmt * moveInputAmt;
     cameraRootAnimations->SetSpeed(MoveTowards(cameraRootAnimations->Speed(), speed, step));
 }

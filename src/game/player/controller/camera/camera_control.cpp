@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kRigidAfterMove = 0.75f, kLevelAfterLoad = 0.5f; // seconds
 constexpr float kFastReturnSpeed = 64;
-constexpr float kAnimatedAngleRate = 75; // The clips' angles are turning speeds, in degrees a 75th of a second.
-constexpr float kLeanRoll = 3;           // degrees a metre
+constexpr float kAnimatedAngleRate =
+    75;                        // The clips' angles are turning speeds, in degrees a 75th of a second.
+constexpr float kLeanRoll = 3; // degrees a metre
 
 } // namespace
 
@@ -37,13 +38,16 @@ void CameraControl::FollowBody() {
     const PlayerMovement& body = *player_->controller;
     const float delta = Time::Delta();
     const Vec3 targetPos = body.object->Position() + body.object->Right() * body.leanPos;
-    lerpSpeedAmt_ = Time::Now() < movingTime + kRigidAfterMove ? 0 : MoveTowards(lerpSpeedAmt_, camSmoothSpeed, delta);
+    lerpSpeedAmt_ =
+        Time::Now() < movingTime + kRigidAfterMove ? 0 : MoveTowards(lerpSpeedAmt_, camSmoothSpeed, delta);
     tempLerpPos_ = smooth ? SmoothDamp(tempLerpPos_, targetPos, dampVel_, lerpSpeedAmt_, delta) : targetPos;
-    dampOrg_ = smooth ? SmoothDamp(dampOrg_, body.midPos, dampVelocity_, body.camDampSpeed, delta) : body.midPos;
+    dampOrg_ =
+        smooth ? SmoothDamp(dampOrg_, body.midPos, dampVelocity_, body.camDampSpeed, delta) : body.midPos;
 }
 
 void CameraControl::PlaceEyes() {
-    const Vec2 bob = Vec2(player_->cameraRootAnimations->camPosAnim) * player_->cameraBobAnims->camPositionBobAmt;
+    const Vec2 bob =
+        Vec2(player_->cameraRootAnimations->camPosAnim) * player_->cameraBobAnims->camPositionBobAmt;
     camPos = tempLerpPos_ + player_->object->Right() * bob.x + kUp * (dampOrg_ + bob.y);
     object->Parent()->SetPosition(camPos);
     object->SetLocalPosition({});
@@ -70,7 +74,8 @@ void CameraControl::Tilt() {
 
     // The bob clips give yaw before pitch.
     const Vec3 sway = player_->cameraRootAnimations->camAngleAnim * bob.camAngleBobAmt;
-    angles += (CameraAnglesAnim - Vec3(sway.y, sway.x, sway.z)) * (Clamp01(Time::Delta()) * kAnimatedAngleRate);
+    angles +=
+        (CameraAnglesAnim - Vec3(sway.y, sway.x, sway.z)) * (Clamp01(Time::Delta()) * kAnimatedAngleRate);
     angles.z -= (kLeanRoll * body.leanAmt + body.inputX * rollAmt + bob.side * lookRollAmt) * returning;
     object->SetLocalRotation(Euler(angles));
 }

@@ -38,7 +38,7 @@ private:
     Ref<Animator> animator_;
     float sceneStartTime_ = 0;
     float lerpSpeedAmt_ = 0;
-    Vec3 tempLerpPos_{1}, dampVel_; // the body's centre, smoothed
+    Vec3 tempLerpPos_{1}, dampVel_;        // the body's centre, smoothed
     float dampOrg_ = 0, dampVelocity_ = 0; // the eyes' height over it, smoothed
 };
 

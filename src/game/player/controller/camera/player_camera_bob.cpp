@@ -10,7 +10,8 @@ void PlayerCameraBob::OnFrame() {
     bobFactor = Lerp(bobFactor, target, bobSharpness * Time::Delta());
 
     const float phase = Time::Now() * bobFrequency, size = bobFactor * bobAmount;
-    object->SetLocalPosition(offset_ + Vec3(size * std::sin(phase), std::abs(size * (0.5f * std::sin(2 * phase) + 0.5f)), 0));
+    object->SetLocalPosition(
+        offset_ + Vec3(size * std::sin(phase), std::abs(size * (0.5f * std::sin(2 * phase) + 0.5f)), 0));
 }
 
 } // namespace Trekline

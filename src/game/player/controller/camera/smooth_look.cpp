@@ -16,7 +16,8 @@ constexpr float kSmoothingFrameRate = 60;
 } // namespace
 
 void SmoothLook::OnInit() {
-    defaults_ = {minimumYAngle, maximumYAngle, sensitivityMouse, sensitivityGamepad, smoothSpeedMouse, smoothSpeedGamepad};
+    defaults_ = {minimumYAngle,      maximumYAngle,    sensitivityMouse,
+                 sensitivityGamepad, smoothSpeedMouse, smoothSpeedGamepad};
     maxXAngleDef = maxXAngle;
     inputManager_ = InputManager::instance();
     player_ = object->GetInParents<Player>();
@@ -80,11 +81,14 @@ bool SmoothLook::FollowDevice() {
 
 void SmoothLook::ReadInput() {
     // The look pad adds to what the last frame left, which lets a swipe run out softly.
-    if (mobile && !isGamepad) lookInput += Vec2(Controls::Axis(AxisNames::LookX), Controls::Axis(AxisNames::LookY));
+    if (mobile && !isGamepad)
+        lookInput += Vec2(Controls::Axis(AxisNames::LookX), Controls::Axis(AxisNames::LookY));
     else lookInput = inputManager_->GetLookInput(true);
 
     if (isGamepad) {
-        const auto gain = [this](float value) { return sensitivityGamepadCurve.At(Clamp(std::abs(value), 1, 10)); };
+        const auto gain = [this](float value) {
+            return sensitivityGamepadCurve.At(Clamp(std::abs(value), 1, 10));
+        };
         lookInput *= Vec2(gain(lookInput.x), gain(lookInput.y)) * Time::Delta();
     }
     lookInput *= Vec2(1, verticalSensitivityMultiplier) * sensitivityAmt;
@@ -102,7 +106,8 @@ void SmoothLook::Turn() {
 }
 
 Quat SmoothLook::TargetRotation() const {
-    return originalRotation * AngleAxis(rotationX + recoilX, kUp) * AngleAxis(inputY, -kRight) * AngleAxis(rotationZ, kForward);
+    return originalRotation * AngleAxis(rotationX + recoilX, kUp) * AngleAxis(inputY, -kRight) *
+           AngleAxis(rotationZ, kForward);
 }
 
 } // namespace Trekline

@@ -20,12 +20,12 @@ public:
     float minimumYAngle = -89, maximumYAngle = 89;
     float maxXAngle = 360;
     float smoothSpeedMouse = 0.75f, smoothSpeedGamepad = 0.6f; // share of the way in a sixtieth of a second
-    float maximumX = 360; // for recoil only
+    float maximumX = 360;                                      // for recoil only
 
     Vec2 lookInput;
     float sensitivityAmt = 4;
     float rotationX = 0, rotationY = 0, rotationZ = 0; // yaw, pitch (up) and roll from `originalRotation`
-    float inputY = 0; // pitch with recoil
+    float inputY = 0;                                  // pitch with recoil
     float playerMovedTime = 0;
     Quat originalRotation;
     float recoilX = 0, recoilY = 0;

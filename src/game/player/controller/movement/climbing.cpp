@@ -83,7 +83,8 @@ void PlayerMovement::Climbing() {
 void PlayerMovement::Glide() {
     const float progress = grabbingTime > 0 ? ladderTime_ / grabbingTime : 1;
     if (climbingState == ClimbingState::Grabbing && rotateClibbingCamera) {
-        player->smoothLook->object->SetRotation(Slerp(ladderStart_.rotation, ladderTarget_.rotation, progress));
+        player->smoothLook->object->SetRotation(
+            Slerp(ladderStart_.rotation, ladderTarget_.rotation, progress));
     }
     object->SetPosition(Lerp(ladderStart_.position, ladderTarget_.position, progress));
     rigidbody->SetVelocity({});
@@ -107,7 +108,8 @@ void PlayerMovement::MoveAlongLadder() {
     const Extras::Ladder& ladder = *activeLadder;
     const Vec3 end = ladder.GetClosestPointByPosition(playerBottomPos)->Position();
     const Vec3 feetOnPath = ladder.ClosestPointOnPath(playerBottomPos, ladderPathPosition);
-    if (glm::distance(feetOnPath, ladder.ClosestPointOnPath(end, ladderPathTargetPosition)) > kReleaseWithin) {
+    if (glm::distance(feetOnPath, ladder.ClosestPointOnPath(end, ladderPathTargetPosition)) >
+        kReleaseWithin) {
         rigidbody->SetVelocity(ladder.object->Up() * (inputY * climbingSpeed * Time::kPhysicsStep));
         FollowClimbWithSound();
         return;
@@ -137,10 +139,13 @@ void PlayerMovement::Unclimb() {
     if (clampClimbingCameraRotate) look.maxXAngle = look.maxXAngleDef;
     if (rotateClibbingCamera) look.SetEnabled(true);
     if (HasClimbingLoop()) {
-        climbSoundFade_ = GameUtils::SmoothVolume(this, climbingAudioSource, 0, kLoopFadeTime, {climbingAudioSource, &AudioSource::Stop});
+        climbSoundFade_ = GameUtils::SmoothVolume(this, climbingAudioSource, 0, kLoopFadeTime,
+                                                  {climbingAudioSource, &AudioSource::Stop});
     }
 }
 
-bool PlayerMovement::HasClimbingLoop() const { return climbingAudioSource && activeLadder && activeLadder->climbingSound; }
+bool PlayerMovement::HasClimbingLoop() const {
+    return climbingAudioSource && activeLadder && activeLadder->climbingSound;
+}
 
 } // namespace Trekline

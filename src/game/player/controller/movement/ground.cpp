@@ -20,7 +20,8 @@ void PlayerMovement::CheckGround(Vec3 direction) {
 
     const float radius = capsule->Radius();
     const Ray down{playerBottomPos + kUp * (radius + kProbeLift), -object->Up()};
-    const auto hit = Physics::SphereCast(down, radius, jumping || falling ? kAirReach : kGroundReach, Ground());
+    const auto hit =
+        Physics::SphereCast(down, radius, jumping || falling ? kAirReach : kGroundReach, Ground());
     if (!hit) return;
     grounded = true;
     groundHitInfo = *hit;
@@ -35,7 +36,8 @@ void PlayerMovement::CheckGround(Vec3 direction) {
     // Keeps the soles on slopes and steps on the way down. More than closes the gap would sink them in.
     if (playerBottomPos.y - groundPoint.y > kContactSlack && velocity.y <= kContactSlack && !climbing()) {
         const float closing = std::max(hit->distance - kProbeLift, 0.f) / Time::kPhysicsStep;
-        AddVelocity(object->Up() * std::max(Time::kPhysicsStep * Physics::kGravity.y * kPressGravities, -closing));
+        AddVelocity(object->Up() *
+                    std::max(Time::kPhysicsStep * Physics::kGravity.y * kPressGravities, -closing));
     }
 }
 
@@ -48,7 +50,8 @@ void PlayerMovement::CheckSlope(Vec3 direction) {
 // A sphere wider than the body meets a kerb before the body does, and its normal leads up over the edge.
 Vec3 PlayerMovement::GetMoveDir(Vec3 direction) const {
     const float radius = 2 * capsule->Radius(), lift = radius + kProbeLift;
-    const auto hit = Physics::SphereCast({playerBottomPos + kUp * lift, -object->Up()}, radius, lift + kSlopeReach, Ground());
+    const auto hit = Physics::SphereCast({playerBottomPos + kUp * lift, -object->Up()}, radius,
+                                         lift + kSlopeReach, Ground());
     if (hit && hit->body && !hit->body->Kinematic()) return direction;
 
     const Vec3 normal = hit ? hit->normal : groundNormal;
@@ -66,13 +69,16 @@ bool PlayerMovement::CanStep(Vec3 direction) const {
     if (swimming) return true;
     if (!grounded) return false;
 
-    const float radius = capsule->Radius(), height = radius + maxStepHeight, reach = radius + radius * stepHeightRadius;
+    const float radius = capsule->Radius(), height = radius + maxStepHeight,
+                reach = radius + radius * stepHeightRadius;
     const Vec3 origin = playerBottomPos - direction * 0.1f + kUp * height;
     if (Physics::SphereCast({origin, direction}, radius, reach, Ground())) return false;
     const auto beyond = Physics::Raycast({origin + direction * reach, -kUp}, 2 * height, Ground());
     return !beyond || Walkable(beyond->normal);
 }
 
-bool PlayerMovement::Walkable(Vec3 normal) const { return Angle(normal, kUp) < static_cast<float>(slopeLimit); }
+bool PlayerMovement::Walkable(Vec3 normal) const {
+    return Angle(normal, kUp) < static_cast<float>(slopeLimit);
+}
 
 } // namespace Trekline

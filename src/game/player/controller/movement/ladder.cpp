@@ -10,7 +10,9 @@ void Ladder::OnStart() {
     activeLength = glm::distance(topPointOnPath, bottomPointOnPath);
 }
 
-Vec3 Ladder::OnPath(Vec3 position) const { return GameUtils::GetClosestPointOnLine(position, topAnchorPoint(), bottomAnchorPoint()); }
+Vec3 Ladder::OnPath(Vec3 position) const {
+    return GameUtils::GetClosestPointOnLine(position, topAnchorPoint(), bottomAnchorPoint());
+}
 
 Vec3 Ladder::ClosestPointOnPath(Vec3 position, float& pathPosition) const {
     const Vec3 point = OnPath(position);
@@ -23,8 +25,12 @@ float Ladder::TopIsFartherBy(Vec3 position) const {
     return glm::distance(point, topPoint->Position()) - glm::distance(point, bottomPoint->Position());
 }
 
-Ref<Object> Ladder::GetClosestPointByPosition(Vec3 position) const { return TopIsFartherBy(position) > 0 ? bottomPoint : topPoint; }
+Ref<Object> Ladder::GetClosestPointByPosition(Vec3 position) const {
+    return TopIsFartherBy(position) > 0 ? bottomPoint : topPoint;
+}
 
-Ref<Object> Ladder::GetFarthestPointByPosition(Vec3 position) const { return TopIsFartherBy(position) < 0 ? bottomPoint : topPoint; }
+Ref<Object> Ladder::GetFarthestPointByPosition(Vec3 position) const {
+    return TopIsFartherBy(position) < 0 ? bottomPoint : topPoint;
+}
 
 } // namespace Trekline::Extras

@@ -12,7 +12,7 @@ public:
     Vec3 pathOffset{0, 0, -0.5f}; // of the path's foot, in the ladder's space
     // Where the player gets off. Each faces the way that someone does who takes the ladder there.
     Ref<Object> topPoint, bottomPoint;
-    Ref<Object> centerPoint; // what the player must face to take it
+    Ref<Object> centerPoint;                // what the player must face to take it
     AudioClipPtr climbSound, climbingSound; // once on taking it, and a loop
 
     float activeLength = 0;

@@ -18,7 +18,9 @@ void PlayerMovement::Lean() {
 }
 
 float PlayerMovement::LeanTarget() const {
-    if (Time::Now() - sceneStartTime_ <= kNoLeanAfterLoad || sprint || std::abs(inputY) >= kWalkingInput || !grounded) return 0;
+    if (Time::Now() - sceneStartTime_ <= kNoLeanAfterLoad || sprint || std::abs(inputY) >= kWalkingInput ||
+        !grounded)
+        return 0;
     const bool left = inputManager->leanLeftInputAction.Held();
     if (left == inputManager->leanRightInputAction.Held()) return 0;
 
@@ -27,7 +29,9 @@ float PlayerMovement::LeanTarget() const {
     const Vec3 chest = playerMiddlePos + kUp * (crouched ? 0 : radius);
     const Vec3 head = playerMiddlePos + kUp * (capsule->Height() * 0.5f - radius);
     const float sweptRadius = radius * (left ? kLeftRadiusShare : kRightRadiusShare);
-    return Physics::CapsuleCast(chest, head, sweptRadius, object->Right() * side, distance, Ground()) ? 0 : side * distance;
+    return Physics::CapsuleCast(chest, head, sweptRadius, object->Right() * side, distance, Ground())
+               ? 0
+               : side * distance;
 }
 
 } // namespace Trekline

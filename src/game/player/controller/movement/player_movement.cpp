@@ -21,7 +21,7 @@ constexpr float kSwimInputRate = 3;
 constexpr float kSprintSnap = 0.4f; // Less sideways input than this is none in a sprint, and more is full.
 constexpr float kAcceleration = 15, kWaterBraking = 30, kSpeedBand = 0.1f;
 constexpr float kAirDrag = 5;
-constexpr float kHardLanding = 2;  // metres
+constexpr float kHardLanding = 2; // metres
 constexpr float kSlideGravities = 30;
 
 // A step never passes the target, or the speed would swing to and fro across the band.
@@ -30,7 +30,9 @@ float Ramp(float speed, float target, float braking) {
     return MoveTowards(speed, target, (speed < target ? kAcceleration : braking) * kStep);
 }
 
-float SprintDelay(sprintType mode) { return mode == sprintType::Hold ? 0 : mode == sprintType::Toggle ? 999 : 0.4f; }
+float SprintDelay(sprintType mode) {
+    return mode == sprintType::Hold ? 0 : mode == sprintType::Toggle ? 999 : 0.4f;
+}
 
 } // namespace
 
@@ -51,7 +53,9 @@ void PlayerMovement::OnStart() {
     dashActiveTime = std::min(dashActiveTime, dashTime);
 }
 
-Vec3 PlayerMovement::GetPlayerBottomPosition() const { return object->Position() - object->Up() * (capsule->Height() * 0.5f); }
+Vec3 PlayerMovement::GetPlayerBottomPosition() const {
+    return object->Position() - object->Up() * (capsule->Height() * 0.5f);
+}
 
 void PlayerMovement::Stop() {
     dashActive = moving = sprint = false;
@@ -79,7 +83,8 @@ void PlayerMovement::OnFrame() {
 }
 
 void PlayerMovement::OnAfterFrame() {
-    if (Player::canControl()) object->SetRotation(Euler(0, ToEuler(player->smoothLook->object->Rotation()).y, 0));
+    if (Player::canControl())
+        object->SetRotation(Euler(0, ToEuler(player->smoothLook->object->Rotation()).y, 0));
 }
 
 void PlayerMovement::OnPhysicsStep() {
@@ -102,7 +107,8 @@ void PlayerMovement::OnPhysicsStep() {
     UpdateBreath();
 
     const Object& eyes = *player->playerCamera->object;
-    moveDirection = Normalized(Flat(eyes.Right())) * smoothedInput_.x + Normalized(Flat(eyes.Forward())) * smoothedInput_.y;
+    moveDirection = Normalized(Flat(eyes.Right())) * smoothedInput_.x +
+                    Normalized(Flat(eyes.Forward())) * smoothedInput_.y;
     CheckGround(Normalized(moveDirection));
     if (climbingState == ClimbingState::Grabbed) Climbing();
     else if (!climbing()) Walk();
@@ -119,7 +125,8 @@ void PlayerMovement::ReadBodyAndInput() {
     inputX = Clamp(Controls::Axis(AxisNames::Horizontal), -1, 1);
     inputY = Clamp(Controls::Axis(AxisNames::Vertical), -1, 1);
     if (sprint) inputX = std::abs(inputX) > kSprintSnap ? Sign(inputX) : 0;
-    smoothedInput_ = Lerp(smoothedInput_, Vec2(inputX, inputY), (swimming ? kSwimInputRate : inputLerpSpeed) * kStep);
+    smoothedInput_ =
+        Lerp(smoothedInput_, Vec2(inputX, inputY), (swimming ? kSwimInputRate : inputLerpSpeed) * kStep);
 }
 
 void PlayerMovement::RampSpeed() {
@@ -129,7 +136,8 @@ void PlayerMovement::RampSpeed() {
 }
 
 void PlayerMovement::FitCapsule() {
-    const float growth = kStep * (playerHeightMod_ / kReferenceHeight + 1) * kGrowRate, height = capsule->Height();
+    const float growth = kStep * (playerHeightMod_ / kReferenceHeight + 1) * kGrowRate,
+                height = capsule->Height();
     if (swimming) {
         midPos = swimmingCamHeight;
         capsule->SetHeight(std::min(height + growth, swimmingCapsuleHeight));
@@ -208,7 +216,8 @@ void PlayerMovement::FollowGroundOrAir() {
     yVelocity = Clamp(yVelocity + kStep * Physics::kGravity.y * gravityMultiplier, -gravityMax, gravityMax);
     if (inWater) return;
     const bool steering = !GameUtils::IsZero(moveDirection);
-    playerAirVelocity_ = steering ? moveDirection * airSpeedMultiplier : Lerp(playerAirVelocity_, Vec3(0), kStep * kAirDrag);
+    playerAirVelocity_ =
+        steering ? moveDirection * airSpeedMultiplier : Lerp(playerAirVelocity_, Vec3(0), kStep * kAirDrag);
     moveDirection = playerAirVelocity_;
 }
 
@@ -229,7 +238,8 @@ void PlayerMovement::SlideAndRide() {
     if (Angle(groundNormal, kUp) > static_cast<float>(slopeLimit) && velocity.y <= 0 && !belowWater) {
         AddVelocity(object->Up() * (Physics::kGravity.y * kStep * kSlideGravities));
     }
-    if (const Ref<RigidBody> under = groundHitInfo.body; under && under->Kinematic() && !swimming && !jumping) {
+    if (const Ref<RigidBody> under = groundHitInfo.body;
+        under && under->Kinematic() && !swimming && !jumping) {
         AddVelocity(GameUtils::GetVelocityAtPoint(*under, groundPoint));
     }
 }

@@ -31,7 +31,8 @@ void PlayerMovement::UpdateCrouch() {
             }
         }
     }
-    if (!crouchRisen && player->playerCamera->object->Position().y - object->Position().y > crouchingCamHeight * 0.5f) {
+    if (!crouchRisen &&
+        player->playerCamera->object->Position().y - object->Position().y > crouchingCamHeight * 0.5f) {
         camDampSpeed = kEyesDownTime;
         crouchRisen = true;
     }
@@ -66,7 +67,8 @@ void PlayerMovement::UpdateJump() {
         jumpBtn = jumping = false;
     } else if (grounded && allowJumping) {
         const bool rested = Time::Now() > landStartTime + antiBunnyHopFactor;
-        if (startJump && jumpBtn && canWaterJump && rested && (slopeAngle < static_cast<float>(slopeLimit) || inWater)) {
+        if (startJump && jumpBtn && canWaterJump && rested &&
+            (slopeAngle < static_cast<float>(slopeLimit) || inWater)) {
             if (std::exchange(crouched, false)) lastCrouchTime = Time::Now();
             Jump();
             startJump = false;
@@ -103,7 +105,8 @@ bool PlayerMovement::ToggleSlowWalk() {
 
 void PlayerMovement::UpdateSprint() {
     if (allowSprinting) ReadSprintAction();
-    if (dashActive || (forwardSprintOnly && inputY <= 0) || (jumping && jumpCancelsSprint) || swimming || climbing()) {
+    if (dashActive || (forwardSprintOnly && inputY <= 0) || (jumping && jumpCancelsSprint) || swimming ||
+        climbing()) {
         sprint = false;
     }
     sprintActive = (forwardSprintOnly ? inputY > 0 : moving) && sprint && !crouched;

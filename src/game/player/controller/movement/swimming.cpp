@@ -8,13 +8,16 @@ namespace Trekline {
 namespace {
 
 constexpr float kSplashFall = 1; // metres
-constexpr float kSettleTime = 0.2f, kPlungeTime = 0.3f, kJustLanded = 0.3f, kShortestDive = 0.2f, kQuietAtLaunch = 1;
+constexpr float kSettleTime = 0.2f, kPlungeTime = 0.3f, kJustLanded = 0.3f, kShortestDive = 0.2f,
+                kQuietAtLaunch = 1;
 constexpr float kSoundFadeTime = 0.25f;
 constexpr float kDrowningShare = 1 / 1.5f;
 constexpr float kDiveSpeed = 3, kSinkSpeed = 0.1f, kDiveAcceleration = 4;
 constexpr float kWaterDrag = 5, kRestSpeed = 0.1f;
 
-void PlayOneAt(const std::vector<AudioClipPtr>& clips, Vec3 position) { AudioManager::CreateSFX(GameUtils::Random(clips), position); }
+void PlayOneAt(const std::vector<AudioClipPtr>& clips, Vec3 position) {
+    AudioManager::CreateSFX(GameUtils::Random(clips), position);
+}
 
 void KeepPlaying(AudioSource& source) {
     source.Resume();
@@ -24,8 +27,10 @@ void KeepPlaying(AudioSource& source) {
 } // namespace
 
 void PlayerMovement::EnterWater(Collider& water) {
-    if (std::ranges::find(allWaterColliders_, Ref(water)) == allWaterColliders_.end()) allWaterColliders_.push_back(water);
-    if (falling && fallingDistance > kSplashFall && !inWater) PlayOneAt(fallInWaterSounds, object->Position());
+    if (std::ranges::find(allWaterColliders_, Ref(water)) == allWaterColliders_.end())
+        allWaterColliders_.push_back(water);
+    if (falling && fallingDistance > kSplashFall && !inWater)
+        PlayOneAt(fallInWaterSounds, object->Position());
     enterWaterTime_ = Time::Now();
     currentWaterCollider_ = water;
     inWater = true;
@@ -65,7 +70,8 @@ void PlayerMovement::CheckWater() {
 void PlayerMovement::DiveIn() {
     diveStartTime = Time::Now();
     holdingBreath = true;
-    if (Time::Now() < enterWaterTime_ + kPlungeTime) GameUtils::TryPlay(player->effectsAudioSource, fallInDeepWaterSound);
+    if (Time::Now() < enterWaterTime_ + kPlungeTime)
+        GameUtils::TryPlay(player->effectsAudioSource, fallInDeepWaterSound);
     if (underwaterAudioSource) KeepPlaying(*underwaterAudioSource);
     if (enterWaterTime_ > kQuietAtLaunch) PlayOneAt(divingInSounds, camPos);
 }
@@ -98,7 +104,8 @@ void PlayerMovement::SwitchSwimSound(bool on) {
 }
 
 void PlayerMovement::UpdateBreath() {
-    drowning = holdingBreath && (drowning || Time::Now() - diveStartTime > holdBreathDuration * kDrowningShare);
+    drowning =
+        holdingBreath && (drowning || Time::Now() - diveStartTime > holdBreathDuration * kDrowningShare);
 }
 
 void PlayerMovement::DampUnderWater() {
@@ -110,7 +117,8 @@ void PlayerMovement::SwimVertically() {
         SteerDepth();
         SwitchSwimSound(moving);
     } else if (Time::Now() >= landStartTime + kJustLanded ||
-               Physics::CapsuleCast(playerMiddlePos, playerTopPos, crouchCapsuleCheckRadius * 0.9f, -object->Up(), crouchCapsuleCastHeight, Ground())) {
+               Physics::CapsuleCast(playerMiddlePos, playerTopPos, crouchCapsuleCheckRadius * 0.9f,
+                                    -object->Up(), crouchCapsuleCastHeight, Ground())) {
         return;
     }
     AddVelocity(kUp * swimmingVerticalSpeed_);
@@ -120,7 +128,9 @@ void PlayerMovement::SteerDepth() {
     const bool rising = inputManager->jumpInputAction.Held();
     const bool diving = !rising && inputManager->crouchInputAction.Held();
     const float wanted = rising ? kDiveSpeed : diving ? -kDiveSpeed : -kSinkSpeed;
-    swimmingVerticalSpeed_ = belowWater || diving ? MoveTowards(swimmingVerticalSpeed_, wanted, Time::kPhysicsStep * kDiveAcceleration) : 0;
+    swimmingVerticalSpeed_ = belowWater || diving ? MoveTowards(swimmingVerticalSpeed_, wanted,
+                                                                Time::kPhysicsStep * kDiveAcceleration)
+                                                  : 0;
 
     // The press that brings the swimmer up must not also throw them out of the water.
     if (rising && belowWater && holdingBreath) canWaterJump = false;

@@ -20,7 +20,8 @@ void AddForcePlatform::OnTriggerStay(Collider& other) {
 }
 
 bool AddForcePlatform::Matches(const RigidBody& body) const {
-    return !matchDirection || Angle(Normalized(body.Velocity()), Normalized(object->DirectionToWorld(force))) < matchMaxAngle;
+    return !matchDirection ||
+           Angle(Normalized(body.Velocity()), Normalized(object->DirectionToWorld(force))) < matchMaxAngle;
 }
 
 void AddForcePlatform::Rest() {

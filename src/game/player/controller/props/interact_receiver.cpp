@@ -18,7 +18,9 @@ void InteractReceiver::HoverRequest() {
 
 void InteractReceiver::Send(Message message) const {
     for (const Ref<Object>& target : self ? std::span(&object, 1) : std::span(interactiveObjects)) {
-        if (target) target->ForEach<InteractListener>([message](InteractListener& listener) { (listener.*message)(); });
+        if (target)
+            target->ForEach<InteractListener>(
+                [message](InteractListener& listener) { (listener.*message)(); });
     }
 }
 

@@ -16,9 +16,11 @@ void MovingPlatform::OnPhysicsStep() {
     runTime_ += Time::kPhysicsStep;
     if (speed > 0 && !GameUtils::IsZero(moveOffset)) {
         const float oneWay = glm::length(moveOffset) / std::max(speed, 0.0001f);
-        rb_->MovePosition(startPosition_ + moveOffset * Clamp01(GameUtils::EaseInOut(PingPong(runTime_, oneWay), oneWay)));
+        rb_->MovePosition(startPosition_ +
+                          moveOffset * Clamp01(GameUtils::EaseInOut(PingPong(runTime_, oneWay), oneWay)));
     }
-    if (!GameUtils::IsZero(rotate)) rb_->MoveRotation(object->Rotation() * Euler(rotate * Time::kPhysicsStep));
+    if (!GameUtils::IsZero(rotate))
+        rb_->MoveRotation(object->Rotation() * Euler(rotate * Time::kPhysicsStep));
 }
 
 } // namespace Trekline::Extras

@@ -6,8 +6,8 @@ class RigidBody;
 
 namespace Trekline::Extras {
 
-// Shuttles the body on its object between two places, easing at each, and turns it. Disabled, it stops; enabled
-// again, it goes on from there.
+// Shuttles the body on its object between two places, easing at each, and turns it. Disabled, it stops;
+// enabled again, it goes on from there.
 class MovingPlatform final : public Component {
 public:
     float speed = 0; // m/s on average

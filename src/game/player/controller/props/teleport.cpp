@@ -43,9 +43,11 @@ void Teleport::OnTriggerEnter(Collider& other) {
 
 void Teleport::Move(Object& traveller, const Object& destination) const {
     if (OnPlayerLayer(traveller)) {
-        Player::instance()->Teleport(destination.Position(), rotateToTargetDir ? std::optional(destination.Rotation()) : std::nullopt);
+        Player::instance()->Teleport(
+            destination.Position(), rotateToTargetDir ? std::optional(destination.Rotation()) : std::nullopt);
     } else {
-        traveller.SetPose({destination.Position(), rotateToTargetDir ? destination.Rotation() : traveller.Rotation()});
+        traveller.SetPose(
+            {destination.Position(), rotateToTargetDir ? destination.Rotation() : traveller.Rotation()});
     }
 }
 

@@ -12,8 +12,8 @@ public:
     Ref<Object> target;
     bool rotateToTargetDir = true;
     AudioClipPtr outClip, inClip;
-    // Where those who are sent here come out; without one, at this object. It must put them within the trigger,
-    // because an arrival is not sent back before it has left that.
+    // Where those who are sent here come out; without one, at this object. It must put them within the
+    // trigger, because an arrival is not sent back before it has left that.
     Ref<Object> exit;
 
     void OnInit() override;

@@ -2,8 +2,8 @@
 
 namespace Trekline {
 
-void AudioManager::PlaySFX(Ref<AudioSource> source, AudioClipPtr clip, float spatialBlend, float rolloffDistanceMin,
-                           float rolloffDistanceMax, float volume) {
+void AudioManager::PlaySFX(Ref<AudioSource> source, AudioClipPtr clip, float spatialBlend,
+                           float rolloffDistanceMin, float rolloffDistanceMax, float volume) {
     if (!source || !clip) return;
     source->clip = std::move(clip);
     if (volume >= 0) source->volume = volume;
@@ -13,8 +13,8 @@ void AudioManager::PlaySFX(Ref<AudioSource> source, AudioClipPtr clip, float spa
     source->Play();
 }
 
-Ref<AudioSource> AudioManager::CreateSFX(AudioClipPtr clip, Vec3 position, float spatialBlend, float rolloffDistanceMin,
-                                         float rolloffDistanceMax, float volume) {
+Ref<AudioSource> AudioManager::CreateSFX(AudioClipPtr clip, Vec3 position, float spatialBlend,
+                                         float rolloffDistanceMin, float rolloffDistanceMax, float volume) {
     if (!clip) return {};
     const Ref<Object> holder = Object::Create("Sound");
     holder->SetPosition(position);

@@ -27,7 +27,8 @@ void PlayerFootsteps::OnFrame() {
     const PlayerMovement& body = *movement_;
     if (!inited_ || body.swimming) return;
     currentGroundInfo_ = body.groundHitInfo;
-    const bool previouslyGrounded = std::exchange(isGrounded_, body.grounded && !body.jumping && !body.falling);
+    const bool previouslyGrounded =
+        std::exchange(isGrounded_, body.grounded && !body.jumping && !body.falling);
     if (!isGrounded_) return;
 
     if (!previouslyGrounded) {
@@ -52,7 +53,8 @@ float PlayerFootsteps::StrideLength() const {
 }
 
 void PlayerFootsteps::Footstep(float clipWeight) {
-    if (allowAnimEvent && clipWeight >= 1.f / static_cast<float>(animationsInBlend) && isGrounded_) PlayStep();
+    if (allowAnimEvent && clipWeight >= 1.f / static_cast<float>(animationsInBlend) && isGrounded_)
+        PlayStep();
 }
 
 void PlayerFootsteps::OnWater(bool entered) {
@@ -63,7 +65,8 @@ void PlayerFootsteps::OnWater(bool entered) {
 
 void PlayerFootsteps::PlayStep() {
     const PlayerMovement& body = *movement_;
-    Play((body.slowWalking ? silentVolumeMult : 1) * (body.sprint ? sprintVolumeMult : 1) * (body.dashActive ? dashVolumeMult : 1));
+    Play((body.slowWalking ? silentVolumeMult : 1) * (body.sprint ? sprintVolumeMult : 1) *
+         (body.dashActive ? dashVolumeMult : 1));
 }
 
 void PlayerFootsteps::Play(float volumeFactor) {
@@ -79,7 +82,8 @@ AudioClipPtr PlayerFootsteps::ChooseClip() const {
     if (!SurfaceManager::instance()) return nullptr;
 
     const auto defined = [this](int index) { return index >= 0 && index < std::ssize(definedSurfaces); };
-    int index = SurfaceManager::instance()->GetSurfaceIndex(currentGroundInfo_.collider, currentGroundInfo_.point);
+    int index =
+        SurfaceManager::instance()->GetSurfaceIndex(currentGroundInfo_.collider, currentGroundInfo_.point);
     if (!defined(index)) index = defaultSurfaceIndex;
     return defined(index) ? GameUtils::Random(definedSurfaces[index].footsteps) : nullptr;
 }

@@ -15,15 +15,19 @@ std::string_view MaterialNameAlong(const Ray& ray) {
     if (!renderer) return {};
     const std::vector<MaterialPtr>& materials = renderer->model.materials;
     const int section = std::max(hit->section, 0);
-    return section < std::ssize(materials) && materials[section] ? std::string_view(materials[section]->name) : std::string_view();
+    return section < std::ssize(materials) && materials[section] ? std::string_view(materials[section]->name)
+                                                                 : std::string_view();
 }
 
 } // namespace
 
 std::string_view TerrainLayers::NameAt(Vec3 point) const {
     if (layers.empty()) return {};
-    const Int2 cell = glm::clamp(Int2((Vec2(point.x, point.z) - area.min) / area.Size() * Vec2(cells)), Int2(0), cells - 1);
-    return std::ranges::max_element(layers, {}, [&](const Layer& layer) { return layer.weights.at(cell.y * cells.x + cell.x); })->name;
+    const Int2 cell =
+        glm::clamp(Int2((Vec2(point.x, point.z) - area.min) / area.Size() * Vec2(cells)), Int2(0), cells - 1);
+    return std::ranges::max_element(
+               layers, {}, [&](const Layer& layer) { return layer.weights.at(cell.y * cells.x + cell.x); })
+        ->name;
 }
 
 void SurfaceManager::OnInit() {

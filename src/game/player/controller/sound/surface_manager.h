@@ -33,9 +33,11 @@ public:
 
     std::vector<RegisteredMaterial> registeredTextures;
 
-    // -1 for ground that is not registered. Other than on terrain, what counts is what the ray hits: by default, one
-    // straight down onto the point.
-    int GetSurfaceIndex(Ref<Collider> collider, Vec3 worldPos) const { return GetSurfaceIndex({{}, {}}, collider, worldPos); }
+    // -1 for ground that is not registered. Other than on terrain, what counts is what the ray hits: by
+    // default, one straight down onto the point.
+    int GetSurfaceIndex(Ref<Collider> collider, Vec3 worldPos) const {
+        return GetSurfaceIndex({{}, {}}, collider, worldPos);
+    }
     int GetSurfaceIndex(Ray ray, Ref<Collider> collider, Vec3 worldPos) const;
 
     void OnInit() override;
