@@ -3,6 +3,7 @@
 #include "content/screens/pane.h"
 #include "content/screens/theme_sampler.h"
 #include "engine/core/temp_dir.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/daylight.h"
 #include "engine/render/headless_context.h"
@@ -44,6 +45,54 @@ void FiveThousandObjectsOfWhichAThousandStep(benchmark::State& state) {
         }
     };
     Measure(state, build, [](Application& app) { app.RunFrame(kFrame); });
+}
+
+// Drives in a circle on four springs, with a trigger around it.
+struct Rover : Component {
+    void OnPhysicsStep() override {
+        const Ref<RigidBody> body = object->Get<RigidBody>();
+        for (const Vec3 corner : {Vec3(-1, 0, -2), Vec3(1, 0, -2), Vec3(-1, 0, 2), Vec3(1, 0, 2)}) {
+            const Vec3 hub = object->PointToWorld(corner);
+            if (const auto hit = Physics::Raycast({hub, -kUp}, 1, {.except = body}))
+                body->AddForceAt(kUp * (8 * (1 - hit->distance) - body->VelocityAt(hub).y), hub,
+                                 ForceMode::Acceleration);
+        }
+        body->AddForce(object->Forward() * 8.f - Flat(body->Velocity()), ForceMode::Acceleration);
+        body->AddTorque(kUp * (1 - body->AngularVelocity().y), ForceMode::Acceleration);
+    }
+};
+
+struct Insomniac : Component {
+    void OnPhysicsStep() override { object->Get<RigidBody>()->Wake(); }
+};
+
+void BuildPhysicalTown() {
+    const auto box = [](Vec3 center, Vec3 size) {
+        const Ref<Object> object = Object::Create("Box");
+        object->SetPosition(center);
+        return object->Add<BoxCollider>(size);
+    };
+    box({0, -1, 0}, {400, 2, 400});
+    for (int i = 0; i < 2000; ++i) box({i % 50 * 7 - 175, 2, i / 50 * 4 + 30}, {3, 4, 2});
+    for (int i = 0; i < 150; ++i) box({i % 30 * 10 - 150, 1, i / 30 * -10}, Vec3(4))->SetTrigger(true);
+    for (int i = 0; i < 60; ++i) {
+        const Ref<Object> crate = box({i * 5 - 150, 0.5f, 0}, Vec3(1))->object;
+        crate->Add<RigidBody>();
+        crate->Add<Insomniac>();
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Object> car = box({i * 40, 0.7f, -30}, {2, 0.6f, 4.2f})->object;
+        car->Add<RigidBody>(1200.f)->continuous = true;
+        car->Add<Rover>();
+        car->Add<SphereCollider>(3.f)->SetTrigger(true);
+        for (int part = 0; part < 14; ++part)
+            car->AddChild("Part", {0, 0.5f, 0.3f * float(part - 7)})->Add<BoxCollider>(Vec3(0.5f));
+    }
+}
+
+// Budget: far below 1 ms, and no allocation.
+void PhysicsStepInATownWithEveryBodyAwake(benchmark::State& state) {
+    Measure(state, &BuildPhysicalTown, [](Application& app) { app.RunFrame(Time::kPhysicsStep); });
 }
 
 // Of 12 triangles.
@@ -102,6 +151,7 @@ void SixtyThousandTrianglesWithShadowsAndInterface(benchmark::State& state) {
 void ScreenFullOfWidgets(benchmark::State& state) { MeasureDrawn(state, &BuildThemeSampler); }
 
 BENCHMARK(FiveThousandObjectsOfWhichAThousandStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhysicsStepInATownWithEveryBodyAwake)->Unit(benchmark::kMillisecond);
 BENCHMARK(SixtyThousandTrianglesWithShadowsAndInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ScreenFullOfWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -10,7 +10,7 @@ namespace Names = Trekline::InputActionNames;
 
 namespace {
 
-constexpr int kLookPadOrder = -20, kControlsOrder = -10;
+constexpr int kTintOrder = -30, kLookPadOrder = -20, kControlsOrder = -10;
 constexpr float kStickSize = 190, kKnobSize = 84;
 
 Pane HoldButton(const Pane& parent, std::string name, std::string_view icon, std::string_view action,
@@ -59,4 +59,9 @@ void BuildPlayerCanvas(Object& root) {
     HoldButton(lean, "LeanLeftButton", "undo", Names::LeanLeft, Theme::kTapSize);
     HoldButton(lean, "LeanRightButton", "redo", Names::LeanRight, Theme::kTapSize);
     buttons->leanButtons = lean;
+
+    const Pane tint =
+        Pane(ScreenCanvas("Underwater", kTintOrder, root)->Parent()).Group("UnderwaterTint").Stretch();
+    tint->Add<Image>(Palette::kWater.Shaded(0.6f).WithAlpha(0.55f));
+    buttons->underwaterTint = tint.Untouchable().Inactive();
 }

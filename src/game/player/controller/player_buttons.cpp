@@ -15,6 +15,7 @@ void PlayerButtons::OnFrame() {
         body.JumpPlayer();
 
     interactButton->SetActive(player.AimedReceiver() || body.hoverClimbable || body.climbing());
+    underwaterTint->SetActive(body.belowWater);
     leanButtons->SetActive(body.leanState || CanLeanRoundSomething(player));
 }
 

@@ -6,11 +6,11 @@ namespace Trekline {
 
 class Player;
 
-// On the player's canvas: passes the jump action on, and shows the buttons that are of use only in some
+// On the player's canvas: passes the jump action on, and shows what is of use only in some
 // places.
 class PlayerButtons final : public Component {
 public:
-    Ref<Object> interactButton, leanButtons;
+    Ref<Object> interactButton, leanButtons, underwaterTint;
 
     void OnFrame() override;
 

@@ -16,6 +16,10 @@ void MovingPlatform::OnPhysicsStep() {
     runTime_ += Time::kPhysicsStep;
     if (speed > 0 && !GameUtils::IsZero(moveOffset)) {
         const float oneWay = glm::length(moveOffset) / std::max(speed, 0.0001f);
+        if (stopsAtStart && runTime_ >= 2 * oneWay) {
+            runTime_ = 0;
+            SetEnabled(false);
+        }
         rb_->MovePosition(startPosition_ +
                           moveOffset * Clamp01(GameUtils::EaseInOut(PingPong(runTime_, oneWay), oneWay)));
     }

@@ -12,7 +12,8 @@ class MovingPlatform final : public Component {
 public:
     float speed = 0; // m/s on average
     Vec3 moveOffset;
-    Vec3 rotate; // degrees a second about its own axes
+    Vec3 rotate;               // degrees a second about its own axes
+    bool stopsAtStart = false; // It disables itself after each round trip.
 
     void OnStart() override;
     void OnPhysicsStep() override;
