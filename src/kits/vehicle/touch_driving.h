@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+// A pedal or an arrow on the screen. It holds one of the Controls for as long as a finger is on it.
+class Pedal final : public Control {
+public:
+    explicit Pedal(std::string_view control) : control_(control) {}
+
+private:
+    void OnPress(const Pointer& pointer) override;
+    void OnRelease(const Pointer& pointer) override;
+    void OnDisable() override;
+    void Publish() const;
+
+    std::string control_;
+};
+
+// A steering wheel on the screen, turned by a finger going round its middle. Let go, it centres itself.
+class TouchWheel final : public Component, public DragListener {
+public:
+    static constexpr float kFullLock = 100; // degrees
+
+    Ref<Object> rim; // what is seen to turn
+
+private:
+    bool DragsAtOnce() const override { return true; }
+    void OnDragBegin(const Pointer&) override { held_ = true; }
+    void OnDrag(const Pointer& pointer) override;
+    void OnDragEnd(const Pointer&) override { held_ = false; }
+    void OnFrame() override;
+    void OnDisable() override;
+    void TurnTo(float degrees);
+
+    float angle_ = 0; // clockwise
+    bool held_ = false;
+};
+
+// Shows the steering controls that VehicleSettings asks for.
+class TouchSteeringSwitch final : public Component {
+public:
+    Ref<Object> buttons, wheel;
+
+private:
+    void OnFrame() override;
+};
