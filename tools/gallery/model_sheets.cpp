@@ -1,4 +1,5 @@
 #include "content/models/cars/car_objects.h"
+#include "content/models/figures/figures.h"
 #include "content/models/icons.h"
 #include "gallery/sheets.h"
 
@@ -75,6 +76,38 @@ void Props(Studio& studio) {
     }
 }
 
+void Figures(Studio& studio) {
+    const auto shoot = [&](const std::function<Ref<Animator>(Object&)>& add, const char* clip,
+                           float seconds) {
+        studio.Stage(
+            [&](Object& root) {
+                const Ref<Animator> animator = add(root);
+                animator->transitions.clear();
+                animator->speedOfClip.clear();
+                animator->firstClip = clip;
+            },
+            seconds);
+        studio.ShootFrom({2.6f, 1.5f, 3.2f}, {0, 0.95f, 0}, 29);
+    };
+    for (int look = 0; look < 6; ++look)
+        shoot([=](Object& root) { return AddPassenger(root, look); }, look % 2 ? "Idle" : "Wave", 0.2f);
+    for (const char* clip : {"LookAround", "Walk", "Carry", "Work", "PickUp", "Sleep"}) {
+        for (const float seconds : {0.05f, 0.5f})
+            shoot([](Object& root) { return AddWalkingBot(root, Palette::kOrange); }, clip, seconds);
+    }
+    for (const CarStyle style : {CarStyle::Hatchback, CarStyle::Van, CarStyle::Sports}) {
+        const Vec3 seat = CarModel::Of(style).PassengerSeat();
+        studio.Stage(
+            [&](Object& root) {
+                AddStandingCar(root, style, CarShape::Of(style).paint);
+                AddPassenger(*root.AddChild("Passenger", seat), 0)->SetBool("EnterCar", true);
+            },
+            0.2f);
+        for (const Vec3 from : {Vec3(4, 0.8f, 0), Vec3(1, 1.2f, 4)})
+            studio.ShootFrom(seat + from, seat + kUp * 0.4f, 32);
+    }
+}
+
 void Icons(Studio& studio) {
     for (const CarStyle style : kCarStyles) studio.Paste(ModelIcons::Car(style, CarShape::Of(style).paint));
     for (const CarPart part : {CarPart::Hood, CarPart::FrontBumper, CarPart::RearBumper}) {
@@ -92,6 +125,7 @@ std::vector<ContactSheet> ModelSheets() {
         {"cars", {500, 260}, 4, Cars},
         {"variants", {500, 280}, 4, Variants},
         {"props", {300, 220}, 6, Props},
+        {"figures", {280, 360}, 6, Figures},
         {"icons", ModelIcons::kCarSize, 5, Icons},
     };
     for (const CarStyle style : kCarStyles)

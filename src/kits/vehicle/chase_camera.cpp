@@ -23,7 +23,9 @@ void ChaseCamera::SetTarget(Ref<Vehicle> target) {
 
 float ChaseCamera::WantedHeading() const {
     const Vec3 nose = target_->object->Forward();
-    const float slide = target_->Gear() == Gearbox::kReverse ? 0 : target_->SlideAngle() * InverseLerp(10, 30, target_->Speed());
+    const float slide = target_->Gear() == Gearbox::kReverse
+                            ? 0
+                            : target_->SlideAngle() * InverseLerp(10, 30, target_->Speed());
     return std::atan2(nose.x, nose.z) * kDegreesPerRadian - kIntoSlide * slide;
 }
 
@@ -34,7 +36,8 @@ void ChaseCamera::Orbit() {
     orbit_ = {DeltaAngle(0, orbit_.x + turn.x), Clamp(orbit_.y - turn.y, kLowestOrbit, kHighestOrbit)};
 
     untouchedFor_ = turn == Vec2() ? untouchedFor_ + Time::Delta() : 0;
-    if (untouchedFor_ > kReturnAfter && target_->Speed() > kReturnFrom) orbit_ *= 1 - Approach(kReturnRate, Time::Delta());
+    if (untouchedFor_ > kReturnAfter && target_->Speed() > kReturnFrom)
+        orbit_ *= 1 - Approach(kReturnRate, Time::Delta());
 }
 
 void ChaseCamera::OnAfterFrame() {
@@ -55,7 +58,8 @@ void ChaseCamera::OnAfterFrame() {
     const Vec3 arm = Euler(orbit_.y, heading_ + orbit_.x, 0) * Vec3(0, (1 - kLookHeight) * height, -distance);
     const Vec3 eye = ClearOfWalls(pivot, pivot + arm);
     object->SetPose({eye, LookRotation(pivot - eye)});
-    if (const Ref<Camera> camera = object->Get<Camera>()) camera->fieldOfView = Lerp(kCalmView, kRushView, rush_);
+    if (const Ref<Camera> camera = object->Get<Camera>())
+        camera->fieldOfView = Lerp(kCalmView, kRushView, rush_);
 }
 
 // Only the world counts: a camera that dodged every passing car would never be calm.
@@ -65,7 +69,9 @@ Vec3 ChaseCamera::ClearOfWalls(Vec3 pivot, Vec3 wanted) {
     Physics::RaycastAll(ray, reach + kWallGap, hits_);
     for (const RayHit& hit : hits_) {
         // Pressed towards the vehicle, it climbs to look over the roof.
-        if (!hit.body) return ray.At(std::min(hit.distance, reach)) + hit.normal * kWallGap + kUp * InverseLerp(reach * 0.6f, 0, hit.distance);
+        if (!hit.body)
+            return ray.At(std::min(hit.distance, reach)) + hit.normal * kWallGap +
+                   kUp * InverseLerp(reach * 0.6f, 0, hit.distance);
     }
     return wanted;
 }

@@ -6,8 +6,8 @@
 // pad or the right stick; it swings back once the vehicle moves on.
 class ChaseCamera final : public Component {
 public:
-    float height = 2.3f;   // m above the vehicle's origin
-    float distance = 6;    // m behind it
+    float height = 2.3f;       // m above the vehicle's origin
+    float distance = 6;        // m behind it
     Vec2 orbitSpeed{250, 150}; // thousandths of a degree for each unit of the look pad's axes
 
     Ref<Vehicle> Target() const { return target_; }

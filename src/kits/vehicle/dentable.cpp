@@ -28,8 +28,8 @@ void Dentable::Dent(Vec3 point, Vec3 push, float radius) {
         const Vec3 added = (inward + crumple * (0.22f * glm::length(inward))) * share;
         const Vec3 moved = ClampLength(vertices[i].position - whole.position + added, kDeepest);
         const float harm = glm::length(moved) / kDeepest;
-        vertices[i] = {whole.position + moved, Normalized(whole.normal + crumple * (0.55f * std::sqrt(harm))), whole.uv,
-                       ToPixel(ToColor(whole.color).Shaded(1 - kScuff * harm))};
+        vertices[i] = {whole.position + moved, Normalized(whole.normal + crumple * (0.55f * std::sqrt(harm))),
+                       whole.uv, ToPixel(ToColor(whole.color).Shaded(1 - kScuff * harm))};
     }
 }
 

@@ -15,8 +15,8 @@ public:
     int Gear() const { return gear_; }
     bool InReverse() const { return gear_ == kReverse; }
     float Revs() const { return revs_; }
-    // Torque at the wheels for each unit of the engine's greatest. It is negative in reverse, dips in a change
-    // of gear, and fades to nothing at the top of the last gear.
+    // Torque at the wheels for each unit of the engine's greatest. It is negative in reverse, dips in a
+    // change of gear, and fades to nothing at the top of the last gear.
     float Leverage(float pace) const;
 
 private:

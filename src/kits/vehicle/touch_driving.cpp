@@ -30,10 +30,11 @@ void Pedal::OnDisable() {
 void Pedal::Publish() const { Controls::SetOnScreen(control_, Pressed() ? 1 : 0); }
 
 void TouchWheel::OnDrag(const Pointer& pointer) {
-    const Rect area = object->Get<UiRect>()->ScreenRect();
+    const Rect area = object->Get<UiRect>()->OnScreen();
     const Vec2 lever = pointer.position - pointer.delta / 2.f - area.Center();
     const float shortest = kShortestLever * area.Size().x;
-    const float radians = (lever.y * pointer.delta.x - lever.x * pointer.delta.y) / std::max(LengthSquared(lever), shortest * shortest);
+    const float radians = (lever.y * pointer.delta.x - lever.x * pointer.delta.y) /
+                          std::max(LengthSquared(lever), shortest * shortest);
     TurnTo(Clamp(angle_ + radians * kDegreesPerRadian, -kFullLock, kFullLock));
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr float kMarkFrom = 0.15f, kSmokeFrom = 0.45f; // of a full skid
+constexpr float kMarkFrom = 0.15f, kSmokeFrom = 0.45f;   // of a full skid
 constexpr float kShortestMark = 0.45f, kLongestMark = 4; // m; a longer one is a teleport
 constexpr float kAboveGround = 0.03f;
 constexpr Color kMark{0.05f, 0.05f, 0.06f, 0.5f};

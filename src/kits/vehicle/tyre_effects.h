@@ -31,5 +31,6 @@ private:
     std::array<Trail, 4> trails_;
     std::size_t laid_ = 0;
     MeshPtr marks_ = std::make_shared<Mesh>();
-    MaterialPtr rubber_ = MakeMaterial({.name = "Skid marks", .lit = false, .seeThrough = true, .twoSided = true});
+    MaterialPtr rubber_ =
+        MakeMaterial({.name = "Skid marks", .lit = false, .seeThrough = true, .twoSided = true});
 };

@@ -8,20 +8,21 @@ constexpr float kStep = Time::kPhysicsStep;
 constexpr float kKmhPerMetrePerSecond = 3.6f;
 constexpr float kAirDrag = 0.0005f; // m/s² for each (m/s)²
 
-constexpr float kFullLock = 36, kWidestLock = 50; // degrees: the driver's, and with opposite lock added
-constexpr float kLockBeyondGrip = 2.5f;           // degrees
+constexpr float kFullLock = 36, kWidestLock = 50;   // degrees: the driver's, and with opposite lock added
+constexpr float kLockBeyondGrip = 2.5f;             // degrees
 constexpr float kSteerRate = 3.5f, kCentreRate = 7; // locks a second, which makes buttons feel like a wheel
 
 constexpr float kWalkingPace = 1;       // m/s
 constexpr float kEngineBraking = 0.12f; // of the brakes
 
-constexpr float kHandbrakeSlide = 40;               // degrees
+constexpr float kHandbrakeSlide = 40;                    // degrees
 constexpr float kSlideStiffness = 22, kSlideDamping = 7; // 1/s² and 1/s
-constexpr float kStrongestSteadying = 7;            // rad/s²
-constexpr float kSlideFrom = 4, kSlideFullFrom = 8; // m/s
-constexpr float kPushUpTo = 10, kNoPushFrom = 15;   // m/s
+constexpr float kStrongestSteadying = 7;                 // rad/s²
+constexpr float kSlideFrom = 4, kSlideFullFrom = 8;      // m/s
+constexpr float kSlidePace = 12, kHardestScrub = 7;      // m/s; m/s²
 
-constexpr float kStillSpeed = 0.05f, kStillTime = 0.4f;
+// Braked tyres creep down a slope, and slower than this they are taken to hold.
+constexpr float kStillSpeed = 0.15f, kStillSpin = 0.03f, kStillTime = 0.5f;
 
 } // namespace
 
@@ -92,7 +93,8 @@ void Vehicle::ChooseDirection() {
 // goes, as a driver's opposite lock would have them.
 float Vehicle::SteerAngle(const Handling& handling) const {
     const float speed = std::max(glm::length(body->Velocity()), kWalkingPace);
-    const float tightest = std::atan(Wheelbase() * handling.frontGrip * -Physics::kGravity.y / (speed * speed));
+    const float tightest =
+        std::atan(Wheelbase() * handling.frontGrip * -Physics::kGravity.y / (speed * speed));
     const float lock = std::min(tightest * kDegreesPerRadian + kLockBeyondGrip, kFullLock);
     const float slide = SlideAngle() * InverseLerp(kSlideFrom, kSlideFullFrom, ForwardSpeed());
     const float opposite = -slide * InverseLerp(6, 20, std::abs(slide));
@@ -132,23 +134,29 @@ void Vehicle::StepWheels(const Handling& handling) {
 void Vehicle::SteadySlide(const Handling& handling) {
     const float slide = SlideAngle(), swing = (slide - std::exchange(lastSlide_, slide)) / kStep;
     const float speed = glm::length(body->Velocity());
-    if (!controlled || ForwardSpeed() <= 0 || !(wheels[kRearLeft]->Grounded() || wheels[kRearRight]->Grounded())) return;
+    if (!controlled || ForwardSpeed() <= 0 ||
+        !(wheels[kRearLeft]->Grounded() || wheels[kRearRight]->Grounded()))
+        return;
 
     const float power = engineRunning ? input_.gas : 0;
     const float wanted = steer_ * (input_.handbrake ? kHandbrakeSlide : handling.powerSlide * power);
     const float turn = (kSlideStiffness * (wanted - slide) - kSlideDamping * swing) * kRadiansPerDegree;
     const float help = InverseLerp(kSlideFrom, kSlideFullFrom, speed);
-    body->AddTorque(object->Up() * (help * Clamp(turn, -kStrongestSteadying, kStrongestSteadying)), ForceMode::Acceleration);
+    body->AddTorque(object->Up() * (help * Clamp(turn, -kStrongestSteadying, kStrongestSteadying)),
+                    ForceMode::Acceleration);
 
-    const float push = handling.slidePush * power * InverseLerp(10, 25, std::abs(slide)) * InverseLerp(kNoPushFrom, kPushUpTo, speed);
+    // A slide under power tends to one pace, so that its circle fits a yard whatever the engine.
+    const float urge = Clamp(handling.slidePush * (kSlidePace - speed), -kHardestScrub, handling.slidePush);
+    const float push = urge * power * InverseLerp(10, 25, std::abs(slide));
     body->AddForce(Normalized(Flat(body->Velocity())) * push, ForceMode::Acceleration);
 }
 
 // The springs push in every step, so the body would never fall asleep by itself.
 bool Vehicle::Settled() {
-    const bool still = glm::length(body->Velocity()) < kStillSpeed && glm::length(body->AngularVelocity()) < kStillSpeed;
+    const bool still =
+        glm::length(body->Velocity()) < kStillSpeed && glm::length(body->AngularVelocity()) < kStillSpin;
     stillFor_ = still ? stillFor_ + kStep : 0;
-if (stillFor_ < kStillTime) return false;
-stillFor_ = 0;
-return true;
+    if (stillFor_ < kStillTime) return false;
+    stillFor_ = 0;
+    return true;
 }

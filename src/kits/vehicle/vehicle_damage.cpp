@@ -28,7 +28,8 @@ void VehicleDamage::Take(const Impact& impact) {
     struck(impact);
     if (impact.jolt < kHarmfulFrom) return;
     const Vec3 push = impact.inward * std::min(impact.jolt * kDentPerJolt, Dentable::kDeepest);
-    for (const Ref<Dentable>& each : object->GetAllInChildren<Dentable>()) each->Dent(impact.point, push, kDentRadius);
+    for (const Ref<Dentable>& each : object->GetAllInChildren<Dentable>())
+        each->Dent(impact.point, push, kDentRadius);
 
     std::erase_if(looseParts, [](const Ref<LoosePart>& part) { return !part; });
     for (const Ref<LoosePart>& part : std::vector(looseParts)) Wear(*part, impact);
@@ -36,7 +37,8 @@ void VehicleDamage::Take(const Impact& impact) {
 
 void VehicleDamage::Wear(LoosePart& part, const Impact& impact) const {
     if (part.broken || !part.object->Active()) return;
-    const Vec3 nearest = part.partCollider ? part.partCollider->ClosestPoint(impact.point) : part.object->Position();
+    const Vec3 nearest =
+        part.partCollider ? part.partCollider->ClosestPoint(impact.point) : part.object->Position();
     const float nearness = 1 - glm::distance(nearest, impact.point) / kWearReach;
     if (nearness <= 0) return;
     part.strength = std::max(part.strength - std::min(impact.jolt * kWearPerJolt * nearness, kMostWear), 0.f);
@@ -44,7 +46,8 @@ void VehicleDamage::Wear(LoosePart& part, const Impact& impact) const {
 }
 
 bool VehicleDamage::Dented() const {
-    return std::ranges::any_of(object->GetAllInChildren<Dentable>(), [](const Ref<Dentable>& each) { return each->Dented(); });
+    return std::ranges::any_of(object->GetAllInChildren<Dentable>(),
+                               [](const Ref<Dentable>& each) { return each->Dented(); });
 }
 
 void VehicleDamage::RepairMesh(MeshRenderer& renderer) {

@@ -22,7 +22,8 @@ struct VehicleSettings {
     static VehicleSettings& Get() { return Global<VehicleSettings>(); }
 
     const Handling& CurrentHandling() const {
-        static constexpr Handling kNormal{1.25f, 1.4f, 0.85f, 0.55f, 0, 0}, kDrift{1.15f, 1.05f, 0.85f, 0.7f, 36, 3};
+        static constexpr Handling kNormal{1.25f, 1.4f, 0.85f, 0.55f, 0, 0},
+            kDrift{1.15f, 1.05f, 0.85f, 0.7f, 36, 3};
         return preset == HandlingPreset::Drift ? kDrift : kNormal;
     }
 

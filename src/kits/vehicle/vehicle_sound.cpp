@@ -36,7 +36,8 @@ Ref<AudioSource> VehicleSound::AddSource(AudioClipPtr loop) {
 float VehicleSound::ShareOf(std::size_t loop, float revs) const {
     const std::vector<EngineLoop>& loops = clips_.engine;
     const std::size_t neighbour = revs < loops[loop].revs ? loop - 1 : loop + 1;
-    return neighbour < loops.size() ? std::sqrt(InverseLerp(loops[neighbour].revs, loops[loop].revs, revs)) : 1;
+    return neighbour < loops.size() ? std::sqrt(InverseLerp(loops[neighbour].revs, loops[loop].revs, revs))
+                                    : 1;
 }
 
 void VehicleSound::OnFrame() {
@@ -44,9 +45,11 @@ void VehicleSound::OnFrame() {
     if (!running && !wasRunning_ && loudness_ == 0 && skid_ == 0 && vehicle_->body->Sleeping()) return;
     if (!std::exchange(wasRunning_, running) && running) knocks_->PlayOnce(clips_.start);
 
-    loudness_ = MoveTowards(loudness_, running ? Lerp(kCoastingVolume, 1, vehicle_->ThrottleInput()) : 0, 2 * Time::Delta());
+    loudness_ = MoveTowards(loudness_, running ? Lerp(kCoastingVolume, 1, vehicle_->ThrottleInput()) : 0,
+                            2 * Time::Delta());
     const float revs = std::max(vehicle_->Revs(), Gearbox::kIdleRevs);
-    for (std::size_t i = 0; i < engine_.size(); ++i) Sustain(*engine_[i], loudness_ * ShareOf(i, revs), revs / clips_.engine[i].revs);
+    for (std::size_t i = 0; i < engine_.size(); ++i)
+        Sustain(*engine_[i], loudness_ * ShareOf(i, revs), revs / clips_.engine[i].revs);
 
     float hardest = 0;
     for (const Ref<VehicleWheel>& wheel : vehicle_->wheels) hardest = std::max(hardest, wheel->Skid());

@@ -29,7 +29,8 @@ void VehicleWheel::SetCamber(float degrees) {
 }
 
 void VehicleWheel::SetSuspensionDistance(float metres) {
-    if (std::exchange(suspension_, std::max(metres, kSag)) != suspension_) Disturb();
+    suspension_ = std::max(metres, kSag);
+    Disturb();
 }
 
 void VehicleWheel::OnDisable() {
@@ -58,7 +59,8 @@ const RayHit* VehicleWheel::FindGround(RigidBody& body, const Ray& ray, float re
 void VehicleWheel::Step(RigidBody& body, const Demand& demand) {
     steer_ = demand.steer;
     const Vec3 up = object->Up();
-    const RayHit* ground = FindGround(body, {object->Position() + up * kMountHeight, -up}, suspension_ + radius);
+    const RayHit* ground =
+        FindGround(body, {object->Position() + up * kMountHeight, -up}, suspension_ + radius);
     const float length = ground ? ground->distance - radius : suspension_;
     rise_ = kMountHeight - std::max(length, 0.f);
     if (!ground) return Lift();
@@ -81,7 +83,8 @@ void VehicleWheel::Step(RigidBody& body, const Demand& demand) {
 float VehicleWheel::SpringForce(float length, float closingSpeed, float mass) const {
     const float weight = -Physics::kGravity.y * mass, stiffness = weight / kSag;
     const float spring = stiffness * (suspension_ - length + kBumpStop * std::max(-length, 0.f));
-    return Clamp(spring + 2 * kDamping * std::sqrt(stiffness * mass) * closingSpeed, 0, kHardestPush * weight);
+    return Clamp(spring + 2 * kDamping * std::sqrt(stiffness * mass) * closingSpeed, 0,
+                 kHardestPush * weight);
 }
 
 // Both are sideways in x and lengthwise in y.
@@ -96,8 +99,10 @@ Vec2 VehicleWheel::TyreForce(Vec2 velocity, float load, const Demand& demand) {
 
     // What a tyre spends on driving or braking it partly lacks for cornering.
     const float spent = traction > 0 ? lengthwise / traction : 0;
-    const float grip = demand.locked && speed > kCrawl ? kLockedGrip : demand.grip * std::sqrt(1 - 0.5f * spent * spent);
-    const float sideways = std::min(grip * load * GripAt(std::abs(sidewaysSlip_), demand.slidingGrip), toStop.x);
+    const float grip =
+        demand.locked && speed > kCrawl ? kLockedGrip : demand.grip * std::sqrt(1 - 0.5f * spent * spent);
+    const float sideways =
+        std::min(grip * load * GripAt(std::abs(sidewaysSlip_), demand.slidingGrip), toStop.x);
 
     const float spin = InverseLerp(traction, 1.5f * traction, std::abs(pull));
     const float scrub = std::max(InverseLerp(0.17f, 0.4f, std::abs(sidewaysSlip_)), float(demand.locked));
@@ -111,5 +116,6 @@ void VehicleWheel::Show(float delta) {
     turned_ = Repeat(turned_ + rolling_ / radius * kDegreesPerRadian * delta, 360);
     shownRise_ = Lerp(shownRise_, Running() ? rise_ : 0, Approach(45, delta));
     const Vec3 rest = object->LocalPosition();
-    hub->SetLocalPose({rest + kUp * shownRise_, Euler(0, steer_, -camber_ * Sign(rest.x)) * Euler(turned_, 0, 0)});
+    hub->SetLocalPose(
+        {rest + kUp * shownRise_, Euler(0, steer_, -camber_ * Sign(rest.x)) * Euler(turned_, 0, 0)});
 }

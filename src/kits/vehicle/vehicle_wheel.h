@@ -2,18 +2,18 @@
 
 #include "engine/physics/physics.h"
 
-// A spring on a ray, and the tyre at its end. Its object is a child of the vehicle's, where the wheel's middle
-// is at rest. While that object is inactive, the wheel is missing.
+// A spring on a ray, and the tyre at its end. Its object is a child of the vehicle's, where the wheel's
+// middle is at rest. While that object is inactive, the wheel is missing.
 class VehicleWheel final : public Component {
 public:
     static constexpr float kStockSuspension = 0.2f;
 
     // What the vehicle asks of it in one step.
     struct Demand {
-        float sprungMass;           // kg
-        float steer;                // degrees
-        float drive, brake;         // N m; the brake's is never negative
-        float grip, slidingGrip;    // as in Handling
+        float sprungMass;        // kg
+        float steer;             // degrees
+        float drive, brake;      // N m; the brake's is never negative
+        float grip, slidingGrip; // as in Handling
         bool locked;
     };
 
@@ -53,7 +53,7 @@ private:
     bool grounded_ = false;
     Vec3 contact_, normal_ = kUp;
     float sidewaysSlip_ = 0, skid_ = 0;
-    float rise_ = 0, shownRise_ = 0; // of the hub from its rest
+    float rise_ = 0, shownRise_ = 0;             // of the hub from its rest
     float steer_ = 0, rolling_ = 0, turned_ = 0; // degrees; m/s at the tread; degrees
     std::vector<RayHit> hits_;
 };

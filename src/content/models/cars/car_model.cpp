@@ -185,7 +185,8 @@ const CarPiece& CarModel::Piece(CarPart part, PartVariant variant) {
 }
 
 Vec3 CarModel::DriverEye() const {
-    return {DriverSeat().x, Lerp(shape.waist, shape.roof, 0.55f), DriverSeat().z - 0.08f};
+    return {DriverSeat().x, std::min(Lerp(shape.waist, shape.roof, 0.55f), shape.waist + 0.33f),
+            DriverSeat().z - 0.08f};
 }
 
 Vec3 CarModel::ExitPoint(bool left) const {

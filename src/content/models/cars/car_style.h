@@ -58,6 +58,7 @@ struct CarShape {
     }
     // Where the hips of someone in the right front seat are.
     Vec3 Seat() const {
-        return {width * 0.2f, std::max(roof - 0.98f, Floor() + 0.13f), doorPost.foot + 0.3f};
+        return {width * 0.2f, std::max(std::min(roof - 0.98f, waist - 0.36f), Floor() + 0.13f),
+                doorPost.foot + 0.3f};
     }
 };
