@@ -70,7 +70,7 @@ void Studio::Shoot(float yaw, float pitch) {
     }
     const float height = std::max(seen.Size().y, seen.Size().x / Display::Get().Aspect());
     const float distance =
-        0.52f * height / std::tan(kFieldOfView / 2 * kRadiansPerDegree) + seen.Size().z / 3;
+        0.57f * height / std::tan(kFieldOfView / 2 * kRadiansPerDegree) + seen.Size().z / 3;
     ShootFrom(facing * (seen.Center() - kForward * distance), facing * seen.Center(), kFieldOfView);
 }
 

@@ -1,6 +1,7 @@
 #include "playtest/hands.h"
 
 #include "engine/core/strings.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "playtest/words.h"
 
@@ -69,4 +70,20 @@ void PressKey(Playthrough& game, Key key, double seconds) {
     game.RequireRunning();
     Input::Queue(KeyChange{key, true});
     HoldThenRelease(game, [&] { game.Frames(std::max(game.FramesIn(seconds), 1L)); }, KeyChange{key, false});
+}
+
+Ref<Object> NearestObject(std::string_view path, Vec3 from) {
+    const std::vector<std::string> names = Split(path, '/');
+    const auto distance = [from](const Object& to) { return glm::distance(from, to.Position()); };
+    Ref<Object> nearest;
+    const auto consider = [&](Object& object) {
+        if (object.name != names.back()) return;
+        std::size_t left = names.size() - 1;
+        for (Ref<Object> above = object.Parent(); above && left > 0; above = above->Parent())
+            left -= above->name == names[left - 1];
+        if (left == 0 && (!nearest || distance(object) < distance(*nearest))) nearest = object;
+    };
+    World::VisitObjects(consider, Search::ActiveOnly);
+    if (!nearest) throw ScriptError(fmt::format("there is no active object {}", path));
+    return nearest;
 }

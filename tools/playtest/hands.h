@@ -12,6 +12,9 @@ std::optional<Widget> FindWidget(const Playthrough& game, std::string_view name)
 // A ScriptError unless a tap would reach it.
 Widget RequireTappable(const Playthrough& game, std::string_view name);
 
+// The nearest active object of that name, which may begin with those of objects above it: "Line0/StockZone".
+Ref<Object> NearestObject(std::string_view path, Vec3 from);
+
 // These last for at least a frame, and run one more after letting go.
 void Drag(Playthrough& game, Vec2 from, Vec2 to, double seconds);
 inline void Press(Playthrough& game, Vec2 point, double seconds = 0) { Drag(game, point, point, seconds); }

@@ -33,6 +33,7 @@ void AddStorageWords(Vocabulary& vocabulary);
 void AddMeasuringWords(Vocabulary& vocabulary);
 void AddMonkeyWords(Vocabulary& vocabulary);
 void AddWalkingWords(Vocabulary& vocabulary);
+void AddDrivingWords(Vocabulary& vocabulary);
 
 inline constexpr std::array kVocabularies{
     &AddApplicationWords, //
@@ -42,4 +43,5 @@ inline constexpr std::array kVocabularies{
     &AddMeasuringWords,   //
     &AddMonkeyWords,      //
     &AddWalkingWords,     //
+    &AddDrivingWords,     //
 };

@@ -94,17 +94,11 @@ Ref<Vehicle> AddVehicle(Object& root, CarStyle style) {
 }
 
 DrivableCar BuildDrivableCar(Object& root, CarStyle style, Color paint) {
-    CarModel& model = CarModel::Of(style);
     DrivableCar car{.vehicle = AddVehicle(root, style), .look = CarLook::Of(paint)};
-    car.body = root.AddChild("Body")->Add<MeshRenderer>(car.look.Dress(model.Body()));
-    car.body->farModel = car.look.Dress(model.Far());
-    car.body->farDistance = CarModel::kFarDistance;
+    std::vector<Ref<Object>> hubs;
+    for (const Ref<VehicleWheel>& wheel : car.vehicle->wheels) hubs.push_back(wheel->hub);
+    car.body = AddRollingCar(root, style, car.look, hubs);
     car.body->object->Add<Dentable>();
-    for (const Ref<VehicleWheel>& wheel : car.vehicle->wheels) {
-        const bool left = wheel->hub->LocalPosition().x < 0;
-        wheel->hub->Add<MeshRenderer>(model.Wheel(left))->drawDistance =
-            CarModel::kFarDistance + model.shape.length;
-    }
     return car;
 }
 

@@ -1,5 +1,6 @@
 #include "content/vehicles/driving_controls.h"
 
+#include "kits/touch/action_button.h"
 #include "kits/vehicle/driver_input.h"
 #include "kits/vehicle/touch_driving.h"
 
@@ -13,7 +14,8 @@ constexpr Vec2 kInset{36, 30};
 Pane AddPedal(const Pane& parent, std::string name, std::string_view control, Vec2 size, Shape shape) {
     const Pane pedal = parent.Group(std::move(name)).Size(size).Backed(shape, kWhite);
     const Color idle = Theme::ColorsOf(Style::Glass).face;
-    pedal->Add<Pedal>(control)->tints = {idle, idle, Palette::kSafetyYellow.WithAlpha(0.75f), idle};
+    pedal->Add<ActionButton>(std::string(control));
+    pedal->Add<Control>()->tints = {idle, idle, Palette::kSafetyYellow.WithAlpha(0.75f), idle};
     return pedal;
 }
 

@@ -1,6 +1,7 @@
 #include "kits/vehicle/touch_driving.h"
 
 #include "engine/input/controls.h"
+#include "engine/ui/ui_rect.h"
 #include "kits/vehicle/driver_input.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -11,23 +12,6 @@ constexpr float kCentringSpeed = 600; // degrees a second
 constexpr float kShortestLever = 0.25f;
 
 } // namespace
-
-void Pedal::OnPress(const Pointer& pointer) {
-    Control::OnPress(pointer);
-    Publish();
-}
-
-void Pedal::OnRelease(const Pointer& pointer) {
-    Control::OnRelease(pointer);
-    Publish();
-}
-
-void Pedal::OnDisable() {
-    Control::OnDisable();
-    Controls::SetOnScreen(control_, 0);
-}
-
-void Pedal::Publish() const { Controls::SetOnScreen(control_, Pressed() ? 1 : 0); }
 
 void TouchWheel::OnDrag(const Pointer& pointer) {
     const Rect area = object->Get<UiRect>()->OnScreen();

@@ -1,20 +1,6 @@
 #pragma once
 
-#include "engine/ui/control.h"
-
-// A pedal or an arrow on the screen. It holds one of the Controls for as long as a finger is on it.
-class Pedal final : public Control {
-public:
-    explicit Pedal(std::string_view control) : control_(control) {}
-
-private:
-    void OnPress(const Pointer& pointer) override;
-    void OnRelease(const Pointer& pointer) override;
-    void OnDisable() override;
-    void Publish() const;
-
-    std::string control_;
-};
+#include "engine/ui/pointer.h"
 
 // A steering wheel on the screen, turned by a finger going round its middle. Let go, it centres itself.
 class TouchWheel final : public Component, public DragListener {

@@ -66,7 +66,6 @@ void Vehicle::OnFrame() {
     if (!body->Sleeping()) {
         for (const Ref<VehicleWheel>& wheel : wheels) wheel->Show(Time::Delta());
     }
-    if (controlled) driven(*this);
 }
 
 void Vehicle::OnPhysicsStep() {

@@ -26,9 +26,6 @@ public:
     bool controlled = false; // It follows the player's controls.
     bool engineRunning = false;
 
-    // In every frame while it is controlled.
-    Event<Vehicle&> driven;
-
     float Speed() const; // km/h, whichever way it goes
     // The pedal that drives it, which in reverse is the brake: 0 to 1.
     float ThrottleInput() const { return gearbox_.InReverse() ? input_.brake : input_.gas; }

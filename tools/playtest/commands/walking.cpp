@@ -1,10 +1,9 @@
-#include "engine/core/strings.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/world.h"
 #include "game/player/controller/movement/player_movement.h"
 #include "game/player/controller/player.h"
+#include "playtest/hands.h"
 #include "playtest/thumbs.h"
 #include "playtest/vocabulary.h"
 
@@ -34,23 +33,8 @@ void AwaitControl(Playthrough& game) {
         game.Frame();
 }
 
-// The nearest active object of that name, which may begin with those of objects above it: "Line0/StockZone".
 Ref<Object> FindTarget(const Playthrough& game, std::string_view path) {
-    const std::vector<std::string> names = Split(path, '/');
-    const auto distance = [from = ThePlayer(game).object->Position()](const Object& to) {
-        return glm::distance(from, to.Position());
-    };
-    Ref<Object> nearest;
-    const auto consider = [&](Object& object) {
-        if (object.name != names.back()) return;
-        std::size_t left = names.size() - 1;
-        for (Ref<Object> above = object.Parent(); above && left > 0; above = above->Parent())
-            left -= above->name == names[left - 1];
-        if (left == 0 && (!nearest || distance(object) < distance(*nearest))) nearest = object;
-    };
-    World::VisitObjects(consider, Search::ActiveOnly);
-    if (!nearest) throw ScriptError(fmt::format("there is no active object {}", path));
-    return nearest;
+    return NearestObject(path, ThePlayer(game).object->Position());
 }
 
 Bounds SolidBounds(Object& target) {

@@ -1,13 +1,31 @@
 #include "content/models/cars/car_objects.h"
 
-Ref<MeshRenderer> AddStandingCar(Object& parent, CarStyle style, Color paint) {
-    CarModel& car = CarModel::Of(style);
-    const CarLook look = CarLook::Of(paint);
-    const auto renderer = parent.AddChild("Body")->Add<MeshRenderer>(look.Dress(car.Whole()));
+namespace {
+
+Ref<MeshRenderer> AddBody(Object& parent, CarModel& car, const CarLook& look, const Model& near) {
+    const auto renderer = parent.AddChild("Body")->Add<MeshRenderer>(look.Dress(near));
     renderer->farModel = look.Dress(car.Far());
     renderer->farDistance = CarModel::kFarDistance;
-    AddGroundShade(parent, style);
     return renderer;
+}
+
+} // namespace
+
+Ref<MeshRenderer> AddStandingCar(Object& parent, CarStyle style, Color paint) {
+    CarModel& car = CarModel::Of(style);
+    const auto body = AddBody(parent, car, CarLook::Of(paint), car.Whole());
+    AddGroundShade(parent, style);
+    return body;
+}
+
+Ref<MeshRenderer> AddRollingCar(Object& parent, CarStyle style, const CarLook& look,
+                                std::span<const Ref<Object>> hubs) {
+    CarModel& car = CarModel::Of(style);
+    const auto body = AddBody(parent, car, look, car.Body());
+    for (std::size_t i = 0; i < hubs.size(); ++i)
+        hubs[i]->Add<MeshRenderer>(car.Wheel(i % 2 == 0))->drawDistance =
+            CarModel::kFarDistance + car.shape.length;
+    return body;
 }
 
 Ref<Object> AddGroundShade(Object& parent, CarStyle style) {

@@ -66,6 +66,7 @@ private:
     void SideWindow(const Shaper& pen, Post from, Post to) const;
     void Screen(const Shaper& pen, float from, float to) const;
     void Arch(const Shaper& pen, float axle) const;
+    void HoodRibs(const Shaper& pen) const;
 
     // Trim
     void Face(const Shaper& pen) const;

@@ -8,6 +8,7 @@ using Tail = CarShape::Tail;
 
 constexpr Color kHeadlining = kWhite;
 constexpr float kCowl = 0.07f; // share of the hood's length that stays on the shell
+constexpr float kDoorThickness = 0.04f;
 constexpr float kScreenTop = 0.93f, kBackTop = 2.1f;
 
 CarShape::Post Behind(CarShape::Post post, float distance) {
@@ -46,11 +47,15 @@ void Coachwork::Flank(const Shaper& pen) const {
 
     WallPanel(doorBack, doorFront, shape.sill, DoorBottom())
         .Outside(shape.rugged ? pen : paint, shape.rugged ? kPlastic : kWhite);
-    WallPanel(doorFront, BumperStart(true), shape.sill).Outside(paint).Lining(pen, kIron);
-    WallPanel(cabinBack, doorBack, shape.sill).Outside(paint).Lining(pen, kCloth);
+    const auto besideDoor = [&](const SkinPanel& panel) {
+        panel.Outside(paint).Lining(pen, kCloth, kDoorThickness);
+        if (build_ == Build::InPieces) panel.Edges(pen, kSteel, kDoorThickness);
+    };
+    besideDoor(WallPanel(doorFront, BumperStart(true), shape.sill));
+    besideDoor(WallPanel(cabinBack, doorBack, shape.sill));
     if (cabinBack > BumperStart(false))
         WallPanel(BumperStart(false), cabinBack, shape.sill).Outside(paint).Lining(pen, kIron);
-    WallPanel(-surface.CornerEnd(), BumperStart(false), shape.bumper).Outside(paint).Lining(pen, kIron);
+    besideDoor(WallPanel(-surface.CornerEnd(), BumperStart(false), shape.bumper));
     Unseen(WingTop(-surface.CornerEnd(), shape.back.foot).Outside(paint), pen);
 }
 
@@ -103,7 +108,10 @@ void Coachwork::Roof(const Shaper& pen) const {
 // Glass in a black frame; `frame` is its width as a share of each of the pane's two parameters.
 void Coachwork::Pane(const Shaper& pen, const SkinPanel::Surface& pane, Vec2 frame, int steps) const {
     const Samples across = SkinPanel::Steps(0, 1, steps), up = SkinPanel::Steps(0, 1, 3);
-    SkinPanel(pane, across, up).Outside(pen.With(CarLook::Blank().glass));
+    // Clearer from inside, so that the far windows do not darken the near ones.
+    const Shaper glass = pen.With(CarLook::Blank().glass);
+    SkinPanel(pane, across, up).Outside(glass);
+    if (build_ == Build::InPieces) SkinPanel(pane, across, up).Inside(glass, kWhite.WithAlpha(0.3f));
     for (const SkinPanel& strip :
          {SkinPanel(pane, Samples{0, frame.x}, up), SkinPanel(pane, Samples{1 - frame.x, 1}, up),
           SkinPanel(pane, across, Samples{0, frame.y}), SkinPanel(pane, across, Samples{1 - frame.y, 1})})
@@ -156,16 +164,16 @@ void Coachwork::Arch(const Shaper& pen, float axle) const {
 }
 
 void Coachwork::Door(const Shaper& pen, bool rear) const {
-    constexpr float kThickness = 0.04f;
     WallPanel(DoorBack(rear), DoorFront(rear), DoorBottom())
-        .Grooved(Painted(pen), kThickness)
-        .Lining(pen, kCloth, kThickness);
+        .Grooved(Painted(pen), kDoorThickness)
+        .Lining(pen, kCloth, kDoorThickness);
     SideWindow(pen, rear ? shape.doorPost : BehindWindscreen(shape), rear ? RearDoorPost() : shape.doorPost);
     DoorFurniture(pen, rear);
 }
 
 void Coachwork::Hood(const Shaper& pen, PartVariant variant) const {
     Unseen(LidPanel(true, kCowl, 1).Grooved(Painted(pen), 0.012f), pen);
+    if (build_ == Build::InPieces) HoodRibs(pen);
     const float middle = Lerp(shape.windscreen.foot, surface.CornerEnd(), 0.48f);
     const auto on = [&](const Shaper& side, float x) {
         const Vec3 point = surface.Deck(middle, x);
@@ -189,6 +197,18 @@ void Coachwork::Hood(const Shaper& pen, PartVariant variant) const {
         for (int i = 0; i < 5; ++i)
             vent.At({0, 0.014f, 0.075f * float(i - 2)}, Euler(20, 0, 0))
                 .Box({}, {0.24f, 0.008f, 0.05f}, kSteel);
+    }
+}
+
+void Coachwork::HoodRibs(const Shaper& pen) const {
+    const float x = surface.LidHalfWidth() - 0.07f, back = shape.windscreen.foot + 0.3f,
+                front = surface.CornerStart() + 0.1f;
+    const auto under = [&](float share, float across) {
+        return surface.Deck(Lerp(back, front, share), x * across) - kUp * 0.03f;
+    };
+    for (const Shaper& side : pen.BothSides()) {
+        side.Tube({under(0, 0), under(0, 1), under(0.5f, 1), under(1, 0.9f), under(1, 0)}, 0.02f, kSteel, 4);
+        side.Tube({under(0, 1), under(0.5f, 0.5f), under(1, 0)}, 0.02f, kSteel, 4);
     }
 }
 

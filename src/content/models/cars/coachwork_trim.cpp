@@ -52,8 +52,10 @@ void Coachwork::Face(const Shaper& pen) const {
     };
     cluster(outer, inner, 0, 0.007f).Outside(pen, kSoot);
     cluster(outer + 0.015f, outer + 0.11f, 0.014f, 0.012f).Outside(Lit(pen), kAmber);
-    cluster(outer + 0.125f, corner - 0.06f, 0.014f, 0.012f).Outside(Lit(pen), Lerp(kPaneSheen, kChalk, 0.6f));
-    cluster(corner - 0.05f, inner - 0.015f, 0.014f, 0.012f).Outside(Lit(pen), kLampLight);
+    cluster(outer + 0.125f, inner - 0.015f, 0.014f, 0.012f)
+        .Outside(Lit(pen), Lerp(kSlate, kPaneSheen, 0.55f));
+    const float beams = (upper + lampLower) / 2 + 0.012f, radius = (lampLower - upper) * 0.3f;
+    for (const float along : {corner - 0.065f, corner + 0.065f}) lens(along, beams, radius);
 }
 
 void Coachwork::TailLamp(const Shaper& pen) const {
@@ -73,6 +75,7 @@ void Coachwork::DoorFurniture(const Shaper& pen, bool rear) const {
     Plated(handle).Box({0, 0.018f, 0}, {0.026f, 0.018f, 0.16f}, kChrome);
     const Shaper card = OnWall(pen, Lerp(back, front, rear ? 0.65f : 0.45f), waist - 0.27f, -0.07f);
     card.Box({}, {0.06f, 0.08f, 0.45f}, kPlastic);
+    card.Box({0, 0.02f, 0}, {0.2f, 0.02f, rear ? 0.5f : 0.72f}, shape.seats.Shaded(1.15f));
     if (rear) return;
 
     const Vec3 root = surface.Wall(front - 0.14f, surface.Waist(front) - 0.01f);
@@ -93,7 +96,8 @@ void Coachwork::BumperTrim(const Shaper& pen, bool front, PartVariant variant) c
         BumperPatch(corner - 0.1f, corner + 0.02f, 0.28f, 0.43f, 0.012f).Outside(Lit(pen), kLampLight);
     } else {
         BumperPatch(corner + 0.02f, end, 0.1f, sport ? 0.6f : 0.36f, 0.007f).Outside(pen, kPlastic);
-        BumperPatch(corner + 0.06f, corner + 0.22f, 0.5f, 0.6f, 0.007f).Outside(pen, kTailLamp);
+        BumperPatch(corner + 0.06f, corner + 0.22f, 0.5f, 0.6f, 0.007f)
+            .Outside(Lit(pen), kTailLamp.Shaded(0.85f));
         const Shaper pipe = pen.At(OnBumper(corner - 0.12f, shape.sill + 0.06f), Euler(-90, 0, 0));
         const float bore = sport ? 0.05f : 0.034f;
         Plated(pipe).Lathe({{bore, -0.05f}, {bore, 0.05f}, {bore * 0.8f, 0.05f}}, kChrome, 8);

@@ -62,12 +62,17 @@ const SkinPanel& SkinPanel::Grooved(const Shaper& pen, float depth) const {
     return *this;
 }
 
-const SkinPanel& SkinPanel::Lining(const Shaper& pen, Color color, float depth) const {
-    Rows rows = Lifted(-depth).rows_;
+const SkinPanel& SkinPanel::Inside(const Shaper& pen, Color color) const {
+    Rows rows = rows_;
     for (auto& row : rows) {
         for (Vertex& vertex : row) vertex = {vertex.position, -vertex.normal, {}, ToPixel(color)};
     }
-    pen.With(Finishes::Get().matt).Sheet(rows);
+    pen.Sheet(rows);
+    return *this;
+}
+
+const SkinPanel& SkinPanel::Lining(const Shaper& pen, Color color, float depth) const {
+    Lifted(-depth).Inside(pen.With(Finishes::Get().matt), color);
     return *this;
 }
 

@@ -19,6 +19,8 @@ public:
     const SkinPanel& Outside(const Shaper& pen, Color color = kWhite) const;
     // The same inside a groove, for a panel that opens. The groove's walls go down to a lining at `depth`.
     const SkinPanel& Grooved(const Shaper& pen, float depth) const;
+    const SkinPanel& Inside(const Shaper& pen, Color color) const;
+    // The inside in matt, that far under the skin.
     const SkinPanel& Lining(const Shaper& pen, Color color, float depth = 0.012f) const;
     // Walls between the outside and such a lining.
     const SkinPanel& Edges(const Shaper& pen, Color color, float depth) const;
