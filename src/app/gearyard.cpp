@@ -1,15 +1,81 @@
 #include "app/gearyard.h"
 
-#include "content/screens/theme_sampler.h"
+#include "ads/placement/interstitial_ads_offer.h"
+#include "content/player/player_rig.h"
+#include "content/scenes/scenes.h"
 #include "content/sounds/click_sound.h"
+#include "content/screens/house_ads.h"
+#include "content/screens/service_screens.h"
+#include "framework/core/pause/pause_manager.h"
+#include "framework/core/scenes/scene_loader_base.h"
+#include "framework/core/scenes/sleepless_scene_offer.h"
+#include "framework/core/scenes/splash_movie.h"
+#include "framework/services/devmenu/hidden_menu_extension.h"
+#include "framework/services/devmenu/zeb_debug.h"
 #include "framework/services/localization/localization_storage.h"
+#include "framework/services/remote/analytics_firebase.h"
+#include "outside/analytics/local_analytics.h"
+#include "outside/attribution/local_attribution.h"
+#include "outside/billboards/local_billboards.h"
 #include "outside/phone/local_phone.h"
+#include "outside/remote_config/local_remote_settings.h"
+#include "outside/service.h"
+
+using namespace ZEB;
+using namespace ZEB::SceneManagement;
+
+namespace {
+
+// To use a real service, put its adapter here.
+void InstallServices() {
+    InstallService<AnalyticsService>(std::make_unique<LocalAnalytics>());
+    InstallService<RemoteSettings>(std::make_unique<LocalRemoteSettings>());
+    InstallService<Mediation>(std::make_unique<LocalMediation>(MakeHouseAdScreen()));
+    InstallService<BillboardService>(std::make_unique<LocalBillboards>());
+    InstallService<AttributionService>(std::make_unique<LocalAttribution>());
+    InstallService<PhoneBridge>(std::make_unique<LocalPhone>());
+}
+
+void RegisterOffers() {
+    SceneLoaderBase::RegisterOffers({
+        [] { return std::make_shared<SleeplessSceneOffer>(); },
+        [] { return std::make_shared<PremiumInterAdOffer>(); },
+        [] { return std::make_shared<InterstitialAdsOffer>(); },
+    });
+}
+
+void RegisterMenuEntries() {
+    using Section = Utility::HiddenMenuExtension;
+    Utility::HiddenMenuExtensionAttribute::All() = {
+        {Section::Utility, &ZEBSettings::AddUnlockProgressToHiddenMenu},
+        {Section::Utility, &Utility::ZEBDebugExtensions::AddDebugToggleToHiddenMenu},
+    };
+}
+
+} // namespace
 
 GameDefinition Gearyard() {
     return {
-        .scenes = {{"ThemeSampler", &BuildThemeSampler}},
-        .beforeFirstScene = {{"Phone", [] { InstallService<PhoneBridge>(std::make_unique<LocalPhone>()); }},
-                             {"Click sound", &InstallClickSound}},
-        .afterFirstScene = {{"Localization", &ZEB::Localization::InitLocalization::Init}},
+        .scenes = {
+            {"InitScene", &BuildInitScene},
+            {"Scene_Day", &BuildDayScene},
+            {"MainMenu", &BuildMainMenuScene},
+        },
+        .beforeFirstScene = {
+            {"services", &InstallServices},
+            {"templates", &RegisterServiceScreens},
+            {"click sound", &InstallClickSound},
+            {"player controller", &StartPlayerController},
+            {"offers", &RegisterOffers},
+            {"developer menu", &RegisterMenuEntries},
+            {"splash video", &SplashMovie::Play},
+        },
+        .afterFirstScene = {
+            {"scene loader", &SceneLoaderBase::StaticAwake},
+            {"pause", &PauseManager::StaticAwake},
+            {"tweens", &TweenEngineInit::InitDefault},
+            {"language", &Localization::InitLocalization::Init},
+            {"analytics", &FirebaseServices::AnalyticsFirebase::Subscribe},
+        },
     };
 }

@@ -35,6 +35,7 @@ void FromJson(const Json& json, ZEBSettingsData& settings) {
     json.Read("ios_policy_url", settings.ios_policy_url);
     json.Read("android_terms_url", settings.android_terms_url);
     json.Read("ios_terms_url", settings.ios_terms_url);
+    json.Read("chat_url", settings.chat_url);
     json.Read("site_url", settings.site_url);
     json.Read("app_store_page_prefix", settings.app_store_page_prefix);
     json.Read("click_btn_sound", settings.click_btn_sound);

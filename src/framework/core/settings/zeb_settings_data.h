@@ -17,7 +17,7 @@ using Audio::AudioGroupSettings;
 struct ZEBSettingsData {
     // Web addresses. A button whose address is empty is not shown.
     std::string android_policy_url, ios_policy_url, android_terms_url, ios_terms_url;
-    std::string site_url;
+    std::string site_url, chat_url;
     std::string app_store_page_prefix; // ends in "id"
 
     std::string click_btn_sound = "Button - Click";

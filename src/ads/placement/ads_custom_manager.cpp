@@ -1,0 +1,33 @@
+#include "ads/placement/ads_custom_manager.h"
+
+#include "ads/placement/jep_ads.h"
+
+void AdsCustomManager::OnInit() {
+    if (instance()) return object->Destroy();
+    instance() = this;
+    object->KeepAcrossScenes();
+}
+
+void AdsCustomManager::ShowInterstitial() {
+    if (const auto controller = JEPAds::JepController()) controller->ShowInterstitial();
+}
+
+void AdsCustomManager::ShowRewardedVideo(Action nameMethods) {
+    currentAction_ = std::move(nameMethods);
+    if (const auto controller = JEPAds::JepController()) controller->TryShowRewardedAd({this, &AdsCustomManager::CompleteReward});
+}
+
+// The waterfall shows a banner only when a better one turns up, which may be never: so the one that was hidden
+// is brought back here. Before the controller has started there is nothing to ask of it.
+void AdsCustomManager::ShowBanner() {
+    bannersAvailable_ = true;
+    const auto controller = JEPAds::JepController();
+    if (!controller || !controller->IsInited()) return;
+    controller->ForceShowBanner();
+    controller->ShowWinningBanner();
+}
+
+void AdsCustomManager::HideBanner() {
+    bannersAvailable_ = false;
+    if (const auto controller = JEPAds::JepController()) controller->HideBanner();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/screens/pane.h"
+#include "engine/render/daylight.h"
+
+class GameController;
+class UiManager;
+
+// The HUD of the game's scene, with its settings. The controls for walking and driving go into the empty groups
+// `playerInput` and `carInput`.
+Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun);
+
+// The panels that the factory's zones open (hud_factory_panels.cpp).
+void AddFactoryPanels(const Pane& hud, Ref<UiManager> ui);
+// The frame of the tuning screen: its sliding panels, still empty (hud_tuning_panel.cpp).
+void AddTuningPanel(const Pane& hud, Ref<UiManager> ui);

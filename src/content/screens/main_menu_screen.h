@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/render/daylight.h"
+
+void BuildMainMenuScreen(Ref<Sun> sun);

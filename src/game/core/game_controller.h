@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/scene/template.h"
+
+class CoffeBreakService;
+class Linker;
+class RootCar;
+
+// The only one that changes the player's money, and the game's way to its ads.
+class GameController final : public Component {
+public:
+    static constexpr std::string_view kMoneyKey = "Money";
+    static constexpr std::string_view FIRST_LAUNCH_KEY = "FR_LL_T";
+
+    // After the balance has been written into the HUD.
+    static Event<>& UpdateMoneyEvent() { return Global<MoneyShown>(); }
+
+    int money = 0; // As authored, what a new game starts with.
+    int adMoney = 0;
+    bool noAds = false;
+    bool incomeMultiplier = false; // doubles all that is earned
+    TemplatePtr moneyFly;
+    Ref<CoffeBreakService> coffeeBreakService;
+    Ref<RootCar> firstCar;
+
+    // The labels only tell a reader what the money is for. The balance stops at the ends of an int.
+    void AddMoney(int count, std::string_view source);
+    // The caller makes sure that there is enough.
+    void RemoveMoney(int count, std::string_view item, std::string_view type);
+    // By way of a label that flies to the counter.
+    void AddMoneyFly(int count, bool taxi);
+    void UpdateMoney();
+
+    void ShowBanner();
+    void HideBanner();
+    // `completed` runs once the reward is earned; at once for a player who is spared ads.
+    void ShowReward(const Action& completed);
+    // Money for an ad, also for such a player.
+    void ShowHintReward();
+    void SoftAdComplete() { AddMoney(adMoney, "AD"); }
+    // After each part that is fitted to a project car: every eighth brings an interstitial.
+    void CollectCountInstall();
+
+    void OpenMainMenu();
+
+private:
+    struct MoneyShown : Event<> {};
+
+    void OnInit() override;
+    void OnStart() override;
+    void ChangeMoney(std::int64_t change);
+    void PunchMoneyText();
+
+    Ref<Linker> linker_;
+    Vec3 startScaleMoney_{1};
+    Tween tweenMoney_;
+    int countInstall_ = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/ui/canvas.h"
+
+inline constexpr float kPanelFade = 0.35f, kDimmerFade = 0.5f; // seconds
+
+// Opens or closes a panel. Whether it takes touches changes at once, and it fades in game time.
+inline Tween FadePanel(Ref<CanvasGroup> panel, bool open, float seconds = kPanelFade) {
+    panel->interactable = panel->blocksPointer = open;
+    Tweens::KillAll(panel);
+    return Tweens::Field(panel, &CanvasGroup::alpha, open ? 1.f : 0.f, seconds);
+}
+
+inline void SnapPanel(Ref<CanvasGroup> panel, bool open) {
+    FadePanel(panel, open).Kill();
+    panel->alpha = open ? 1 : 0;
+}

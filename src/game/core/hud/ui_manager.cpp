@@ -1,0 +1,88 @@
+#include "game/core/hud/ui_manager.h"
+
+#include "ads/placement/jep_ads.h"
+#include "engine/scene/world.h"
+#include "game/core/game_controller.h"
+#include "game/core/hud/panel_fade.h"
+#include "game/core/linker.h"
+#include "kits/translation/translations.h"
+
+namespace {
+
+constexpr float kWeldingFade = 0.1f, kToastLength = 1.5f; // seconds
+
+} // namespace
+
+void UiManager::OnInit() { linker_ = World::Find<Linker>(); }
+
+// A banner may be brought back by the ads at any time.
+void UiManager::OnFrame() {
+    if (isShowedPanel_ && JEPAds::instance() && JEPAds::instance()->GetBannerVisible()) StatusBanner(true);
+}
+
+void UiManager::SetupBtnStatus(bool status) { setupBtn->object->SetActive(status); }
+
+void UiManager::StatusPanel(Ref<CanvasGroup> panel, bool status) {
+    FadePanel(panel, status);
+    NotePanel(status);
+}
+
+void UiManager::NotePanel(bool open) {
+    isShowedPanel_ = open;
+    StatusBanner(open);
+}
+
+void UiManager::StatusBanner(bool isHideBanner) {
+    if (isHideBanner) linker_->gameController->HideBanner();
+    else linker_->gameController->ShowBanner();
+}
+
+void UiManager::StatusSettingsControl(bool status) {
+    StatusPanel(settingsControlPanel, status);
+    if (status) SnapPanel(settingsPanel, false);
+}
+
+void UiManager::StatusTuningPanel(bool status) {
+    carInput->SetActive(!status);
+    FadePanel(tuningPanel, status).OnComplete({this, [this, status] { carInput->SetActive(!status); }});
+    NotePanel(status);
+}
+
+void UiManager::StatusColorPicker() {
+    colorPickerPanel->SetActive(!colorPickerPanel->ActiveSelf());
+    NotePanel(colorPickerPanel->ActiveSelf());
+}
+
+void UiManager::StatusWelding(bool status) {
+    FadePanel(weldingPanel, status, kWeldingFade);
+    playerInput->SetActive(!status);
+}
+
+void UiManager::StatusCarMenu() { FadePanel(carMenu, !carMenu->interactable); }
+
+void UiManager::SprayPanelStatus(bool status) {
+    sprayPanel->SetActive(status);
+    crouchBtn->SetActive(!status);
+    StatusBanner(status && colorPickerPanel->ActiveSelf());
+}
+
+void UiManager::StatusPlayerInput(bool status) {
+    playerInput->SetActive(status);
+    carInput->SetActive(!status);
+}
+
+void UiManager::DimmedOn() { SnapPanel(mainDimmed, true); }
+void UiManager::DimmedOff() { FadePanel(mainDimmed, false, kDimmerFade); }
+
+void UiManager::ShowErrorMessage(std::string_view error) {
+    if (toast_) return;
+    if (error == "SeatTaxi") toast_ = StartRoutine(ShowToast(Translations::Get(error)));
+    if (error == "GarageBusy") toast_ = StartRoutine(ShowToast("Clear Garage"));
+}
+
+Routine UiManager::ShowToast(std::string text) {
+    errorText->SetText(text);
+    errorText->color.a = 1;
+    co_await Seconds(kToastLength);
+    errorText->color.a = 0;
+}

@@ -1,0 +1,15 @@
+#include "game/core/linker.h"
+
+#include "ads/placement/ads_custom_manager.h"
+#include "engine/scene/world.h"
+#include "game/core/analytics/startup_components.h"
+#include "game/core/game_controller.h"
+#include "game/core/hud/ui_manager.h"
+
+void Linker::OnInit() {
+    if (!instance()) instance() = this;
+    gameController = World::Find<GameController>();
+    uiManager = World::Find<UiManager>();
+    adsManager = World::Find<AdsCustomManager>();
+    appMetricaEvents = World::Find<AppMetricaEvents>();
+}

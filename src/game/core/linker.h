@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/instance.h"
+#include "engine/scene/object.h"
+
+class AdsCustomManager;
+class AppMetricaEvents;
+class AudioSource;
+class CameraTuning;
+class CarConstructor;
+class CarEnterExit;
+class CarStuckDetector;
+class Dealership;
+class DriftManager;
+class GameController;
+class GarageController;
+class HintsController;
+class InventoryController;
+class MinigamesManager;
+class PlayerRoot;
+class RootCar;
+class ShopManager;
+class ShopPartsCar;
+class TaxiWork;
+class TuningManager;
+class Tutorial;
+class UiManager;
+class Vehicle;
+
+// How the components of a scene find each other. It owns nothing, and whatever a scene lacks stays empty.
+class Linker final : public Component {
+public:
+    // One drivable car.
+    struct CarRoot {
+        Ref<CarConstructor> carConstructor;
+        Ref<Vehicle> carController;
+        Ref<CarEnterExit> carEnterExit;
+    };
+
+    static Ref<Linker>& instance() { return InstanceOf<Linker>(); }
+
+    // Found in the scene
+    Ref<PlayerRoot> playerRoot;
+    Ref<TuningManager> tuningManager;
+    Ref<GameController> gameController;
+    Ref<UiManager> uiManager;
+    Ref<HintsController> hintController;
+    Ref<AdsCustomManager> adsManager;
+    Ref<TaxiWork> taxiWork;
+    Ref<ShopManager> shopManager;
+    Ref<AppMetricaEvents> appMetricaEvents;
+    Ref<Tutorial> tutorial;
+
+    // Set by the scene's builder
+    std::vector<CarRoot> carInfo; // by the cars' ids
+    Ref<CarStuckDetector> stuckDetector;
+    Ref<Dealership> dealership;
+    Ref<Object> pointTutorial;
+    Ref<CameraTuning> cameraTuning;
+    Ref<GarageController> garageController;
+    Ref<DriftManager> driftManager;
+    Ref<ShopPartsCar> shopPartsCar;
+    Ref<InventoryController> inventoryController;
+    Ref<MinigamesManager> minigamesManager;
+    Ref<AudioSource> audioSource;
+    Ref<Object> simpleCamera, playerFpsCamera, carFpsCamera;
+    Ref<Object> trafficComponent;
+    bool menu = false;
+
+    // The car that the player last looked at, tapped or entered.
+    Ref<RootCar> currentCar;
+
+    CarRoot& GetCarInfo(int key) { return carInfo.at(key); }
+
+    // Ahead of the game's other components, so that they can use it from their first step.
+    int ExecutionOrder() const override { return -1; }
+
+private:
+    void OnInit() override;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/daylight.h"
+#include "engine/ui/control.h"
+#include "game/core/hud/toggle_simple.h"
+
+// The settings screen. Each setting is saved as it changes, and applied whenever a scene with this screen starts.
+class SettingsController final : public Component {
+public:
+    using Toggles = std::vector<Ref<ToggleSimple>>;
+
+    Ref<Sun> lightGame;
+    std::vector<Ref<Object>> traffic;
+    Ref<Object> gameLayer, graphicLayer;
+    Ref<Image> gameLayerBtn, graphicLayerBtn;
+    Toggles toggleGraphics, toggleResolution, toggleFps, toggleLanguage, toggleInput;
+    Ref<ToggleSimple> toggleShadow, togglePostProcessing, toggleTraffic, toggleCarEffects;
+    Ref<Slider> musicSlider, cameraSensSlider;
+
+    // 0 is the page of the game, anything else that of the graphics.
+    void SetupLayer(int index);
+
+    void ChangeGraphic(int index);
+    // English, Russian.
+    void ChangeLanguage(int index);
+    // Half, three quarters, full.
+    void ChangeResolution(int index);
+    void ChangeFPS(bool unlockFps);
+    // Buttons, steering wheel.
+    void SetMobileController(int index);
+
+    // These flip their setting, unless they only apply it at the `start`.
+    void ChangeShadow(bool start);
+    void ChangePostProcessing(bool start);
+    void CarEffectsStatus(bool start);
+    void ChangeTraffic(bool start);
+
+    void ChangeMusicVolume();
+    void ChangeCameraSens();
+
+    void InitSave();
+    void InitButtons();
+
+private:
+    void OnInit() override;
+    void OnStart() override;
+
+    bool shadowOn_ = true, postProcessingOn_ = false, trafficOn_ = true, carEffectsOn_ = true;
+    float musicSlider_ = 0; // dB
+    float cameraSens_ = 30;
+};
