@@ -3,9 +3,9 @@
 #include "ads/placement/interstitial_ads_offer.h"
 #include "content/player/player_rig.h"
 #include "content/scenes/scenes.h"
-#include "content/sounds/click_sound.h"
 #include "content/screens/house_ads.h"
 #include "content/screens/service_screens.h"
+#include "content/sounds/click_sound.h"
 #include "framework/core/pause/pause_manager.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/scenes/sleepless_scene_offer.h"
@@ -56,26 +56,29 @@ void RegisterMenuEntries() {
 
 GameDefinition Gearyard() {
     return {
-        .scenes = {
-            {"InitScene", &BuildInitScene},
-            {"Scene_Day", &BuildDayScene},
-            {"MainMenu", &BuildMainMenuScene},
-        },
-        .beforeFirstScene = {
-            {"services", &InstallServices},
-            {"templates", &RegisterServiceScreens},
-            {"click sound", &InstallClickSound},
-            {"player controller", &StartPlayerController},
-            {"offers", &RegisterOffers},
-            {"developer menu", &RegisterMenuEntries},
-            {"splash video", &SplashMovie::Play},
-        },
-        .afterFirstScene = {
-            {"scene loader", &SceneLoaderBase::StaticAwake},
-            {"pause", &PauseManager::StaticAwake},
-            {"tweens", &TweenEngineInit::InitDefault},
-            {"language", &Localization::InitLocalization::Init},
-            {"analytics", &FirebaseServices::AnalyticsFirebase::Subscribe},
-        },
+        .scenes =
+            {
+                {"InitScene", &BuildInitScene},
+                {"Scene_Day", &BuildDayScene},
+                {"MainMenu", &BuildMainMenuScene},
+            },
+        .beforeFirstScene =
+            {
+                {"services", &InstallServices},
+                {"templates", &RegisterServiceScreens},
+                {"click sound", &InstallClickSound},
+                {"player controller", &StartPlayerController},
+                {"offers", &RegisterOffers},
+                {"developer menu", &RegisterMenuEntries},
+                {"splash video", &SplashMovie::Play},
+            },
+        .afterFirstScene =
+            {
+                {"scene loader", &SceneLoaderBase::StaticAwake},
+                {"pause", &PauseManager::StaticAwake},
+                {"tweens", &TweenEngineInit::InitDefault},
+                {"language", &Localization::InitLocalization::Init},
+                {"analytics", &FirebaseServices::AnalyticsFirebase::Subscribe},
+            },
     };
 }

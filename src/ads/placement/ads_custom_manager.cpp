@@ -14,11 +14,12 @@ void AdsCustomManager::ShowInterstitial() {
 
 void AdsCustomManager::ShowRewardedVideo(Action nameMethods) {
     currentAction_ = std::move(nameMethods);
-    if (const auto controller = JEPAds::JepController()) controller->TryShowRewardedAd({this, &AdsCustomManager::CompleteReward});
+    if (const auto controller = JEPAds::JepController())
+        controller->TryShowRewardedAd({this, &AdsCustomManager::CompleteReward});
 }
 
-// The waterfall shows a banner only when a better one turns up, which may be never: so the one that was hidden
-// is brought back here. Before the controller has started there is nothing to ask of it.
+// The waterfall shows a banner only when a better one turns up, which may be never: so the one that was
+// hidden is brought back here. Before the controller has started there is nothing to ask of it.
 void AdsCustomManager::ShowBanner() {
     bannersAvailable_ = true;
     const auto controller = JEPAds::JepController();

@@ -44,15 +44,28 @@ void HideGadsmeAds::OnInit() {
     for (const Ref<Object>& billboard : gadsmeBanners) billboard->SetActive(false);
 }
 
-void BillboardRevenueReporter::OnStart() { Service<BillboardService>().impression += {this, &BillboardRevenueReporter::Report}; }
+void BillboardRevenueReporter::OnStart() {
+    Service<BillboardService>().impression += {this, &BillboardRevenueReporter::Report};
+}
 
 void BillboardRevenueReporter::Report(const BillboardImpression& impression) {
-    const std::string json = Json(Json::Record{{"revenue", impression.netRevenue * form_.revenueFactor}, {"ad_revenue_currency", "USD"}, {"network_name", "Gadsme"},
-        {"ad_unit_id", impression.placementId}, {"format", "banner"}, {"creative_id", ""}, {"revenue_precision", "none"}}).Dump();
+    const std::string json = Json(Json::Record{{"revenue", impression.netRevenue * form_.revenueFactor},
+                                               {"ad_revenue_currency", "USD"},
+                                               {"network_name", "Gadsme"},
+                                               {"ad_unit_id", impression.placementId},
+                                               {"format", "banner"},
+                                               {"creative_id", ""},
+                                               {"revenue_precision", "none"}})
+                                 .Dump();
     using ImpressionForm = AttributionService::ImpressionForm;
-    TenjinProvider::TenjinConnect().ReportImpression(form_.mediated ? ImpressionForm::Mediation : ImpressionForm::Generic, json);
+    TenjinProvider::TenjinConnect().ReportImpression(
+        form_.mediated ? ImpressionForm::Mediation : ImpressionForm::Generic, json);
     if (form_.mediated) Log::Info("[GadsmeILRD] Interstitial {}", json);
 
-    Service<AnalyticsService>().Send("ad_impression", {{"ad_platform", form_.platform}, {"ad_source", "Gadsme"}, {"ad_unit_name", impression.placementId},
-        {"ad_format", "Banner"}, {"currency", impression.currency}, {"value", impression.netRevenue}});
+    Service<AnalyticsService>().Send("ad_impression", {{"ad_platform", form_.platform},
+                                                       {"ad_source", "Gadsme"},
+                                                       {"ad_unit_name", impression.placementId},
+                                                       {"ad_format", "Banner"},
+                                                       {"currency", impression.currency},
+                                                       {"value", impression.netRevenue}});
 }

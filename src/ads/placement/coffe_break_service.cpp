@@ -32,7 +32,9 @@ float GlobalCooldown() {
 
 } // namespace
 
-CoffeeBreakData::CoffeeBreakData() : RemoteItem(ConfigItemType::CoffeeBreak, "CoffeeBreak", Assets::Load("remote/coffee_break.json").Dump()) {}
+CoffeeBreakData::CoffeeBreakData()
+    : RemoteItem(ConfigItemType::CoffeeBreak, "CoffeeBreak",
+                 Assets::Load("remote/coffee_break.json").Dump()) {}
 
 const CoffeBreakStructure& CoffeeBreakData::Current() {
     static const CoffeBreakStructure kOff;
@@ -51,13 +53,17 @@ bool CoffeBreakService::IsNoADS() { return AdFreeStatus::IsNoAds(); }
 void CoffeBreakService::Init(Ref<RootCar> targetCar, bool isFirstLaunch) {
     Instance() = this;
     if (isInited_ || !Data().IsActive || IsNoADS()) {
-        return Log::Info("[testWaterfall] CoffeeBreak Init skipped — isInited={}, isActive={}, noAds={}", isInited_, Data().IsActive, IsNoADS());
+        return Log::Info("[testWaterfall] CoffeeBreak Init skipped — isInited={}, isActive={}, noAds={}",
+                         isInited_, Data().IsActive, IsNoADS());
     }
     isInited_ = true;
     warnView->Init(this);
     canShowInter_ = !(isFirstLaunch && Data().WaitUntilCarConstruction && targetCar);
-    Log::Info("[testWaterfall] CoffeeBreak started — firstLaunch={}, waitForCar={}, canShow={}, firstCooldown={}s, cooldown={}s, warnDelay={}s, lockDetails={}, lockTeleport={}",
-              isFirstLaunch, Data().WaitUntilCarConstruction, canShowInter_, Data().FirstLaunchCooldown, Data().Cooldown, Data().WarnDelay, Data().LockDetailsInter, Data().LockTeleportInter);
+    Log::Info(
+        "[testWaterfall] CoffeeBreak started — firstLaunch={}, waitForCar={}, canShow={}, firstCooldown={}s, "
+        "cooldown={}s, warnDelay={}s, lockDetails={}, lockTeleport={}",
+        isFirstLaunch, Data().WaitUntilCarConstruction, canShowInter_, Data().FirstLaunchCooldown,
+        Data().Cooldown, Data().WarnDelay, Data().LockDetailsInter, Data().LockTeleportInter);
     StartTimer(isFirstLaunch);
 }
 
@@ -114,10 +120,12 @@ void CoffeBreakService::TryShowInter() {
     constexpr float kLeastWait = 0.1f;
     warnView->Hide();
     startTimer_ = waitingForGlobalCooldown_ = canShowInter_ && GlobalCooldown() > 0;
-    if (!canShowInter_) return Log::Info("[testWaterfall] CoffeeBreak TryShowInter — blocked: canShowInter=false");
+    if (!canShowInter_)
+        return Log::Info("[testWaterfall] CoffeeBreak TryShowInter — blocked: canShowInter=false");
     if (waitingForGlobalCooldown_) {
         curTimer_ = std::max(GlobalCooldown(), kLeastWait);
-        return Log::Info("[testWaterfall] CoffeeBreak TryShowInter — waiting for global cooldown: {:.1f}s", GlobalCooldown());
+        return Log::Info("[testWaterfall] CoffeeBreak TryShowInter — waiting for global cooldown: {:.1f}s",
+                         GlobalCooldown());
     }
     isWaitingForInterstitialClose_ = true;
     Log::Info("[testWaterfall] CoffeeBreak TryShowInter — showing interstitial.");
@@ -134,13 +142,16 @@ void CoffeBreakService::InterCloseHandle(const std::string& name, const AdPtr&) 
 
 void CoffeBreakService::InterDisplayFailedHandle(const std::string& adUnitId, const AdError& errorInfo) {
     if (!isInited_) return;
-    Log::Warning("[testWaterfall] CoffeeBreak: interstitial display FAILED ({}): {} | {}. Restarting timer.", adUnitId, errorInfo.code, errorInfo.message);
+    Log::Warning("[testWaterfall] CoffeeBreak: interstitial display FAILED ({}): {} | {}. Restarting timer.",
+                 adUnitId, errorInfo.code, errorInfo.message);
     EndBreak();
 }
 
 void CoffeBreakService::OnApplicationPause(bool paused) {
     if (paused || !isWaitingForInterstitialClose_) return;
-    Log::Warning("[testWaterfall] CoffeeBreak: app resumed while waiting for interstitial close — treating as skip/fail.");
+    Log::Warning(
+        "[testWaterfall] CoffeeBreak: app resumed while waiting for interstitial close — treating as "
+        "skip/fail.");
     EndBreak();
 }
 
@@ -161,7 +172,8 @@ void CoffeeBreakWarnView::Show() {
     isShowed_ = true;
     object->SetActive(true);
     const Ref<UiRect> rect = object->Get<UiRect>();
-    moveTween_ = Tweens::Field(rect, &UiRect::position, Vec2(rect->position.x, showYOffset), showTime).Eased(Ease::OutBack);
+    moveTween_ = Tweens::Field(rect, &UiRect::position, Vec2(rect->position.x, showYOffset), showTime)
+                     .Eased(Ease::OutBack);
 }
 
 void CoffeeBreakWarnView::Hide() {
@@ -174,5 +186,6 @@ void CoffeeBreakWarnView::Hide() {
 
 void CoffeeBreakWarnView::ShowTimer(float seconds) {
     const int whole = static_cast<int>(std::lround(std::min(seconds, 1e6f)));
-    if (isShowed_ && std::exchange(shownSeconds_, whole) != whole) mesage->SetText(Translations::Get("CoffeeBreakIn") + std::to_string(whole));
+    if (isShowed_ && std::exchange(shownSeconds_, whole) != whole)
+        mesage->SetText(Translations::Get("CoffeeBreakIn") + std::to_string(whole));
 }

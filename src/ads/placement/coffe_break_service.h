@@ -24,7 +24,9 @@ class CoffeBreakService final : public Component {
 public:
     static Ref<CoffeBreakService>& Instance() { return InstanceOf<CoffeBreakService>(); }
     // False in a scene without this service.
-    static bool IsDetailInstallInterLocked() { return Instance() && CoffeeBreakData::Current().LockDetailsInter; }
+    static bool IsDetailInstallInterLocked() {
+        return Instance() && CoffeeBreakData::Current().LockDetailsInter;
+    }
     static bool IsTeleportInterLocked() { return Instance() && CoffeeBreakData::Current().LockTeleportInter; }
     static bool IsNoADS();
 

@@ -10,9 +10,10 @@ namespace ZEB::SceneManagement {
 
 bool InterstitialAdsOffer::CanBeShown(const std::string& current_scene, const std::string&) {
     const auto controller = JEPAds::JepController();
-    return controller && controller->IsInited() && controller->IsInterstitialAdAvailable() && !controller->IsInterstitialCooldownActive() &&
-           !controller->AdsPremiumService().IsPremiumPurchased() && current_scene != SceneLoaderBase::zero_scene &&
-           !not_allowed_interstitial.contains(current_scene);
+    return controller && controller->IsInited() && controller->IsInterstitialAdAvailable() &&
+           !controller->IsInterstitialCooldownActive() &&
+           !controller->AdsPremiumService().IsPremiumPurchased() &&
+           current_scene != SceneLoaderBase::zero_scene && !not_allowed_interstitial.contains(current_scene);
 }
 
 OfferReply InterstitialAdsOffer::TryShow(const std::string& current_scene, const std::string& target_scene) {

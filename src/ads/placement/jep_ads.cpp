@@ -12,7 +12,8 @@ using namespace JEP::Waterfall;
 
 Ref<WaterfallController> JEPAds::JepController() {
     if (!instance()) return {};
-    const Ref<WaterfallBootstrap> bootstrap = instance()->bootstrap_ ? instance()->bootstrap_ : WaterfallBootstrap::Instance();
+    const Ref<WaterfallBootstrap> bootstrap =
+        instance()->bootstrap_ ? instance()->bootstrap_ : WaterfallBootstrap::Instance();
     return bootstrap ? bootstrap->Controller() : nullptr;
 }
 
@@ -20,12 +21,16 @@ void JEPAds::OnInit() {
     if (!instance()) instance() = this;
     object->KeepAcrossScenes();
     bootstrap_ = object->GetOrAdd<WaterfallBootstrap>();
-    bootstrap_->Configure(std::make_shared<GamePremiumService>(), [] { return !AdsCustomManager::instance() || AdsCustomManager::instance()->IsBannersAwailable(); });
+    bootstrap_->Configure(std::make_shared<GamePremiumService>(), [] {
+        return !AdsCustomManager::instance() || AdsCustomManager::instance()->IsBannersAwailable();
+    });
     bootstrap_->OnSdkInitialized += {this, &JEPAds::OnSdkInitialized};
     bootstrap_->OnAdRevenuePaid += {this, &JEPAds::OnAdRevenuePaid};
 
     // This is what lets a scene change go on after its interstitial.
-    const auto reportGone = [](const std::string&, const auto&) { ZEB::AdsInterop::SetFullscreenAdVisible(false); };
+    const auto reportGone = [](const std::string&, const auto&) {
+        ZEB::AdsInterop::SetFullscreenAdVisible(false);
+    };
     AdEvents& interstitials = Service<Mediation>().Events(AdKind::Interstitial);
     interstitials.hidden += {this, reportGone};
     interstitials.displayFailed += {this, reportGone};
@@ -45,8 +50,15 @@ void JEPAds::OnAdRevenuePaid(const std::string&, const AdPtr& impressionData) {
     if (!impressionData) return;
     const LoadedAd& ad = *impressionData;
     try {
-        Service<AnalyticsService>().Send("ad_impression", {{"ad_platform", "AppLovin"}, {"ad_source", ad.network}, {"ad_unit_name", ad.unitId},
-            {"unit_short_name", std::string(GetUnitShortNameFromConfig(ad.unitId, ad.format))}, {"ad_format", ad.format}, {"value", ad.revenue}, {"currency", "USD"}});
+        Service<AnalyticsService>().Send(
+            "ad_impression",
+            {{"ad_platform", "AppLovin"},
+             {"ad_source", ad.network},
+             {"ad_unit_name", ad.unitId},
+             {"unit_short_name", std::string(GetUnitShortNameFromConfig(ad.unitId, ad.format))},
+             {"ad_format", ad.format},
+             {"value", ad.revenue},
+             {"currency", "USD"}});
     } catch (const std::exception& error) {
         Log::Error("[JEPAds] Error while sending ad_impression to Firebase: {}", error.what());
     }
@@ -56,5 +68,7 @@ std::string_view JEPAds::GetUnitShortNameFromConfig(std::string_view adUnitId, s
     const auto format = std::ranges::find(kFormats, ToLower(adFormat), &FormatTraits::word);
     if (!AdsSessionConfig::Current() || format == kFormats.end()) return "unknown";
     const auto& record = format->In(*AdsSessionConfig::Current());
-    return record && record->HasCountries() && record->Country->front().units ? record->Country->front().units->PriceClass(adUnitId) : "unknown";
+    return record && record->HasCountries() && record->Country->front().units
+               ? record->Country->front().units->PriceClass(adUnitId)
+               : "unknown";
 }

@@ -12,7 +12,8 @@
 void BuildInitScene() {
     Object::Create("Camera")->Add<Camera>()->background = Palette::kPanel.WithAlpha(1);
     Object::Create("Analytics")->Add<initfb>();
-    Object::Create("RemoteRecords")->Add<RemoteConfigScript>()->ConfigData.RemoteItems = {std::make_shared<CoffeeBreakData>()};
+    Object::Create("RemoteRecords")->Add<RemoteConfigScript>()->ConfigData.RemoteItems = {
+        std::make_shared<CoffeeBreakData>()};
 
     const Ref<Object> ads = Object::Create("Ads");
     ads->Add<JEPAds>();

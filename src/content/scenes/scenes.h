@@ -5,7 +5,8 @@
 class GameController;
 class Linker;
 
-// Shown for a moment at launch. It makes what lasts for the whole run: the ads, the remote records, the music.
+// Shown for a moment at launch. It makes what lasts for the whole run: the ads, the remote records, the
+// music.
 void BuildInitScene();
 void BuildMainMenuScene();
 void BuildDayScene();

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kFullscreenOrder = 40000, kBannerOrder = 900;
-constexpr int kRewardAfter = 5; // seconds
+constexpr int kRewardAfter = 5;        // seconds
 constexpr Vec2 kBannerSize{1.25f, 60}; // units to the service's width, and height
 
 struct Creative {
@@ -19,18 +19,30 @@ struct Creative {
     Color color;
 };
 
-constexpr Creative kCreatives[] = {{"AdTyres", "car", Palette::kBlue}, {"AdCoffee", "coffee", Palette::kTerracotta},
-                                   {"AdPaint", "format-paint", Palette::kPlum}, {"AdTools", "wrench", Palette::kTeal}};
+constexpr Creative kCreatives[] = {{"AdTyres", "car", Palette::kBlue},
+                                   {"AdCoffee", "coffee", Palette::kTerracotta},
+                                   {"AdPaint", "format-paint", Palette::kPlum},
+                                   {"AdTools", "wrench", Palette::kTeal}};
 
 // An icon beside a headline and a slogan, on the creative's colour. `unit` is the height of the headline.
 Pane AddPoster(const Pane& parent, int number, float unit) {
     const Creative& creative = kCreatives[number % std::size(kCreatives)];
     const Pane poster = parent.Group("Poster").Stretch().Tinted(creative.color);
     const Pane message = poster.Group("Message").Stretch({unit * 0.5f, 0}).Row(unit * 0.5f);
-    message.Group("Badge").Size(Vec2(unit * 2.3f)).Backed(Theme::Shape::Disc, kWhite).Icon("Icon", creative.icon, unit * 1.4f).Tinted(creative.color);
+    message.Group("Badge")
+        .Size(Vec2(unit * 2.3f))
+        .Backed(Theme::Shape::Disc, kWhite)
+        .Icon("Icon", creative.icon, unit * 1.4f)
+        .Tinted(creative.color);
     const Pane words = message.Group("Words").Grow().Column(0);
-    words.Label("Headline", creative.key).FontSize(unit).Bold().Height(unit * 1.3f).Align(TextAnchor::MiddleLeft);
-    words.Label("Slogan", std::string(creative.key) + "Slogan").FontSize(unit * 0.62f).Align(TextAnchor::MiddleLeft);
+    words.Label("Headline", creative.key)
+        .FontSize(unit)
+        .Bold()
+        .Height(unit * 1.3f)
+        .Align(TextAnchor::MiddleLeft);
+    words.Label("Slogan", std::string(creative.key) + "Slogan")
+        .FontSize(unit * 0.62f)
+        .Align(TextAnchor::MiddleLeft);
     return poster;
 }
 
@@ -78,14 +90,16 @@ class HouseAds final : public HouseAdScreen {
             root.KeepAcrossScenes();
             const Ref<FullscreenAd> ad = root.Add<FullscreenAd>();
             ad->closed = closed;
-            const Pane safe = ScreenCanvas(kind == AdKind::Rewarded ? "RewardedAd" : "InterstitialAd", kFullscreenOrder, root);
+            const Pane safe = ScreenCanvas(kind == AdKind::Rewarded ? "RewardedAd" : "InterstitialAd",
+                                           kFullscreenOrder, root);
             const Pane poster = AddPoster(safe->Parent(), creative, 84);
             poster->SetSiblingIndex(0);
             poster.Part("Message").Centered({1040, 400});
 
             safe.Label("AdMark", "AdMark").Pin(At::kBottomLeft);
             safe.RoundButton("CloseAdButton", "close").Pin(At::kTopRight).OnClick({ad, &FullscreenAd::Close});
-            if (kind == AdKind::Rewarded) ad->countdown = safe.PriceTag("AdCountdown").Pin(At::kTopLeft, {Theme::kMargin, 34});
+            if (kind == AdKind::Rewarded)
+                ad->countdown = safe.PriceTag("AdCountdown").Pin(At::kTopLeft, {Theme::kMargin, 34});
         });
         return closed;
     }
@@ -94,8 +108,10 @@ class HouseAds final : public HouseAdScreen {
         HideBanner();
         banner_ = BuildObject("BannerAd", {}, [&](Object& root) {
             root.KeepAcrossScenes();
-            const Pane place = ScreenCanvas("BannerCanvas", kBannerOrder, root).Group("Banner").Tinted(banner.background);
-            place.Pin(banner.position == BannerPosition::TopCenter ? At::kTop : At::kBottom, {}).Size(kBannerSize * Vec2(banner.width, 1));
+            const Pane place =
+                ScreenCanvas("BannerCanvas", kBannerOrder, root).Group("Banner").Tinted(banner.background);
+            place.Pin(banner.position == BannerPosition::TopCenter ? At::kTop : At::kBottom, {})
+                .Size(kBannerSize * Vec2(banner.width, 1));
             AddPoster(place, creative, 22);
         });
     }
@@ -121,7 +137,10 @@ Ref<Billboard> AddBillboard(Ref<Object> place, Vec2 size, bool moving) {
     const auto show = [face, moving](int creative) {
         if (const Ref<Object> old = face->Find("Poster")) old->DestroyNow();
         const Pane badge = AddPoster(face, creative, 54).Part("Badge");
-        if (moving) Tweens::Scale(badge, Vec3(1.2f), 0.7f).Eased(Ease::InOutSine).Looped(Tween::kForever, LoopKind::Yoyo);
+        if (moving)
+            Tweens::Scale(badge, Vec3(1.2f), 0.7f)
+                .Eased(Ease::InOutSine)
+                .Looped(Tween::kForever, LoopKind::Yoyo);
     };
     billboard->adChanged += show;
     show(static_cast<int>(std::hash<std::string>()(place->name) % std::size(kCreatives)));

@@ -23,9 +23,12 @@ public:
 
 private:
     void OnFrame() override {
-        if (Input::Pressed(Key::Escape) || Input::Pressed(Key::PadStart)) ui_->StatusSettings(!ui_->settingsPanel->interactable);
-        if (ui_->settingsPanel->interactable || !(Input::Pressed(Key::E) || Input::Pressed(Key::PadWest))) return;
-        for (const Ref<Button>& button : {ui_->setupBtn, ui_->takeBtn, ui_->actionBtn, ui_->enterExitBtn, ui_->detachBtn, ui_->wrenchBtn, ui_->dropBtn}) {
+        if (Input::Pressed(Key::Escape) || Input::Pressed(Key::PadStart))
+            ui_->StatusSettings(!ui_->settingsPanel->interactable);
+        if (ui_->settingsPanel->interactable || !(Input::Pressed(Key::E) || Input::Pressed(Key::PadWest)))
+            return;
+        for (const Ref<Button>& button : {ui_->setupBtn, ui_->takeBtn, ui_->actionBtn, ui_->enterExitBtn,
+                                          ui_->detachBtn, ui_->wrenchBtn, ui_->dropBtn}) {
             if (button->Running() && button->Interactable()) return button->clicked();
         }
     }
@@ -34,8 +37,13 @@ private:
 };
 
 void AddContextButtons(const Pane& play, Ui ui) {
-    const Pane row = play.Group("ContextButtons").Pin(At::kBottomRight, kContextInset).Row().Align(TextAnchor::MiddleRight);
-    const auto add = [&](std::string name, std::string_view icon, Style style) { return row.RoundButton(std::move(name), icon, style, kContextSize).Inactive(); };
+    const Pane row = play.Group("ContextButtons")
+                         .Pin(At::kBottomRight, kContextInset)
+                         .Row()
+                         .Align(TextAnchor::MiddleRight);
+    const auto add = [&](std::string name, std::string_view icon, Style style) {
+        return row.RoundButton(std::move(name), icon, style, kContextSize).Inactive();
+    };
     ui->dropBtn = add("DropButton", "arrow-down-bold", Style::Glass);
     ui->detachBtn = add("DetachButton", "arrow-expand-all", Style::Plain);
     ui->wrenchBtn = add("WrenchButton", "wrench", Style::Primary);
@@ -46,11 +54,22 @@ void AddContextButtons(const Pane& play, Ui ui) {
 }
 
 void AddSights(const Pane& play, Ui ui) {
-    play.Group("Crosshair").Centered({10, 10}).Backed(Theme::Shape::Disc, kBlack.WithAlpha(0.35f)).Untouchable()
-        .Group("Dot").Centered({6, 6}).Backed(Theme::Shape::Disc, kWhite).Untouchable();
+    play.Group("Crosshair")
+        .Centered({10, 10})
+        .Backed(Theme::Shape::Disc, kBlack.WithAlpha(0.35f))
+        .Untouchable()
+        .Group("Dot")
+        .Centered({6, 6})
+        .Backed(Theme::Shape::Disc, kWhite)
+        .Untouchable();
     ui->descriptionText = play.Label("Description").Centered({700, 40}).Shift({0, -56}).FontSize(28).Bold();
     ui->capacityText = play.Label("Capacity").Centered({300, 40}).Shift({0, -96}).Bold();
-    ui->errorText = play.Label("Error").Pin(At::kTop, {0, 150}).Size({900, 56}).FontSize(Theme::kTitleText).Bold().Tinted(Palette::kDangerRed.WithAlpha(0));
+    ui->errorText = play.Label("Error")
+                        .Pin(At::kTop, {0, 150})
+                        .Size({900, 56})
+                        .FontSize(Theme::kTitleText)
+                        .Bold()
+                        .Tinted(Palette::kDangerRed.WithAlpha(0));
 }
 
 void AddCarMenu(const Pane& carInput, Ui ui) {
@@ -58,7 +77,8 @@ void AddCarMenu(const Pane& carInput, Ui ui) {
     ui->carTeleportBtn = corner.RoundButton("TeleportButton", "map-marker-radius", Style::Ad);
     corner.RoundButton("CarMenuButton", "dots-horizontal").OnClick({ui, &UiManager::StatusCarMenu});
 
-    const Pane menu = Panel(carInput, "CarMenu").Pin(At::kTopRight, {Theme::kMargin, 266}).Width(320).Column().Fading();
+    const Pane menu =
+        Panel(carInput, "CarMenu").Pin(At::kTopRight, {Theme::kMargin, 266}).Width(320).Column().Fading();
     ui->carMenu = menu;
     ui->carStateText = menu.Button("DriftModeButton").WithIcon("car");
     ui->deleteCarBtn = menu.Button("DeleteCarButton", "DeleteCar", Style::Danger).Inactive();
@@ -68,7 +88,11 @@ void AddCorners(const Pane& play, Ui ui, Ref<GameController> game) {
     ui->moneyText = AddMoneyCounter(play, "Money");
     const Pane buttons = play.Group("CornerButtons").Pin(At::kTopRight, {Theme::kMargin, 92}).Row();
     ui->buttonHintsAdd = buttons.RoundButton("HintButton", "lightbulb").Inactive();
-    buttons.Button("MoneyAdButton", Style::Ad).Text(fmt::format("+{} $", game->adMoney)).WithIcon("play-circle").Height(72).OnClick({game, &GameController::ShowHintReward});
+    buttons.Button("MoneyAdButton", Style::Ad)
+        .Text(fmt::format("+{} $", game->adMoney))
+        .WithIcon("play-circle")
+        .Height(72)
+        .OnClick({game, &GameController::ShowHintReward});
     buttons.RoundButton("SettingsButton", "settings").OnClick([ui] { ui->StatusSettings(true); });
     ui->minimap = play.Group("Minimap").Pin(At::kTopLeft).Size({200, 200});
 }
@@ -77,12 +101,21 @@ void AddSettings(const Pane& hud, Ui ui, Ref<GameController> game, Ref<Sun> sun)
     const Pane settings = AddSettingsScreen(hud);
     settings.As<SettingsController>()->lightGame = sun;
     settings.Part("CloseButton").OnClick([ui] { ui->StatusSettings(false); });
-    settings.Part("Frame").RoundButton("MainMenuButton", "home", Style::Plain, Theme::kTapSize).Pin(At::kTopLeft, Vec2(Theme::kGap)).OnClick({game, &GameController::OpenMainMenu});
+    settings.Part("Frame")
+        .RoundButton("MainMenuButton", "home", Style::Plain, Theme::kTapSize)
+        .Pin(At::kTopLeft, Vec2(Theme::kGap))
+        .OnClick({game, &GameController::OpenMainMenu});
     ui->settingsPanel = settings;
 }
 
 Ref<CoffeBreakService> AddCoffeeBreak(const Pane& hud, Ui ui) {
-    const Pane label = Panel(hud, "CoffeeBreakWarning").Pin(At::kTop).Height(64).Row().Padding({Theme::kPadding, 0}).WithIcon("coffee").Inactive();
+    const Pane label = Panel(hud, "CoffeeBreakWarning")
+                           .Pin(At::kTop)
+                           .Height(64)
+                           .Row()
+                           .Padding({Theme::kPadding, 0})
+                           .WithIcon("coffee")
+                           .Inactive();
     const Ref<CoffeeBreakWarnView> view = label->Add<CoffeeBreakWarnView>();
     view->mesage = label;
     view->hideYOffset = 100;

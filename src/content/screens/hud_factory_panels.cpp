@@ -10,7 +10,9 @@ using Ui = Ref<UiManager>;
 Pane AddZonePanel(const Pane& hud, std::string name, std::string_view titleKey, float width, Action close) {
     const Pane panel = Panel(hud, std::move(name)).Centered({width, 0}).Column().Fading();
     panel.Title(titleKey).Height(Theme::kTapSize - Theme::kGap);
-    panel.RoundButton("CloseButton", "close", Style::Plain, Theme::kTapSize).Pin(At::kTopRight, Vec2(Theme::kGap)).OnClick(std::move(close));
+    panel.RoundButton("CloseButton", "close", Style::Plain, Theme::kTapSize)
+        .Pin(At::kTopRight, Vec2(Theme::kGap))
+        .OnClick(std::move(close));
     return panel;
 }
 
@@ -25,7 +27,8 @@ void AddSalePanel(const Pane& hud, Ui ui) {
     ui->carSalePanel = sale;
     ui->carIcon = sale.Picture("CarIcon").Height(160);
     const Pane offers = sale.Group("Offers").Row().Even();
-    const Pane plain = offers.Button("SaleButton", Style::Money).WithIcon("cash"), doubled = AddAdButton(offers, "SaleAdButton");
+    const Pane plain = offers.Button("SaleButton", Style::Money).WithIcon("cash"),
+               doubled = AddAdButton(offers, "SaleAdButton");
     ui->saleBtn = plain;
     ui->priceSaleText = plain;
     ui->saleBtnAd = doubled;
@@ -33,7 +36,8 @@ void AddSalePanel(const Pane& hud, Ui ui) {
 }
 
 void AddChargePanel(const Pane& hud, Ui ui) {
-    const Pane charge = AddZonePanel(hud, "BotChargePanel", "ChargeBot", 620, [ui] { ui->StatusBotCharge(false); });
+    const Pane charge =
+        AddZonePanel(hud, "BotChargePanel", "ChargeBot", 620, [ui] { ui->StatusBotCharge(false); });
     ui->botChargePanel = charge;
     charge.Icon("Battery", "battery-charging", 96).Tinted(Palette::kSafetyYellow);
     const Pane offers = charge.Group("Offers").Row().Even();
@@ -44,7 +48,8 @@ void AddChargePanel(const Pane& hud, Ui ui) {
 }
 
 // A row with a caption and a button. Gives its middle.
-Pane AddTrack(const Pane& panel, std::string_view key, std::string_view icon, Ref<Button>& button, Ref<Label>& price) {
+Pane AddTrack(const Pane& panel, std::string_view key, std::string_view icon, Ref<Button>& button,
+              Ref<Label>& price) {
     const Pane row = panel.Card(std::string(key)).Row().Padding({Theme::kGap, 8}).WithIcon(icon);
     row.Label("Name", key).Width(170).Align(TextAnchor::MiddleLeft);
     const Pane middle = row.Group("Middle").Grow().Row();
@@ -61,23 +66,38 @@ void AddCarOffer(const Pane& row, std::string name, Ref<Image>& picture, Ref<Lab
 }
 
 void AddUpgradePanel(const Pane& hud, Ui ui) {
-    const Pane panel = AddZonePanel(hud, "ConveyorUpgradePanel", "LineUpgrades", 820, [ui] { ui->StatusConveyorUpgrade(false); }).Column(8);
+    const Pane panel = AddZonePanel(hud, "ConveyorUpgradePanel", "LineUpgrades", 820, [ui] {
+                           ui->StatusConveyorUpgrade(false);
+                       }).Column(8);
     ui->conveyorUpgradePanel = panel;
     const Pane cars = AddTrack(panel, "UpgradeCar", "car", ui->carUpgradeBtn, ui->carUpgradeText);
     AddCarOffer(cars, "CurrentCar", ui->currentCar, ui->currentCarIncomeText);
     cars.Icon("Arrow", "chevron-right");
     AddCarOffer(cars, "NextCar", ui->nextCar, ui->nextCarIncomeText);
 
-    ui->botUpgradeSlider = AddTrack(panel, "UpgradeBots", "robot", ui->botUpgradeBtn, ui->botUpgradeText).ProgressBar("Level").Grow();
-    ui->parkingUpgradeSlider = AddTrack(panel, "UpgradeParking", "parking", ui->parkingUpgradeBtn, ui->parkingUpgradeText).ProgressBar("Level").Grow();
-    ui->storageUpgradeSlider = AddTrack(panel, "UpgradeStorage", "package-variant", ui->storageUpgradeBtn, ui->storageUpgradeText).ProgressBar("Level").Grow();
-    ui->incomeUpgradeSlider = AddTrack(panel, "UpgradeIncome", "trending-up", ui->incomeUpgradeBtn, ui->incomeUpgradeText).ProgressBar("Level").Grow();
+    ui->botUpgradeSlider =
+        AddTrack(panel, "UpgradeBots", "battery-charging", ui->botUpgradeBtn, ui->botUpgradeText)
+            .ProgressBar("Level")
+            .Grow();
+    ui->parkingUpgradeSlider =
+        AddTrack(panel, "UpgradeParking", "parking", ui->parkingUpgradeBtn, ui->parkingUpgradeText)
+            .ProgressBar("Level")
+            .Grow();
+    ui->storageUpgradeSlider =
+        AddTrack(panel, "UpgradeStorage", "package-variant", ui->storageUpgradeBtn, ui->storageUpgradeText)
+            .ProgressBar("Level")
+            .Grow();
+    ui->incomeUpgradeSlider =
+        AddTrack(panel, "UpgradeIncome", "trending-up", ui->incomeUpgradeBtn, ui->incomeUpgradeText)
+            .ProgressBar("Level")
+            .Grow();
 }
 
 void AddWeldingPanel(const Pane& hud, Ui ui) {
     const Pane welding = hud.Group("WeldingPanel").Stretch().Fading();
     ui->weldingPanel = welding;
-    ui->weldingBtn = welding.RoundButton("WeldButton", "flash", Style::Primary, 140).Pin(At::kBottomRight, {60, 60});
+    ui->weldingBtn =
+        welding.RoundButton("WeldButton", "flash", Style::Primary, 140).Pin(At::kBottomRight, {60, 60});
     ui->exitWeldingBtn = welding.RoundButton("ExitWeldingButton", "close").Pin(At::kBottomLeft, {60, 60});
 }
 

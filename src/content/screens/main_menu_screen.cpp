@@ -17,7 +17,9 @@ using Menu = Ref<MainMenuController>;
 // The question is put in the game's language, which the framework's tables know nothing of.
 void AddQuitQuestion(Object& object) {
     const Ref<ZEB::QuitMenu> question = object.Add<ZEB::QuitMenu>();
-    const auto translate = [question] { question->defaultMessage = Translations::Get(question->localizationKey); };
+    const auto translate = [question] {
+        question->defaultMessage = Translations::Get(question->localizationKey);
+    };
     Translations::LanguageChanged() += {question, translate};
     translate();
 }
@@ -26,10 +28,19 @@ void AddButtons(const Pane& screen, Menu menu) {
     const Pane column = Panel(screen, "Menu").Pin(At::kLeft, {48, 0}).Width(420).Column().Padding({32, 32});
     column.Label("Name").Text("GEAR<color=yellow>YARD</color>").FontSize(62).Bold();
     column.Label("Tagline", "Tagline").Quiet().Height(40).Align(TextAnchor::UpperCenter);
-    column.Button("ContinueButton", "Continue", Style::Primary).Height(80).WithIcon("play").OnClick({menu, &MainMenuController::ContinueGame});
-    column.Button("NewGameButton", "NewGame").WithIcon("refresh").OnClick({menu, &MainMenuController::StartNewGamePopup});
-    column.Button("SettingsButton", "Settings").WithIcon("settings").OnClick([menu] { menu->SettingStatus(true); });
-    column.Button("LinksButton", "Links").WithIcon("link-variant").OnClick([menu] { menu->LinkOpenPopupStatus(true); });
+    column.Button("ContinueButton", "Continue", Style::Primary)
+        .Height(80)
+        .WithIcon("play")
+        .OnClick({menu, &MainMenuController::ContinueGame});
+    column.Button("NewGameButton", "NewGame")
+        .WithIcon("refresh")
+        .OnClick({menu, &MainMenuController::StartNewGamePopup});
+    column.Button("SettingsButton", "Settings").WithIcon("settings").OnClick([menu] {
+        menu->SettingStatus(true);
+    });
+    column.Button("LinksButton", "Links").WithIcon("link-variant").OnClick([menu] {
+        menu->LinkOpenPopupStatus(true);
+    });
 }
 
 Pane AddNewGameQuestion(const Pane& screen, Menu menu) {
@@ -39,20 +50,28 @@ Pane AddNewGameQuestion(const Pane& screen, Menu menu) {
     dialog.Content().Label("Message", "NewGameWarning");
     const Pane buttons = dialog.Content().Group("Buttons").Row().Even();
     buttons.Button("KeepButton", "Cancel").OnClick(close);
-    buttons.Button("StartOverButton", "StartOver", Style::Danger).OnClick({menu, &MainMenuController::NewGameStart});
+    buttons.Button("StartOverButton", "StartOver", Style::Danger)
+        .OnClick({menu, &MainMenuController::NewGameStart});
     return dialog;
 }
 
 // A link that has no address is left out.
 Pane AddLinks(const Pane& screen, Menu menu) {
     menu->chatAddress = ZEB::ZEBSettings::settings().chat_url;
-    if (Device::IsMobile() && !ZEB::ConstSettings::GetApplicationAlias().empty()) menu->storeAddress = ZEB::ConstSettings::GetApplicationMarketURL();
+    if (Device::IsMobile() && !ZEB::ConstSettings::GetApplicationAlias().empty())
+        menu->storeAddress = ZEB::ConstSettings::GetApplicationMarketURL();
 
     const Pane dialog = screen.Dialog("LinksPopup", "Links").Fading(), list = dialog.Content();
     dialog.Part("CloseButton").OnClick([menu] { menu->LinkOpenPopupStatus(false); });
     list.Label("Message", "LinksMessage");
-    list.Button("ChatButton", "OpenChat").WithIcon("forum").OnClick({menu, &MainMenuController::OpenTelegram})->SetActive(!menu->chatAddress.empty());
-    list.Button("ReviewButton", "OpenReview", Style::Primary).WithIcon("star").OnClick({menu, &MainMenuController::OpenReviewLink})->SetActive(!menu->storeAddress.empty());
+    list.Button("ChatButton", "OpenChat")
+        .WithIcon("forum")
+        .OnClick({menu, &MainMenuController::OpenTelegram})
+        ->SetActive(!menu->chatAddress.empty());
+    list.Button("ReviewButton", "OpenReview", Style::Primary)
+        .WithIcon("star")
+        .OnClick({menu, &MainMenuController::OpenReviewLink})
+        ->SetActive(!menu->storeAddress.empty());
     list.Button("PolicyButton", "OpenPolicy")->Add<ZEB::OpenPolicyURL>();
     list.Button("TermsButton", "OpenTerms")->Add<ZEB::OpenPolicyURL>()->openTermsOfUse = true;
     return dialog;
@@ -67,7 +86,12 @@ void BuildMainMenuScreen(Ref<Sun> sun) {
 
     AddButtons(screen, menu);
     menu->moneyText = AddMoneyCounter(screen, "Money");
-    screen.Label("Version").Text(fmt::format("v{}", Device::AppVersion())).Size({120, Theme::kTapSize}).Pin(At::kBottomRight, {}).FontSize(Theme::kSmallText).Tinted(Palette::kIron);
+    screen.Label("Version")
+        .Text(fmt::format("v{}", Device::AppVersion()))
+        .Size({120, Theme::kTapSize})
+        .Pin(At::kBottomRight, {})
+        .FontSize(Theme::kSmallText)
+        .Tinted(Palette::kIron);
 
     const Pane settings = AddSettingsScreen(screen);
     settings.As<SettingsController>()->lightGame = sun;
@@ -75,5 +99,9 @@ void BuildMainMenuScreen(Ref<Sun> sun) {
     menu->settingsPanel = settings;
     menu->popupNewGame = AddNewGameQuestion(screen, menu);
     menu->popupLinkOpen = AddLinks(screen, menu);
-    menu->mainDimmed = Pane(screen->Parent()).Group("MenuDimmer").Stretch().Tinted(Palette::kPanel.WithAlpha(1)).Fading(true);
+    menu->mainDimmed = Pane(screen->Parent())
+                           .Group("MenuDimmer")
+                           .Stretch()
+                           .Tinted(Palette::kPanel.WithAlpha(1))
+                           .Fading(true);
 }

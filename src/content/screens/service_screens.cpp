@@ -28,8 +28,13 @@ void BuildFadeScreen(Object& root) {
     emblem.Icon("Icon", "car", 64);
 
     loading.Title("Loading");
-    loading.Group("Bar").Height(12).Backed(Theme::Shape::Pill, Palette::kCard)
-        .Group("Fill").Stretch().Backed(Theme::Shape::Pill, Palette::kSafetyYellow)->Add<SceneManagement::LoadingProgressRect>();
+    loading.Group("Bar")
+        .Height(12)
+        .Backed(Theme::Shape::Pill, Palette::kCard)
+        .Group("Fill")
+        .Stretch()
+        .Backed(Theme::Shape::Pill, Palette::kSafetyYellow)
+        ->Add<SceneManagement::LoadingProgressRect>();
     loading.Label("Percent").Height(30).Quiet()->Add<SceneManagement::LoadingPercent>();
     root.Add<ServiceFade>();
 }
@@ -38,18 +43,25 @@ Ref<Animator> AddPopAnimation(Object& root) {
     const auto scaling = [](std::string name, const std::vector<Curve::Key>& keys) {
         AnimationClip::Track track{"Frame", AnimationClip::Channel::Scale, {}};
         for (const auto& [time, scale] : keys) track.curve.keys.push_back({time, Vec3(scale)});
-        return std::make_shared<AnimationClip>(AnimationClip{.name = std::move(name), .length = track.curve.Length(), .tracks = {track}});
+        return std::make_shared<AnimationClip>(
+            AnimationClip{.name = std::move(name), .length = track.curve.Length(), .tracks = {track}});
     };
     const Ref<Animator> animator = root.Add<Animator>();
     animator->unscaled = true;
-    animator->clips = {scaling("Show", {{0, 0.7f}, {0.14f, 1.03f}, {0.22f, 1}}), scaling("Hide", {{0, 1}, {0.06f, 1.03f}, {0.25f, 0}})};
-    animator->transitions = {{.to = "Show", .trigger = "Show", .blend = 0}, {.to = "Hide", .trigger = "Hide", .blend = 0}};
+    animator->clips = {scaling("Show", {{0, 0.7f}, {0.14f, 1.03f}, {0.22f, 1}}),
+                       scaling("Hide", {{0, 1}, {0.06f, 1.03f}, {0.25f, 0}})};
+    animator->transitions = {{.to = "Show", .trigger = "Show", .blend = 0},
+                             {.to = "Hide", .trigger = "Hide", .blend = 0}};
     return animator;
 }
 
 void BuildWarningPanel(Object& root) {
     const Ref<WarningPanel> dialog = root.Add<WarningPanel>();
-    const Pane frame = Panel(Pane(root).Stretch().Tinted(Palette::kDimmer), "Frame").Centered({640, 0}).Column(22).Padding({36, 32});
+    const Pane frame = Panel(Pane(root).Stretch().Tinted(Palette::kDimmer), "Frame")
+                           .Tinted(Palette::kPanel.WithAlpha(1))
+                           .Centered({640, 0})
+                           .Column(22)
+                           .Padding({36, 32});
     frame->Add<PointerClickHandler>(); // so that a tap on the dialog is not one beside it
     dialog->panel = frame;
     dialog->animator = AddPopAnimation(root);
@@ -58,7 +70,8 @@ void BuildWarningPanel(Object& root) {
     dialog->image = frame.Picture("Picture").Height(170).Inactive();
     dialog->image->catchesPointer = true;
     dialog->warning_text = frame.Label("Message").FontSize(28).Inactive();
-    dialog->process_indicator = frame.Group("Progress").Size({72, 72}).Backed(Theme::Shape::Ring, Palette::kSafetyYellow).Inactive();
+    dialog->process_indicator =
+        frame.Group("Progress").Size({72, 72}).Backed(Theme::Shape::Ring, Palette::kSafetyYellow).Inactive();
     dialog->process_indicator->fill = Image::Fill::Radial;
 
     // The whole row is the toggle, so that it comes and goes with its caption.
@@ -75,7 +88,8 @@ void BuildWarningPanel(Object& root) {
 }
 
 void BuildServiceMessage(Object& root) {
-    const Pane toast = Pane(root).Pin(At::kBottom, {}).Width(820).Column().Padding({Theme::kMargin, 2 * Theme::kMargin});
+    const Pane toast =
+        Pane(root).Pin(At::kBottom, {}).Width(820).Column().Padding({Theme::kMargin, 2 * Theme::kMargin});
     const Ref<Label> text = Panel(toast, "Plate").Column().Padding({Theme::kPadding, 16}).Label("Message");
     toast.Untouchable();
     root.Add<ServiceMessage>()->message = text;
@@ -88,11 +102,16 @@ SpritePtr DrawNoInternet() {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const Vec2 fromDot = Vec2(x, y) - Vec2(128, 50), fromMiddle = Vec2(x, y) - 128.f;
-            const float radius = glm::length(fromDot), outsideFan = (std::abs(fromDot.x) - fromDot.y) * 0.707f;
+            const float radius = glm::length(fromDot),
+                        outsideFan = (std::abs(fromDot.x) - fromDot.y) * 0.707f;
             float signal = radius - 20; // All these are distances in pixels, negative inside.
-            for (const float arc : {62.f, 108.f, 154.f}) signal = std::min(signal, std::max(std::abs(radius - arc) - 12, outsideFan));
-            const float stroke = glm::distance(fromMiddle, Vec2(1, -1) * Clamp((fromMiddle.x - fromMiddle.y) / 2, -92, 92)) - 10;
-            picture.At(x, y) = ToPixel(stroke < 4 ? Palette::kDangerRed.WithAlpha(0.5f - stroke) : kWhite.WithAlpha(0.5f - std::max(signal, 9 - stroke)));
+            for (const float arc : {62.f, 108.f, 154.f})
+                signal = std::min(signal, std::max(std::abs(radius - arc) - 12, outsideFan));
+            const float stroke =
+                glm::distance(fromMiddle, Vec2(1, -1) * Clamp((fromMiddle.x - fromMiddle.y) / 2, -92, 92)) -
+                10;
+            picture.At(x, y) = ToPixel(stroke < 4 ? Palette::kDangerRed.WithAlpha(0.5f - stroke)
+                                                  : kWhite.WithAlpha(0.5f - std::max(signal, 9 - stroke)));
         }
     }
     return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(picture)));

@@ -44,10 +44,13 @@ void GameController::AddMoney(int count, std::string_view) {
     ChangeMoney(std::int64_t(count) * (incomeMultiplier ? 2 : 1));
 }
 
-void GameController::RemoveMoney(int count, std::string_view, std::string_view) { ChangeMoney(-std::int64_t(count)); }
+void GameController::RemoveMoney(int count, std::string_view, std::string_view) {
+    ChangeMoney(-std::int64_t(count));
+}
 
 void GameController::ChangeMoney(std::int64_t change) {
-    money = static_cast<int>(std::clamp<std::int64_t>(money + change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    money = static_cast<int>(std::clamp<std::int64_t>(money + change, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
     SaveFile::Save(kMoneyKey, money);
     UpdateMoney();
 }
@@ -71,7 +74,8 @@ void GameController::AddMoneyFly(int count, bool taxi) {
 void GameController::UpdateMoney() {
     const Ref<UiManager> ui = linker_->uiManager;
     if (!ui) return;
-    for (const Ref<Label>& text : {ui->moneyText, ui->tuningMoneyText, ui->dealershipMoneyText, ui->garageMoneyText, ui->shopPartsMoneyText}) {
+    for (const Ref<Label>& text : {ui->moneyText, ui->tuningMoneyText, ui->dealershipMoneyText,
+                                   ui->garageMoneyText, ui->shopPartsMoneyText}) {
         if (text) text->SetText(std::to_string(money));
     }
     UpdateMoneyEvent()();
@@ -99,7 +103,9 @@ void GameController::ShowHintReward() {
 }
 
 void GameController::CollectCountInstall() {
-    if (++countInstall_ % kInstallsPerInterstitial != 0 || noAds || CoffeBreakService::IsDetailInstallInterLocked()) return;
+    if (++countInstall_ % kInstallsPerInterstitial != 0 || noAds ||
+        CoffeBreakService::IsDetailInstallInterLocked())
+        return;
     if (linker_->adsManager) linker_->adsManager->ShowInterstitial();
 }
 

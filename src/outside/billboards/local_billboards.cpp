@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kLookEvery = 0.25f; // seconds
+constexpr float kLookEvery = 0.25f;  // seconds
 constexpr float kBoardClearance = 1; // m in front of a board, where its own frame may be
 
 } // namespace
@@ -36,7 +36,8 @@ Routine LocalBillboards::Watch(Settings settings) {
             showing.inView = InView(billboard, settings) ? showing.inView + kLookEvery : 0;
             showing.counted = showing.inView >= settings.secondsInView;
             if (!showing.counted) continue;
-            const BillboardImpression seen{billboard.placementId, "USD", chance_.Between(settings.revenue.x, settings.revenue.y)};
+            const BillboardImpression seen{billboard.placementId, "USD",
+                                           chance_.Between(settings.revenue.x, settings.revenue.y)};
             Guarded("a handler of an impression", [&] { impression(seen); });
         }
         co_await Seconds(kLookEvery);
@@ -48,11 +49,14 @@ bool LocalBillboards::InView(const Billboard& billboard, const Settings& setting
     if (!camera) return false;
     const Object& board = *billboard.object;
     const Vec3 way = board.Position() - camera->object->Position();
-    const Vec3 low = camera->WorldToScreen(board.PointToWorld({-billboard.size / 2.f, 0})), high = camera->WorldToScreen(board.PointToWorld({billboard.size / 2.f, 0}));
+    const Vec3 low = camera->WorldToScreen(board.PointToWorld({-billboard.size / 2.f, 0})),
+               high = camera->WorldToScreen(board.PointToWorld({billboard.size / 2.f, 0}));
     if (glm::dot(way, board.Forward()) <= 0 || low.z <= 0 || high.z <= 0) return false;
 
     const Vec2 screen = camera->ViewSize();
     const Rect shown = Rect{low, high}.Intersection({{0, 0}, screen});
-    if (shown.Empty() || shown.Size().x * shown.Size().y < settings.minimumScreenShare * screen.x * screen.y) return false;
-    return !Physics::Raycast({camera->object->Position(), Normalized(way)}, glm::length(way) - kBoardClearance);
+    if (shown.Empty() || shown.Size().x * shown.Size().y < settings.minimumScreenShare * screen.x * screen.y)
+        return false;
+    return !Physics::Raycast({camera->object->Position(), Normalized(way)},
+                             glm::length(way) - kBoardClearance);
 }

@@ -16,11 +16,17 @@ public:
     static constexpr std::string_view SELL_CAR_EVENT_NAME = "Sell_car";
 
     // A screen message.
-    static void SaveAnalytics(std::string message) { Router::Log(ZEB::AnalyticsEvents::LogScreen, Router::default_field_name, std::move(message)); }
-    static void SaveAnalytics(std::string_view eventName, const Router::Fields& data) { Router::Log(eventName, data); }
+    static void SaveAnalytics(std::string message) {
+        Router::Log(ZEB::AnalyticsEvents::LogScreen, Router::default_field_name, std::move(message));
+    }
+    static void SaveAnalytics(std::string_view eventName, const Router::Fields& data) {
+        Router::Log(eventName, data);
+    }
     static void SendLogMessage(std::string_view eventName) { Router::Log(eventName); }
 
-    static void TakeConveerDetailLog(std::string itemName) { Router::Log(CONVEER_TAKE_EVENT_NAME, "item", std::move(itemName)); }
+    static void TakeConveerDetailLog(std::string itemName) {
+        Router::Log(CONVEER_TAKE_EVENT_NAME, "item", std::move(itemName));
+    }
     static void ActionWithConveerDetailLog(std::string itemName, bool result) {
         SaveAnalytics(CONVEER_SET_EVENT_NAME, {{"item", std::move(itemName)}, {"action", result}});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/storage/save_file.h"
 #include "engine/scene/object.h"
+#include "engine/storage/save_file.h"
 #include "outside/analytics/analytics_service.h"
 #include "outside/service.h"
 

@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr Color kChosen{0.5058824f, 0.5607843f, 0.6784314f, 1}, kNotChosen{0.3248932f, 0.3675256f, 0.4622642f, 0.5f};
+constexpr Color kChosen{0.5058824f, 0.5607843f, 0.6784314f, 1},
+    kNotChosen{0.3248932f, 0.3675256f, 0.4622642f, 0.5f};
 
 } // namespace
 

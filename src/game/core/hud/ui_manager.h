@@ -16,7 +16,8 @@ public:
     Ref<Label> descriptionText, errorText, capacityText, carStateText;
     Ref<Label> moneyText, tuningMoneyText, dealershipMoneyText, shopPartsMoneyText, garageMoneyText;
 
-    Ref<CanvasGroup> settingsPanel, settingsControlPanel, questPanel, shopPanel, conveyorUpgradePanel, carSalePanel;
+    Ref<CanvasGroup> settingsPanel, settingsControlPanel, questPanel, shopPanel, conveyorUpgradePanel,
+        carSalePanel;
     Ref<CanvasGroup> botChargePanel, tuningPanel, weldingPanel, carMenu, mainDimmed;
     Ref<Object> playerInput, carInput, crouchBtn, touchpad, playPanel, minimap, sprayPanel, colorPickerPanel;
 
@@ -34,8 +35,10 @@ public:
 
     // The tuning screen. Its sliding parts go between the positions of hidden markers.
     Ref<Object> performancePanel, appearancePanel, exitTuningBtn, appearanceExitBtn;
-    Ref<UiRect> selectMode, backgroundPerformance, backgroundPerformanceDown, backgroundAppearanceDown, backgroundPaintDown, backTuningMoney;
-    Ref<UiRect> exampleDownPanel, exampleDownClosePanel, exampleRightPanelPerformance, exampleRightPanelPerformanceClose, moneyBackDefault, moneyBackMoved;
+    Ref<UiRect> selectMode, backgroundPerformance, backgroundPerformanceDown, backgroundAppearanceDown,
+        backgroundPaintDown, backTuningMoney;
+    Ref<UiRect> exampleDownPanel, exampleDownClosePanel, exampleRightPanelPerformance,
+        exampleRightPanelPerformanceClose, moneyBackDefault, moneyBackMoved;
 
     void ActionBtnStatus(bool status) { actionBtn->object->SetActive(status); }
     void EnterExitBtnStatus(bool status) { enterExitBtn->object->SetActive(status); }

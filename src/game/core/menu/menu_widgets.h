@@ -32,7 +32,9 @@ private:
 // Shows a share as a percentage in the label on its object.
 class SliderValuePass final : public Component {
 public:
-    void UpdateProgress(float content) { object->Get<Label>()->SetText(fmt::format("{}%", RoundToInt(content * 100))); }
+    void UpdateProgress(float content) {
+        object->Get<Label>()->SetText(fmt::format("{}%", RoundToInt(content * 100)));
+    }
 };
 
 // Spins its object about its forward.
@@ -43,7 +45,8 @@ public:
 
 private:
     void OnFrame() override {
-        if (canRotate) object->SetLocalRotation(object->LocalRotation() * AngleAxis(speed * Time::Delta(), kForward));
+        if (canRotate)
+            object->SetLocalRotation(object->LocalRotation() * AngleAxis(speed * Time::Delta(), kForward));
     }
 };
 

@@ -12,13 +12,16 @@ namespace {
 
 using Toggles = SettingsController::Toggles;
 
-constexpr std::string_view kGraphicKey = "Graphic", kLanguageKey = "Language", kResolutionKey = "ResolutionIndex", kFpsKey = "FpsStatus",
-                           kInputKey = "InputCar", kShadowKey = "ShadowStatus", kPostProcessingKey = "PostProcessingStatus",
-                           kCarEffectsKey = "CarEffectsStatus", kTrafficKey = "TrafficStatus", kMusicKey = "MusicVolume", kSensitivityKey = "CameraSens";
+constexpr std::string_view kGraphicKey = "Graphic", kLanguageKey = "Language",
+                           kResolutionKey = "ResolutionIndex", kFpsKey = "FpsStatus", kInputKey = "InputCar",
+                           kShadowKey = "ShadowStatus", kPostProcessingKey = "PostProcessingStatus",
+                           kCarEffectsKey = "CarEffectsStatus", kTrafficKey = "TrafficStatus",
+                           kMusicKey = "MusicVolume", kSensitivityKey = "CameraSens";
 
 constexpr float kResolutions[] = {0.5f, 0.75f, 1};
 // The game's texts and the framework's dialogs each have a language of their own to set.
-constexpr std::pair<std::string_view, ZEB::Language> kLanguages[] = {{Translations::kEnglish, ZEB::Language::English}, {Translations::kRussian, ZEB::Language::Russian}};
+constexpr std::pair<std::string_view, ZEB::Language> kLanguages[] = {
+    {Translations::kEnglish, ZEB::Language::English}, {Translations::kRussian, ZEB::Language::Russian}};
 constexpr Color kIdleTab{0.6f, 0.6f, 0.6f, 0.5f};
 
 bool Holds(const auto& choices, int index) { return index >= 0 && index < std::ssize(choices); }
@@ -95,7 +98,8 @@ void SettingsController::ChangeGraphic(int index) {
 void SettingsController::ChangeLanguage(int index) {
     if (Holds(kLanguages, index)) {
         Translations::SetLanguage(kLanguages[index].first);
-        if (Languages::GetLanguage() != kLanguages[index].second) Languages::SetLanguage(kLanguages[index].second);
+        if (Languages::GetLanguage() != kLanguages[index].second)
+            Languages::SetLanguage(kLanguages[index].second);
     }
     Choose(toggleLanguage, index, kLanguageKey);
 }
@@ -111,14 +115,15 @@ void SettingsController::ChangeFPS(bool unlockFps) {
     SaveFile::Save(kFpsKey, unlockFps);
 }
 
-void SettingsController::SetMobileController(int index) {
-    Choose(toggleInput, index, kInputKey);
+void SettingsController::SetMobileController(int index) { Choose(toggleInput, index, kInputKey); }
+
+void SettingsController::ChangeShadow(bool start) {
+    lightGame->shadows = Switch(shadowOn_, start, *toggleShadow, kShadowKey);
 }
 
-void SettingsController::ChangeShadow(bool start) { lightGame->shadows = Switch(shadowOn_, start, *toggleShadow, kShadowKey); }
-
 void SettingsController::ChangePostProcessing(bool start) {
-    GraphicsSettings::Get().edgeFilter = Switch(postProcessingOn_, start, *togglePostProcessing, kPostProcessingKey);
+    GraphicsSettings::Get().edgeFilter =
+        Switch(postProcessingOn_, start, *togglePostProcessing, kPostProcessingKey);
 }
 
 void SettingsController::CarEffectsStatus(bool start) {
@@ -133,7 +138,8 @@ void SettingsController::ChangeTraffic(bool start) {
 // The slider's left end is silence.
 void SettingsController::ChangeMusicVolume() {
     musicSlider_ = musicSlider->Value();
-    AudioMixer::Get().SetParameter(kMusicKey, musicSlider_ > musicSlider->minimum ? musicSlider_ : AudioMixer::kSilence);
+    AudioMixer::Get().SetParameter(kMusicKey,
+                                   musicSlider_ > musicSlider->minimum ? musicSlider_ : AudioMixer::kSilence);
     SaveFile::Save(kMusicKey, musicSlider_);
 }
 

@@ -4,7 +4,8 @@
 #include "engine/ui/control.h"
 #include "game/core/hud/toggle_simple.h"
 
-// The settings screen. Each setting is saved as it changes, and applied whenever a scene with this screen starts.
+// The settings screen. Each setting is saved as it changes, and applied whenever a scene with this screen
+// starts.
 class SettingsController final : public Component {
 public:
     using Toggles = std::vector<Ref<ToggleSimple>>;

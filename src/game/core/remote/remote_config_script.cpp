@@ -33,10 +33,13 @@ void RemoteConfigScript::UseDefaultConfigs() {
     CheckParams();
 }
 
-void RemoteConfigScript::CheckParams() { CoffeBreak = ConfigData.GetConfig<CoffeBreakStructure>(ConfigItemType::CoffeeBreak); }
+void RemoteConfigScript::CheckParams() {
+    CoffeBreak = ConfigData.GetConfig<CoffeBreakStructure>(ConfigItemType::CoffeeBreak);
+}
 
 Routine RemoteConfigScript::CheckRemoteConfigValues() {
-    if (const std::string status = co_await Service<AnalyticsService>().CheckDependencies(); status != AnalyticsService::kAvailable) {
+    if (const std::string status = co_await Service<AnalyticsService>().CheckDependencies();
+        status != AnalyticsService::kAvailable) {
         Log::Error("{} Dependencies are unavailable: {}", kTag, status);
         co_return OnComplete()(false);
     }
@@ -46,9 +49,11 @@ Routine RemoteConfigScript::CheckRemoteConfigValues() {
     std::optional<bool> activated;
     try {
         activated = co_await Service<RemoteSettings>().FetchAndActivate();
-        Log::Info("{} ActivateAsync completed. New values activated: {}", kTag, *activated ? "True" : "False");
+        Log::Info("{} ActivateAsync completed. New values activated: {}", kTag,
+                  *activated ? "True" : "False");
     } catch (const std::exception& error) {
-        Log::Error("{} FetchAsync faulted: {} — {}. Using cached values or asset defaults.", kTag, TypeName(typeid(error)), error.what());
+        Log::Error("{} FetchAsync faulted: {} — {}. Using cached values or asset defaults.", kTag,
+                   TypeName(typeid(error)), error.what());
     }
     ApplyConfigFromFirebaseOrDefault(activated ? "fetch-success" : "fetch-faulted");
     if (activated) Log::Info("{} Complete!", kTag);
@@ -69,8 +74,12 @@ void RemoteConfigScript::ApplyConfigFromFirebaseOrDefault(std::string_view conte
     for (const auto& item : ConfigData.RemoteItems) {
         if (!item) continue;
         item->Value = Service<RemoteSettings>().Value(item->ParamName());
-        if (item->Value.empty()) Log::Info("{} [{}] {} — no remote value, using asset default.", kValueTag, context, item->ParamName());
-        else Log::Info("{} [{}] {} = {} (source=RemoteValue)", kValueTag, context, item->ParamName(), item->Value);
+        if (item->Value.empty())
+            Log::Info("{} [{}] {} — no remote value, using asset default.", kValueTag, context,
+                      item->ParamName());
+        else
+            Log::Info("{} [{}] {} = {} (source=RemoteValue)", kValueTag, context, item->ParamName(),
+                      item->Value);
         item->ParseDataFromJsonOrUseDefault();
     }
     CheckParams();

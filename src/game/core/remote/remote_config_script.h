@@ -3,8 +3,8 @@
 #include "engine/scene/object.h"
 #include "game/core/remote/remote_item.h"
 
-// Keeps the game's remote records as new as can be had: the defaults at once, then what an earlier run fetched,
-// then what this one does. Each pass makes new records, so read them through Instance() every time.
+// Keeps the game's remote records as new as can be had: the defaults at once, then what an earlier run
+// fetched, then what this one does. Each pass makes new records, so read them through Instance() every time.
 class RemoteConfigScript final : public Component {
 public:
     static Ref<RemoteConfigScript> Instance();
