@@ -115,7 +115,7 @@ void Coachwork::Pane(const Shaper& pen, const SkinPanel::Surface& pane, Vec2 fra
     for (const SkinPanel& strip :
          {SkinPanel(pane, Samples{0, frame.x}, up), SkinPanel(pane, Samples{1 - frame.x, 1}, up),
           SkinPanel(pane, across, Samples{0, frame.y}), SkinPanel(pane, across, Samples{1 - frame.y, 1})})
-        strip.Lifted(0.003f).Outside(pen, kSoot).Lining(pen, kPlastic, 0.008f);
+        strip.Lining(pen, kPlastic, 0.0005f).Lifted(0.003f).Outside(pen, kSoot);
 }
 
 void Coachwork::SideWindow(const Shaper& pen, Post from, Post to) const {

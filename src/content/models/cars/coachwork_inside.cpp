@@ -56,7 +56,9 @@ void Coachwork::Dashboard(const Shaper& pen) const {
     const Vec3 wheel = SteeringWheel().position;
     const float face = wheel.z + 0.17f,
                 firewall = std::min(cowl + 0.08f, shape.frontAxle - shape.ArchRadius());
-    Slab(pen, {-half, shape.Floor(), firewall - 0.03f}, {half, top - 0.06f, firewall}, kCloth);
+    Slab(pen, {-half, shape.Floor(), firewall - 0.03f}, {half, top - 0.28f, firewall}, kCloth);
+Slab(pen, {-half, top - 0.3f, firewall - 0.03f}, {half, top - 0.28f, cowl + 0.08f}, kCloth);
+Slab(pen, {-half, top - 0.3f, cowl + 0.05f}, {half, top - 0.06f, cowl + 0.08f}, kCloth);
     pen.At({}, -90).Extrude({{cowl, top - 0.005f},
                              {face + 0.07f, top + 0.015f},
                              {face, top - 0.04f},
@@ -112,7 +114,7 @@ void Coachwork::RearQuarters(const Shaper& pen) const {
     const float bulkhead = shape.tail == CarShape::Tail::Bed ? shape.back.foot + 0.03f
                            : shape.rearBench                 ? hips.z - 0.34f
                                                              : shape.doorPost.foot - 0.12f;
-    if (shape.rearBench) Upholstery(pen.At(hips), 2 * spine + 0.1f, waist - hips.y + 0.1f, shape.seats);
+    if (shape.rearBench) Upholstery(pen.At(hips), 2 * spine - 0.01f, waist - hips.y + 0.1f, shape.seats);
     Slab(pen, {-spine, shape.Floor(), bulkhead - 0.03f}, {spine, waist - 0.02f, bulkhead}, kCloth);
     Slab(pen, {-spine, shape.Floor() - 0.02f, end + 0.08f}, {spine, shape.bumper - 0.01f, bulkhead}, kSlate);
     Slab(pen, {-half + 0.06f, shape.bumper - 0.05f, end + 0.1f},
