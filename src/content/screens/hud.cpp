@@ -3,6 +3,7 @@
 #include "ads/placement/coffe_break_service.h"
 #include "content/screens/money_counter.h"
 #include "content/screens/settings_screen.h"
+#include "content/vehicles/driving_controls.h"
 #include "engine/input/input.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/money_fly.h"
@@ -146,9 +147,11 @@ Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun) {
     ui->playerInput = play.Group("PlayerInput").Stretch();
     ui->carInput = play.Group("CarInput").Stretch().Inactive();
     game->coffeeBreakService = AddCoffeeBreak(hud, ui);
+    AddDrivingControls(game->coffeeBreakService->drivingButtons);
     AddSights(play, ui);
     AddContextButtons(play, ui);
     AddCarMenu(ui->carInput, ui);
+    play.Part("DriftModeButton").OnClick({game, &GameController::ChangeState});
     AddCorners(play, ui, game);
     ui->sprayPanel = play.Group("SprayPanel").Stretch().Inactive();
     ui->colorPickerPanel = play.Group("ColorPickerPanel").Stretch().Inactive();

@@ -38,7 +38,7 @@ void AddPedals(const Pane& area) {
     AddTread(brake, 2, 90);
     const Pane handbrake =
         AddPedal(area, "HandbrakeButton", DrivingControl::kHandbrake, Vec2(92), Shape::Disc)
-            .Pin(At::kBottomRight, kInset + Vec2(162, 142));
+            .Pin(At::kBottomRight, kInset + Vec2(300, 0));
     handbrake.Icon("Icon", "parking", 48).Centered();
 }
 

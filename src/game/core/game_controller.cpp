@@ -3,6 +3,7 @@
 #include "ads/placement/ads_custom_manager.h"
 #include "ads/placement/coffe_break_service.h"
 #include "engine/device/display.h"
+#include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/save_file.h"
 #include "framework/core/scenes/scene_loader.h"
@@ -11,7 +12,9 @@
 #include "game/core/hud/money_fly.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
+#include "kits/translation/translated_label.h"
 #include "kits/translation/translations.h"
+#include "kits/vehicle/vehicle_settings.h"
 
 namespace {
 
@@ -32,11 +35,23 @@ void GameController::OnInit() {
 void GameController::OnStart() {
     Display::Get().cursorVisible = true;
     Display::Get().cursorLocked = false;
-    if (linker_->uiManager) linker_->uiManager->carStateText->SetText(Translations::Get("CarStateOff"));
+    SetDriftMode(false); // The preset outlives the scene.
     if (!coffeeBreakService) return;
     const bool isFirstLaunch = !Prefs::Has(FIRST_LAUNCH_KEY);
     Prefs::SetInt(FIRST_LAUNCH_KEY, 1);
     coffeeBreakService->Init(firstCar, isFirstLaunch);
+}
+
+void GameController::OnAfterFrame() {
+    if (Input::Pressed(Key::O)) ChangeState();
+}
+
+void GameController::ChangeState() { SetDriftMode(VehicleSettings::Get().preset != HandlingPreset::Drift); }
+
+void GameController::SetDriftMode(bool on) {
+    VehicleSettings::Get().preset = on ? HandlingPreset::Drift : HandlingPreset::Normal;
+    if (linker_->uiManager)
+        TranslatedLabel::Bind(*linker_->uiManager->carStateText, on ? "CarStateOn" : "CarStateOff");
 }
 
 void GameController::AddMoney(int count, std::string_view) {

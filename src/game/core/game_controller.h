@@ -32,6 +32,9 @@ public:
     void AddMoneyFly(int count, bool taxi);
     void UpdateMoney();
 
+    // Between normal driving and drift mode.
+    void ChangeState();
+
     void ShowBanner();
     void HideBanner();
     // `completed` runs once the reward is earned; at once for a player who is spared ads.
@@ -49,6 +52,8 @@ private:
 
     void OnInit() override;
     void OnStart() override;
+    void OnAfterFrame() override;
+    void SetDriftMode(bool on);
     void ChangeMoney(std::int64_t change);
     void PunchMoneyText();
 

@@ -57,8 +57,8 @@ void Coachwork::Dashboard(const Shaper& pen) const {
     const float face = wheel.z + 0.17f,
                 firewall = std::min(cowl + 0.08f, shape.frontAxle - shape.ArchRadius());
     Slab(pen, {-half, shape.Floor(), firewall - 0.03f}, {half, top - 0.28f, firewall}, kCloth);
-Slab(pen, {-half, top - 0.3f, firewall - 0.03f}, {half, top - 0.28f, cowl + 0.08f}, kCloth);
-Slab(pen, {-half, top - 0.3f, cowl + 0.05f}, {half, top - 0.06f, cowl + 0.08f}, kCloth);
+    Slab(pen, {-half, top - 0.3f, firewall - 0.03f}, {half, top - 0.28f, cowl + 0.08f}, kCloth);
+    Slab(pen, {-half, top - 0.3f, cowl + 0.05f}, {half, top - 0.06f, cowl + 0.08f}, kCloth);
     pen.At({}, -90).Extrude({{cowl, top - 0.005f},
                              {face + 0.07f, top + 0.015f},
                              {face, top - 0.04f},

@@ -55,8 +55,9 @@ void Coachwork::Face(const Shaper& pen) const {
     cluster(outer + 0.125f, inner - 0.015f, 0.014f, 0.012f)
         .Outside(Lit(pen), Lerp(kSlate, kPaneSheen, 0.55f));
     const float beams = (upper + lampLower) / 2, radius = (lampLower - upper) * 0.34f;
-for (const float along : {corner - 0.065f, corner + 0.065f})
-Lit(OnWall(pen, along, surface.Waist(along) - beams, 0.018f)).Disc({}, radius, kWhite, kLampLight, 10);
+    for (const float along : {corner - 0.065f, corner + 0.065f})
+        Lit(OnWall(pen, along, surface.Waist(along) - beams, 0.018f))
+            .Disc({}, radius, kWhite, kLampLight, 10);
 }
 
 void Coachwork::TailLamp(const Shaper& pen) const {
@@ -216,7 +217,8 @@ void Coachwork::LidExtras(const Shaper& pen) const {
         .Extrude({{-chord, -0.01f}, {-chord * 0.6f, 0.015f}, {chord, 0.04f}, {chord * 0.2f, -0.015f}}, span,
                  wing ? kPlastic : kWhite);
     for (const Shaper& side : pen.BothSides()) {
-        side.Beam(foot - kUp * 0.02f, {foot.x, blade.y - 0.02f, blade.z}, {0.02f, wing ? 0.1f : 0.05f}, kSoot);
+        side.Beam(foot - kUp * 0.02f, {foot.x, blade.y - 0.02f, blade.z}, {0.02f, wing ? 0.1f : 0.05f},
+                  kSoot);
         if (wing) Painted(side).Box(blade + Vec3(span / 2, 0.01f, 0), {0.015f, 0.12f, 0.34f}, kWhite);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/storage/save_file.h"
 #include "framework/services/localization/languages.h"
 #include "kits/translation/translations.h"
+#include "kits/vehicle/vehicle_settings.h"
 
 namespace {
 
@@ -115,7 +116,10 @@ void SettingsController::ChangeFPS(bool unlockFps) {
     SaveFile::Save(kFpsKey, unlockFps);
 }
 
-void SettingsController::SetMobileController(int index) { Choose(toggleInput, index, kInputKey); }
+void SettingsController::SetMobileController(int index) {
+    if (index == 0 || index == 1) VehicleSettings::Get().touchSteering = static_cast<TouchSteering>(index);
+    Choose(toggleInput, index, kInputKey);
+}
 
 void SettingsController::ChangeShadow(bool start) {
     lightGame->shadows = Switch(shadowOn_, start, *toggleShadow, kShadowKey);
@@ -127,7 +131,9 @@ void SettingsController::ChangePostProcessing(bool start) {
 }
 
 void SettingsController::CarEffectsStatus(bool start) {
-    Switch(carEffectsOn_, start, *toggleCarEffects, kCarEffectsKey);
+    VehicleSettings& vehicles = VehicleSettings::Get();
+    vehicles.skidMarksOff = vehicles.particlesOff =
+        !Switch(carEffectsOn_, start, *toggleCarEffects, kCarEffectsKey);
 }
 
 void SettingsController::ChangeTraffic(bool start) {
