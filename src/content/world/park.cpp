@@ -60,6 +60,7 @@ void BuildPark(const Site& town) {
     site.Pave(Surface::Paving, {Vec2(-kPlaza), Vec2(kPlaza)}, kCream);
     Fountain(site);
     Bandstand(site.At({-20, 0, 20}));
+    BuildTroddenLawn(site.At({-20, 0, 20}));
     for (const float bearing : Spread(0, 270, 4)) Quarter(site.At({}, bearing), chance);
     Signpost(site.At({kLotEdge - 2.5f, 0, 0}, 90), kPine, {"tree", "SignPark"});
 }

@@ -23,4 +23,5 @@ void BuildTuningBay(const Site& town);
 
 void BuildDriftLot(const Site& town); // east
 void BuildPark(const Site& town);     // west
+void BuildTroddenLawn(const Site& site);
 void BuildQuay(const Site& town);     // beyond the ring road, to the south

@@ -76,6 +76,7 @@ void TeleportPad(const Site& site, int number) {
 void DivingTower(const Site& site) {
     site.Shell().Box({0, kLiftTravel - 0.1f, 1.5f}, {3, 0.2f, 7}, kWood, 0.04f);
     site.Solid({0, kLiftTravel - 0.2f, 1.5f}, {3, 0.2f, 7});
+    site.Anchor("DivingDeck", kUp * kLiftTravel);
     for (const float x : {-1.4f, 1.4f}) {
         for (const float z : {-1.8f, 1.8f}) site.SolidBlock({x, 0, z}, {0.22f, kLiftTravel - 0.2f, 0.22f}, kNavy);
         Railing(site.At({x, kLiftTravel, 0}, 90), 3.8f, kChalk);

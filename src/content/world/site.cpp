@@ -51,7 +51,8 @@ void Site::Solid(Vec3 foot, Vec3 size) const {
         holder = holder->AddChild("Solid");
         holder->SetPose(pose_);
     }
-    holder->Add<BoxCollider>(size, holder->PointToLocal(ToTown(foot + kUp * (size.y / 2))));
+    const auto box = holder->Add<BoxCollider>(size, holder->PointToLocal(ToTown(foot + kUp * (size.y / 2))));
+    box->blocksNavigation = !Batch().moves;
 }
 
 void Site::SolidBlock(Vec3 foot, Vec3 size, Color color, float chamfer) const {

@@ -27,7 +27,7 @@
 //             pavement; TeleportSlotN (8); BillboardN (6, the middle of a kBillboardSize face that is read
 //             along its forward); the lanes are in road_plan.h
 // Quay        WaterVolume; LadderVolume (climbed along its forward); LiftPlatform* (rises kLiftTravel);
-//             LiftSwitch*; JumpPad; QuayTeleportN (2), each with Exit under it
+//             LiftSwitch*; DivingDeck; JumpPad; QuayTeleportN (2), each with Exit under it
 Ref<Object> BuildTown();
 
 inline constexpr float kShutterHeight = 3.4f;
