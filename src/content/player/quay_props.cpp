@@ -22,7 +22,9 @@ namespace {
 constexpr float kLiftSpeed = 0.8f, kJumpPadSpeed = 13; // m/s
 constexpr float kLiftRoundTrip = 2 * kLiftTravel / kLiftSpeed;
 
-void AddZone(Object& object, Vec3 size = Vec3(1), Vec3 center = {}) { object.Add<BoxCollider>(size, center)->SetTrigger(true); }
+void AddZone(Object& object, Vec3 size = Vec3(1), Vec3 center = {}) {
+    object.Add<BoxCollider>(size, center)->SetTrigger(true);
+}
 
 void AddWater(Object& volume) {
     volume.SetLayer(Game::Layer::Water);
@@ -74,15 +76,16 @@ void AddLift(Object& platform, Object& button) {
     button.Add<InteractReceiver>();
     const auto control = button.Add<Switcher>();
     control->disableOnSwitch = true;
-    control->EventOn += {lift, [lift, motor, control] {
-        AudioManager::CreateSFX(Sounds::Clip(Sound::Switch), control->object->Position());
-        lift->SetEnabled(true);
-        motor->Play();
-        control->CallAfter(kLiftRoundTrip + control->eventDelay, [motor, control] {
-            motor->Stop();
-            control->active(true);
-        });
-    }};
+    control->EventOn +=
+        {lift, [lift, motor, control] {
+             AudioManager::CreateSFX(Sounds::Clip(Sound::Switch), control->object->Position());
+             lift->SetEnabled(true);
+             motor->Play();
+             control->CallAfter(kLiftRoundTrip + control->eventDelay, [motor, control] {
+                 motor->Stop();
+                 control->active(true);
+             });
+         }};
 }
 
 void AddJumpPad(Object& spot) {
@@ -91,9 +94,9 @@ void AddJumpPad(Object& spot) {
     pad->mode = ForceMode::VelocityChange;
     pad->force = kUp * kJumpPadSpeed;
     pad->OnAddForce += {pad, [pad] {
-        Player::instance()->controller->Launch(kJumpPadSpeed);
-        AudioManager::CreateSFX(Sounds::Clip(Sound::JumpPad), pad->object->Position());
-    }};
+                            Player::instance()->controller->Launch(kJumpPadSpeed);
+                            AudioManager::CreateSFX(Sounds::Clip(Sound::JumpPad), pad->object->Position());
+                        }};
 }
 
 void AddTeleport(Object& pad, Object& target) {

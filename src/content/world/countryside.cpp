@@ -15,11 +15,15 @@ constexpr float kFarShore = -270;
 
 // Points round the town and its lake, anticlockwise from above.
 Shaper::Ring Rim() {
-    const Vec3 corners[] = {{-kTownEdge, 0, kFarShore}, {kTownEdge, 0, kFarShore}, {kTownEdge, 0, kTownEdge}, {-kTownEdge, 0, kTownEdge}};
+    const Vec3 corners[] = {{-kTownEdge, 0, kFarShore},
+                            {kTownEdge, 0, kFarShore},
+                            {kTownEdge, 0, kTownEdge},
+                            {-kTownEdge, 0, kTownEdge}};
     constexpr int kSteps = 14;
     Shaper::Ring rim;
     for (int side = 0; side < 4; ++side) {
-        for (int i = 0; i < kSteps; ++i) rim.push_back(Lerp(corners[side], corners[(side + 1) % 4], float(i) / kSteps));
+        for (int i = 0; i < kSteps; ++i)
+            rim.push_back(Lerp(corners[side], corners[(side + 1) % 4], float(i) / kSteps));
     }
     return rim;
 }
@@ -34,7 +38,8 @@ void Hills(const Site& site) {
         rings.push_back(Rim());
         for (Vec3& point : rings.back()) {
             const float bearing = std::atan2(point.x, point.z);
-            const float swell = 1 + 0.35f * std::sin(bearing * 7 + out * 0.03f) + chance.Between(-0.18f, 0.18f);
+            const float swell =
+                1 + 0.35f * std::sin(bearing * 7 + out * 0.03f) + chance.Between(-0.18f, 0.18f);
             point += Normalized(point) * out + kUp * (height * swell - 0.02f);
         }
     }
@@ -45,7 +50,9 @@ void Hills(const Site& site) {
         const std::size_t ring = chance.Int(1, 4), at = chance.Int(0, int(rings[0].size()));
         const Vec3 from = rings[ring][at], foot = Lerp(from, rings[ring + 1][at], chance.Value());
         const Vec3 along = (rings[ring][(at + 1) % rings[0].size()] - from) * chance.Between(0, 0.5f);
-        pen.At(foot + along).Scaled(Vec3(chance.Between(0.8f, 1.4f))).Lathe({{3.4f, -2}, {0, 10}}, kPine.Shaded(chance.Between(0.85f, 1.1f)), 4);
+        pen.At(foot + along)
+            .Scaled(Vec3(chance.Between(0.8f, 1.4f)))
+            .Lathe({{3.4f, -2}, {0, 10}}, kPine.Shaded(chance.Between(0.85f, 1.1f)), 4);
     }
 }
 

@@ -17,7 +17,8 @@ void Barrier(const Site& site, float from, float to) {
     const int count = RoundToInt((to - from) / 4);
     const float length = (to - from) / float(count);
     for (int i = 0; i < count; ++i) {
-        site.At({from + length * (float(i) + 0.5f), 0, 0}, 90).Shell()
+        site.At({from + length * (float(i) + 0.5f), 0, 0}, 90)
+            .Shell()
             .Extrude({{-0.4f, 0}, {-0.15f, 1}, {0.15f, 1}, {0.4f, 0}}, length - 0.06f, i % 2 ? kChalk : kRed);
     }
     site.Solid({(from + to) / 2, 0, 0}, {to - from, 1.3f, 0.7f});
@@ -31,7 +32,8 @@ void Entrance(const Site& side) {
         side.Solid({x, 0, 0}, {0.6f, 6, 0.6f});
     }
     side.Shell().Box({0, 6, 0}, {2 * kHalfGate, 0.5f, 0.3f}, kIron);
-    for (const float yaw : {0.f, 180.f}) Signboard(side.At({}, yaw), {0, 6, -0.2f}, {8, 1.6f}, kRed, {"flag-checkered", "SignDriftLot"});
+    for (const float yaw : {0.f, 180.f})
+        Signboard(side.At({}, yaw), {0, 6, -0.2f}, {8, 1.6f}, kRed, {"flag-checkered", "SignDriftLot"});
 }
 
 void Floodlight(const Site& site) {
@@ -58,8 +60,10 @@ void Island(const Site& site, RandomGenerator& chance) {
     for (const float bearing : Spread(0, 315, 8)) TrafficCone(site.At({}, bearing).At({0, 0, 3.4f}));
     for (int i = 0; i < 5; ++i) {
         const Shaper pen = site.Shell().At({chance.Between(-2, 2), 0.004f, chance.Between(-2, 2)});
-        const float radius = chance.Between(7, 13), from = chance.Between(0, 360), to = from + chance.Between(90, 200);
-        for (const float track : {0.f, 1.5f}) Arc(pen, radius + track, 0.22f, {from, to}, kAsphalt.Shaded(0.72f));
+        const float radius = chance.Between(7, 13), from = chance.Between(0, 360),
+                    to = from + chance.Between(90, 200);
+        for (const float track : {0.f, 1.5f})
+            Arc(pen, radius + track, 0.22f, {from, to}, kAsphalt.Shaded(0.72f));
     }
 }
 
@@ -74,7 +78,8 @@ void BuildDriftLot(const Site& town) {
         if (i < 2) Entrance(side);
         else Barrier(side, -kWall, kWall);
         Floodlight(side.At({1.5f - kWall, 0, 1.5f}, 225));
-        for (const float x : {-28.f, -16.f, 16.f, 28.f}) Flag(side.At({x, 0, -0.7f}), std::abs(x) > 20 ? kRed : kChalk);
+        for (const float x : {-28.f, -16.f, 16.f, 28.f})
+            Flag(side.At({x, 0, -0.7f}), std::abs(x) > 20 ? kRed : kChalk);
     }
     RandomGenerator chance(4);
     for (const float z : {-16.f, 16.f}) Island(site.At({-z / 2, 0, z}), chance);

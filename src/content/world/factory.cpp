@@ -21,13 +21,16 @@ void SawToothRoof(const Site& site) {
         pen.Extrude({{-kWidth / 2, 0}, {kWidth / 2, kRise}, {kWidth / 2, 0}}, kSize.z, kCream);
         pen.At({0, kRise / 2 + 0.1f, 0}, Euler(0, 0, std::atan2(kRise, kWidth) * kDegreesPerRadian))
             .Box({}, {kWidth + 0.9f, 0.25f, kSize.z + 0.7f}, kSlate);
-        pen.At({kWidth / 2 + 0.05f, kRise / 2, 0}, -90).Panel({}, {kSize.z - 2, kRise - 1.2f}, kPane, kPaneSheen);
+        pen.At({kWidth / 2 + 0.05f, kRise / 2, 0}, -90)
+            .Panel({}, {kSize.z - 2, kRise - 1.2f}, kPane, kPaneSheen);
     }
 }
 
 void Smokestack(const Site& site) {
-    site.Shell().Lathe({{1.8f, 0}, {1.8f, 2}, {1.5f, 2.3f}, {1, 22}, {1.2f, 22.2f}, {1.2f, 23}, {0, 23}}, kBrick);
-    for (const float y : {16.f, 19.f}) site.Shell().Lathe({{1.6f - y * 0.025f, y}, {1.57f - y * 0.025f, y + 1.2f}}, kChalk);
+    site.Shell().Lathe({{1.8f, 0}, {1.8f, 2}, {1.5f, 2.3f}, {1, 22}, {1.2f, 22.2f}, {1.2f, 23}, {0, 23}},
+                       kBrick);
+    for (const float y : {16.f, 19.f})
+        site.Shell().Lathe({{1.6f - y * 0.025f, y}, {1.57f - y * 0.025f, y + 1.2f}}, kChalk);
     site.Solid({}, {3.2f, 10, 3.2f});
 }
 
@@ -43,7 +46,8 @@ void BotHome(const Site& site, const std::string& bot) {
     site.Anchor(bot + "PayPoint", {0, 0, 2.6f});
     site.Near().Lathe({{0.9f, 0}, {0.85f, 0.03f}, {0, 0.03f}}, kSlate);
     site.SolidBlock({0, 0, -1.4f}, {1.3f, 2.1f, 0.4f}, kChalk, 0.08f);
-    Signboard(site.At({0, 0, -1.2f}, 180), {0, 1.55f, 0}, {0.7f, 0.7f}, kNavy, {.icon = "flash", .color = kSafetyYellow});
+    Signboard(site.At({0, 0, -1.2f}, 180), {0, 1.55f, 0}, {0.7f, 0.7f}, kNavy,
+              {.icon = "flash", .color = kSafetyYellow});
 }
 
 // Given the middle of a side wall's foot, facing the wall.
@@ -59,8 +63,17 @@ void SideWall(const Site& wall) {
 void BuildFactory(const Site& town) {
     const Site site = town.At({0, 0, kMiddle}).Group("Factory");
     const Hall hall{.size = kSize,
-                    .look = {.outside = kCream, .plinth = kBrick, .trim = kNavy, .dado = kMist, .dadoHeight = 2.4f, .panelWidth = 1.5f},
-                    .front = {{-kLinePitch, kDoorway}, {-kLinePitch / 2, kWindow, 2.6f}, {0, kDoorway}, {kLinePitch / 2, kWindow, 2.6f}, {kLinePitch, kDoorway}},
+                    .look = {.outside = kCream,
+                             .plinth = kBrick,
+                             .trim = kNavy,
+                             .dado = kMist,
+                             .dadoHeight = 2.4f,
+                             .panelWidth = 1.5f},
+                    .front = {{-kLinePitch, kDoorway},
+                              {-kLinePitch / 2, kWindow, 2.6f},
+                              {0, kDoorway},
+                              {kLinePitch / 2, kWindow, 2.6f},
+                              {kLinePitch, kDoorway}},
                     .right = WindowRow(6, 37, kWindow, kSill),
                     .back = WindowRow(8, 48, kWindow, kSill),
                     .left = WindowRow(6, 37, kWindow, kSill)};
@@ -71,11 +84,14 @@ void BuildFactory(const Site& town) {
     Smokestack(site.At({31.5f, 0, -13}));
     site.Volume("FactoryVolume", {}, kSize);
     for (const float yaw : {0.f, 180.f})
-        Signboard(site.At({}, yaw), {yaw == 0 ? -kLinePitch / 2 : 0, 7.5f - (yaw == 0 ? 0.7f : -0.3f), -kSize.z / 2 - 0.3f}, {12, 2}, kNavy, {"factory", "SignFactory"});
+        Signboard(site.At({}, yaw),
+                  {yaw == 0 ? -kLinePitch / 2 : 0, 7.5f - (yaw == 0 ? 0.7f : -0.3f), -kSize.z / 2 - 0.3f},
+                  {12, 2}, kNavy, {"factory", "SignFactory"});
 
     const Site inside = site.Separate("Fittings");
     for (const float side : {-1.f, 1.f}) {
-        for (const float z : Spread(-kSize.z / 3, kSize.z / 3, 3)) Column(inside.At({side * kLinePitch / 2, 0, z}));
+        for (const float z : Spread(-kSize.z / 3, kSize.z / 3, 3))
+            Column(inside.At({side * kLinePitch / 2, 0, z}));
         inside.Mark({side * kLinePitch / 2, 0, 1.5f}, {1.8f, kSize.z - 8}, Lerp(kConcrete, kPine, 0.45f));
         SideWall(inside.At({side * (kSize.x / 2 - kWallThickness), 0, 0}, 90 * side));
     }

@@ -7,7 +7,8 @@ using namespace Palette;
 namespace {
 
 constexpr float kStations[] = {7, 12.5f, 18, 23.5f}; // z
-constexpr Lettering kStages[] = {{"engine", "SignEngine"}, {"settings", "SignGearbox"}, {"flash", "SignWelding"}, {"disc", "SignWheels"}};
+constexpr Lettering kStages[] = {
+    {"engine", "SignEngine"}, {"settings", "SignGearbox"}, {"flash", "SignWelding"}, {"disc", "SignWheels"}};
 constexpr Color kLiveries[] = {kOrange, kTeal, kPlum};
 constexpr Vec3 kBelt{3, 0.1f, 22.5f}; // low enough to step on
 constexpr float kBeltMiddle = (kStations[0] + kStations[3]) / 2;
@@ -16,10 +17,12 @@ constexpr float kSourceSide = -5.2f; // x
 void Belt(const Site& site, Color livery) {
     site.SolidBlock({}, kBelt, kIron.Shaded(0.9f));
     const Shaper pen = site.Near();
-    for (const float z : Spread(0.3f - kBelt.z / 2, kBelt.z / 2 - 0.3f, 45)) pen.Patch({0, kBelt.y + 0.004f, z}, {kBelt.x - 0.3f, 0.4f}, kIron.Shaded(1.2f));
+    for (const float z : Spread(0.3f - kBelt.z / 2, kBelt.z / 2 - 0.3f, 45))
+        pen.Patch({0, kBelt.y + 0.004f, z}, {kBelt.x - 0.3f, 0.4f}, kIron.Shaded(1.2f));
     for (const Shaper& side : pen.BothSides()) {
         side.Block({kBelt.x / 2, 0, 0}, {0.24f, kBelt.y + 0.03f, kBelt.z + 0.2f}, livery, 0.04f);
-        for (const float z : Spread(-kBelt.z / 2, kBelt.z / 2, 30)) side.Patch({kBelt.x / 2 + 0.35f, 0.012f, z}, {0.24f, 0.39f}, kRubber);
+        for (const float z : Spread(-kBelt.z / 2, kBelt.z / 2, 30))
+            side.Patch({kBelt.x / 2 + 0.35f, 0.012f, z}, {0.24f, 0.39f}, kRubber);
         side.Patch({kBelt.x / 2 + 0.35f, 0.008f, 0}, {0.24f, kBelt.z}, kSafetyYellow);
     }
 }
@@ -29,7 +32,8 @@ void Gantry(const Site& site, Color livery, const Lettering& stage) {
     constexpr float kHeight = 4.1f, kReach = 2.3f;
     for (const float side : {-1.f, 1.f}) {
         site.SolidBlock({side * kReach, 0, 0}, {0.26f, kHeight, 0.26f}, livery, 0.03f);
-        site.Near().Beam({side * kReach, kHeight - 0.8f, 0}, {side * (kReach - 0.7f), kHeight, 0}, {0.12f, 0.12f}, livery);
+        site.Near().Beam({side * kReach, kHeight - 0.8f, 0}, {side * (kReach - 0.7f), kHeight, 0},
+                         {0.12f, 0.12f}, livery);
         site.Near().Block({side * kReach, 0, 0}, {0.5f, 0.12f, 0.5f}, kIron);
     }
     site.Near().Box({0, kHeight, 0}, {2 * kReach + 0.5f, 0.3f, 0.3f}, livery, 0.04f);
@@ -52,7 +56,8 @@ void Stock(const Site& site, Color livery) {
         Rack(rack, kRack, kBoards, livery);
         rack.Solid({}, kRack);
         for (int i = 0; i < kBoards * kCratesEach; ++i)
-            rack.Anchor(Numbered(name, i), {0.75f * float(i % kCratesEach - 2), kPalletHeight + kRack.y / kBoards * float(i / kCratesEach), 0});
+            rack.Anchor(Numbered(name, i), {0.75f * float(i % kCratesEach - 2),
+                                            kPalletHeight + kRack.y / kBoards * float(i / kCratesEach), 0});
     }
     Signboard(site, {0, 3.5f, 0}, {3, 0.66f}, kNavy, {"package-variant-closed", "SignStock"});
     site.Near().Block({0, 0, 0.16f}, {0.12f, 3.6f, 0.12f}, kIron);
@@ -62,7 +67,8 @@ void Stock(const Site& site, Color livery) {
 
 void Parking(const Site& site) {
     for (int i = 0; i < 8; ++i) {
-        const Site slot = site.At({4.f * float(i % 4) - 6, 0, 7.f * float(i / 4)}).Separate(Numbered("ParkingSlot", i));
+        const Site slot =
+            site.At({4.f * float(i % 4) - 6, 0, 7.f * float(i / 4)}).Separate(Numbered("ParkingSlot", i));
         slot.Mark({}, {2.9f, 5.4f}, kSlate.Shaded(1.2f));
         slot.MarkFrame({0, 0.003f, 0}, {2.9f, 5.4f}, kChalk);
     }

@@ -13,17 +13,24 @@ constexpr Vec3 kSize{17, 3, 9};
 constexpr float kSideWall = kSize.z / 2 - kWallThickness; // z of its inner face
 constexpr Vec2 kDoorway{1.5f, 2.25f}, kWindow{1.8f, 1.3f};
 constexpr float kDoorways[] = {-3, 4.5f, kSize.x / 2}; // x
-constexpr WallLook kLook{.outside = kCream, .plinth = kBrick, .trim = kChalk, .inside = kCream, .dado = kSage, .dadoHeight = 0.85f};
+constexpr WallLook kLook{.outside = kCream,
+                         .plinth = kBrick,
+                         .trim = kChalk,
+                         .inside = kCream,
+                         .dado = kSage,
+                         .dadoHeight = 0.85f};
 
 // The way through is along z.
 void TutorialDoor(const Site& doorway, int number) {
     doorway.Anchor(Numbered("TutorialDoorway", number));
-    const Site door = doorway.At({kDoorway.x / 2 - 0.05f, 0, 0}).Group("Hinge").Moving(Numbered("TutorialDoor", number));
+    const Site door =
+        doorway.At({kDoorway.x / 2 - 0.05f, 0, 0}).Group("Hinge").Moving(Numbered("TutorialDoor", number));
     const Vec3 size(kDoorway.x - 0.1f, kDoorway.y - 0.06f, 0.06f), foot(-size.x / 2, 0, 0);
     door.SolidBlock(foot, size, kTeal, 0.01f);
     for (const float yaw : {0.f, 180.f}) {
         for (const float y : {0.58f, 1.58f})
-            door.Near().At(foot, yaw).Box({0, y, -0.03f}, {size.x - 0.4f, 0.78f, 0.03f}, kTeal.Shaded(1.15f), 0.014f);
+            door.Near().At(foot, yaw).Box({0, y, -0.03f}, {size.x - 0.4f, 0.78f, 0.03f}, kTeal.Shaded(1.15f),
+                                          0.014f);
     }
     door.Near().Box({0.16f - size.x, 1.08f, 0}, {0.16f, 0.04f, 0.18f}, kSafetyYellow, 0.01f);
 }
@@ -31,7 +38,8 @@ void TutorialDoor(const Site& doorway, int number) {
 // Two walls back to back, so that each room sees an inner face.
 void Partition(const Site& site) {
     for (const float yaw : {0.f, 180.f})
-        BuildWall(site.At({}, yaw).At({0, 0, -kWallThickness / 2}), {2 * kSideWall, kSize.y}, kLook, {{0, kDoorway}});
+        BuildWall(site.At({}, yaw).At({0, 0, -kWallThickness / 2}), {2 * kSideWall, kSize.y}, kLook,
+                  {{0, kDoorway}});
 }
 
 void Bedroom(const Site& room) {

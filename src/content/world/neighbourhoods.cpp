@@ -14,8 +14,8 @@ constexpr struct {
     Int2 block;
     Frontage sides[4]; // south, west, north, east
 } kNeighbourhoods[] = {
-    {{-1, -1}, {Terrace, Terrace, Shops, Shops}},     {{0, -1}, {Shops, Open, Open, Open}},
-    {{1, -1}, {Terrace, Shops, Shops, Terrace}},      {{-1, 1}, {Cottages, Cottages, Cottages, Cottages}},
+    {{-1, -1}, {Terrace, Terrace, Shops, Shops}},    {{0, -1}, {Shops, Open, Open, Open}},
+    {{1, -1}, {Terrace, Shops, Shops, Terrace}},     {{-1, 1}, {Cottages, Cottages, Cottages, Cottages}},
     {{0, 1}, {Terrace, Terrace, Cottages, Terrace}}, {{1, 1}, {Cottages, Cottages, Cottages, Cottages}},
 };
 

@@ -15,7 +15,15 @@ constexpr float kPlaza = 10, kHalfPath = 2;
 void Fountain(const Site& site) {
     const Shaper stone = site.Shell(), water = stone.With(Finishes::Get().gloss);
     stone.Lathe({{4.2f, 0}, {4.2f, 0.55f}, {4.1f, 0.62f}, {3.75f, 0.62f}, {3.7f, 0.3f}}, kStone, 16);
-    stone.Lathe({{0.8f, 0.3f}, {0.35f, 1.4f}, {1.7f, 1.9f}, {1.7f, 2.05f}, {0.25f, 2}, {0.2f, 2.9f}, {0.8f, 3.2f}, {0, 3.25f}}, kChalk.Shaded(0.9f));
+    stone.Lathe({{0.8f, 0.3f},
+                 {0.35f, 1.4f},
+                 {1.7f, 1.9f},
+                 {1.7f, 2.05f},
+                 {0.25f, 2},
+                 {0.2f, 2.9f},
+                 {0.8f, 3.2f},
+                 {0, 3.25f}},
+                kChalk.Shaded(0.9f));
     water.Disc({0, 0.45f, 0}, 3.75f, kPaneSheen, kWater, 16);
     const Shaper spray = site.Near().With(Finishes::Get().glass);
     spray.Lathe({{2.1f, 0.45f}, {1.95f, 1.6f}, {1.7f, 2.07f}}, kPaneSheen.WithAlpha(0.3f));

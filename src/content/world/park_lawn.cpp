@@ -28,7 +28,9 @@ Model LawnModel(Vec3 middle) {
         }
         Shaper(draft).With(grass.material).Face(corners);
     }
-    draft.Unwrap([&](const Vertex& vertex) { return Vec2(middle.x + vertex.position.x, middle.z + vertex.position.z) / grass.repeat; });
+    draft.Unwrap([&](const Vertex& vertex) {
+        return Vec2(middle.x + vertex.position.x, middle.z + vertex.position.z) / grass.repeat;
+    });
     return draft.Finish();
 }
 

@@ -17,7 +17,8 @@ void SalesFloor(const Site& room) {
     constexpr float kStandHeight = 0.8f;
     const Site stand = room.At({0, 0, 2.6f});
     stand.Near().Lathe({{1.1f, 0}, {1.1f, kStandHeight - 0.1f}}, kOrange, 20);
-    stand.Near().Lathe({{1.25f, kStandHeight - 0.1f}, {1.25f, kStandHeight}, {0, kStandHeight}}, kChalk.Shaded(0.85f), 20);
+    stand.Near().Lathe({{1.25f, kStandHeight - 0.1f}, {1.25f, kStandHeight}, {0, kStandHeight}},
+                       kChalk.Shaded(0.85f), 20);
     stand.Solid({}, {2, kStandHeight, 2});
     stand.Anchor("PartsStand", {0, kStandHeight, 0});
     stand.Viewpoint("PartsShopCamera", {-0.7f, 2, -3.2f}, {0, kStandHeight + 0.2f, 0});
@@ -44,10 +45,11 @@ void BuildPartsShop(const Site& town) {
     Tree(street.At({-10.8f, 0, 4}));
 
     const Site site = street.At({0, 0, kForecourt + kSize.z / 2});
-    const Hall hall{.size = kSize,
-                    .look = {.outside = kSand, .plinth = kBrick, .trim = kSlate, .inside = kCream, .dado = kPeach},
-                    .front = {{-4.6f, kShowWindow, 0.8f}, {0, {3, 2.8f}}, {4.6f, kShowWindow, 0.8f}},
-                    .right = WindowRow(2, 5, {2.6f, 1.6f}, 1.6f)};
+    const Hall hall{
+        .size = kSize,
+        .look = {.outside = kSand, .plinth = kBrick, .trim = kSlate, .inside = kCream, .dado = kPeach},
+        .front = {{-4.6f, kShowWindow, 0.8f}, {0, {3, 2.8f}}, {4.6f, kShowWindow, 0.8f}},
+        .right = WindowRow(2, 5, {2.6f, 1.6f}, 1.6f)};
     BuildHall(site, hall);
     FlatRoof(site, hall);
     Trusses(site, hall, 2, 2);

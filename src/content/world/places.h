@@ -24,4 +24,4 @@ void BuildTuningBay(const Site& town);
 void BuildDriftLot(const Site& town); // east
 void BuildPark(const Site& town);     // west
 void BuildTroddenLawn(const Site& site);
-void BuildQuay(const Site& town);     // beyond the ring road, to the south
+void BuildQuay(const Site& town); // beyond the ring road, to the south

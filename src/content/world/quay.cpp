@@ -17,7 +17,8 @@ constexpr float kHalfBasin = 24, kBasinLength = 26, kPierWidth = 4;
 constexpr float kHalfQuay = 45, kQuayDepth = 16, kLakeLength = 100;
 
 void Lake(const Site& site) {
-    const MaterialPtr water = MakeMaterial({.name = "Water", .smoothness = 0.85f, .seeThrough = true, .twoSided = true});
+    const MaterialPtr water =
+        MakeMaterial({.name = "Water", .smoothness = 0.85f, .seeThrough = true, .twoSided = true});
     const Shaper pen = site.Roof();
     const Vec2 size(2 * kTownEdge, kLakeLength);
     pen.With(water).Patch({0, kWaterLevel, kLakeLength / 2}, size, kWater.WithAlpha(0.72f));
@@ -31,7 +32,8 @@ void Basin(const Site& site) {
     site.Solid(bed - kUp, {2 * kHalfBasin, 1, kBasinLength});
     site.Solid({0, kBed, -1}, {2 * kHalfBasin, -kBed - 0.5f, 2});
     site.Solid({0, kBed, kBasinLength + 1}, {2 * (kHalfBasin + kPierWidth), 30, 2});
-    for (const float x : Spread(1 - kHalfBasin, kHalfBasin - 1, 16)) site.Near().Ball({x, kWaterLevel, kBasinLength}, Vec3(0.35f), kOrange, 6);
+    for (const float x : Spread(1 - kHalfBasin, kHalfBasin - 1, 16))
+        site.Near().Ball({x, kWaterLevel, kBasinLength}, Vec3(0.35f), kOrange, 6);
 
     for (const float side : {-1.f, 1.f}) {
         const Site pier = site.At({side * (kHalfBasin + kPierWidth / 2), 0, kBasinLength / 2});
@@ -61,8 +63,10 @@ void Waterfront(const Site& site) {
 
 void Ladder(const Site& site) {
     constexpr float kFoot = -3.2f;
-    for (const Shaper& side : site.Near().BothSides()) side.Rod({0.3f, kFoot, -0.12f}, {0.3f, 0.9f, -0.12f}, 0.035f, kSafetyYellow, 6);
-    for (const float y : Spread(kFoot + 0.2f, 0, 11)) site.Near().Beam({-0.3f, y, -0.12f}, {0.3f, y, -0.12f}, {0.04f, 0.04f}, kSafetyYellow);
+    for (const Shaper& side : site.Near().BothSides())
+        side.Rod({0.3f, kFoot, -0.12f}, {0.3f, 0.9f, -0.12f}, 0.035f, kSafetyYellow, 6);
+    for (const float y : Spread(kFoot + 0.2f, 0, 11))
+        site.Near().Beam({-0.3f, y, -0.12f}, {0.3f, y, -0.12f}, {0.04f, 0.04f}, kSafetyYellow);
     site.Volume("LadderVolume", {0, kFoot, -0.15f}, {0.8f, -kFoot, 0.3f});
 }
 
@@ -78,7 +82,8 @@ void DivingTower(const Site& site) {
     site.Solid({0, kLiftTravel - 0.2f, 1.5f}, {3, 0.2f, 7});
     site.Anchor("DivingDeck", kUp * kLiftTravel);
     for (const float x : {-1.4f, 1.4f}) {
-        for (const float z : {-1.8f, 1.8f}) site.SolidBlock({x, 0, z}, {0.22f, kLiftTravel - 0.2f, 0.22f}, kNavy);
+        for (const float z : {-1.8f, 1.8f})
+            site.SolidBlock({x, 0, z}, {0.22f, kLiftTravel - 0.2f, 0.22f}, kNavy);
         Railing(site.At({x, kLiftTravel, 0}, 90), 3.8f, kChalk);
     }
     site.At({0, 0, -3.3f}).Moving("LiftPlatform").SolidBlock({}, {2.5f, 0.1f, 2.5f}, kSafetyYellow, 0.04f);
@@ -96,7 +101,9 @@ void JumpPad(const Site& site) {
 
 void Lighthouse(const Site& site) {
     const Shaper pen = site.Shell();
-    for (int i = 0; i < 4; ++i) pen.Lathe({{1.5f - 0.12f * float(i), 2.f * float(i)}, {1.38f - 0.12f * float(i), 2.f * float(i + 1)}}, i % 2 ? kRed : kChalk);
+    for (int i = 0; i < 4; ++i)
+        pen.Lathe({{1.5f - 0.12f * float(i), 2.f * float(i)}, {1.38f - 0.12f * float(i), 2.f * float(i + 1)}},
+                  i % 2 ? kRed : kChalk);
     pen.Lathe({{1, 7.8f}, {1.6f, 8.1f}, {1.6f, 8.3f}, {0, 8.3f}}, kIron);
     pen.Lathe({{0.8f, 8.3f}, {0.8f, 9.5f}}, kLampLight, 8);
     pen.Lathe({{0, 9.5f}, {1.15f, 9.5f}, {0, 10.6f}}, kRed, 8);
@@ -106,7 +113,8 @@ void Lighthouse(const Site& site) {
 void SailingBoat(const Site& site, Color paint) {
     const Shaper pen = site.Shell().At({0, kWaterLevel, 0});
     const auto deck = [](float y, float scale) {
-        Shaper::Ring ring{{-0.9f, 0, -3}, {0.9f, 0, -3}, {1.2f, 0, 0}, {0.8f, 0, 2}, {0, 0, 3.6f}, {-0.8f, 0, 2}, {-1.2f, 0, 0}};
+        Shaper::Ring ring{{-0.9f, 0, -3}, {0.9f, 0, -3}, {1.2f, 0, 0}, {0.8f, 0, 2},
+                          {0, 0, 3.6f},   {-0.8f, 0, 2}, {-1.2f, 0, 0}};
         for (Vec3& point : ring) point = point * scale + kUp * y;
         return ring;
     };

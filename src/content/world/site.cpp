@@ -102,7 +102,8 @@ void Site::MarkFrame(Vec3 center, Vec2 size, Color color) const {
 
 void Site::ShadeAround(Vec3 center, Vec2 size, float reach) const {
     const auto ring = [](Vec2 half) {
-        return Shaper::Ring{{-half.x, 0, -half.y}, {half.x, 0, -half.y}, {half.x, 0, half.y}, {-half.x, 0, half.y}};
+        return Shaper::Ring{
+            {-half.x, 0, -half.y}, {half.x, 0, -half.y}, {half.x, 0, half.y}, {-half.x, 0, half.y}};
     };
     const Color dark = Palette::kNavy.Shaded(0.3f).WithAlpha(0.3f), clear = dark.WithAlpha(0);
     const Shaper veil = Near().With(Finishes::Get().veil).At(center + kUp * kShadeHeight);
@@ -121,10 +122,13 @@ void Site::Volume(std::string name, Vec3 foot, Vec3 size) const {
     Anchor(std::move(name), foot + kUp * (size.y / 2))->SetLocalScale(size);
 }
 
-void Site::Viewpoint(std::string name, Vec3 eye, Vec3 target) const { Anchor(std::move(name), eye)->LookAt(ToTown(target)); }
+void Site::Viewpoint(std::string name, Vec3 eye, Vec3 target) const {
+    Anchor(std::move(name), eye)->LookAt(ToTown(target));
+}
 
 std::vector<float> Spread(float first, float last, int count) {
     std::vector<float> values;
-    for (int i = 0; i < count; ++i) values.push_back(Lerp(first, last, count > 1 ? float(i) / float(count - 1) : 0.5f));
+    for (int i = 0; i < count; ++i)
+        values.push_back(Lerp(first, last, count > 1 ? float(i) / float(count - 1) : 0.5f));
     return values;
 }

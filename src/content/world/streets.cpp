@@ -19,21 +19,25 @@ struct Kerbside {
     float along;
 };
 
-constexpr Kerbside kPickUps[] = {{{0, 0}, 180, 24},  {{-1, 0}, 90, 8},  {{1, -1}, 0, 10},  {{0, 1}, 180, -12},
-                                 {{-1, -1}, 90, 10}, {{1, 1}, 270, 12}, {{0, -1}, 180, 8}, {{-1, 1}, 180, 14}};
-constexpr Kerbside kDropOffs[] = {{{-1, -1}, 0, -10}, {{1, 0}, 0, 12},   {{0, 1}, 0, 10},  {{-1, 1}, 270, -8},
-                                  {{1, -1}, 180, 12}, {{1, 1}, 90, -10}, {{-1, 0}, 270, 8}, {{0, 0}, 90, -14}};
-constexpr Kerbside kTeleportSlots[] = {{{0, 0}, 180, -28}, {{0, 0}, 0, 0},     {{-1, -1}, 270, 0}, {{1, -1}, 90, 0},
-                                       {{-1, 1}, 0, 0},    {{1, 1}, 0, 0},     {{1, 0}, 90, 0},    {{0, -1}, 180, -20}};
+constexpr Kerbside kPickUps[] = {{{0, 0}, 180, 24},  {{-1, 0}, 90, 8},   {{1, -1}, 0, 10},
+                                 {{0, 1}, 180, -12}, {{-1, -1}, 90, 10}, {{1, 1}, 270, 12},
+                                 {{0, -1}, 180, 8},  {{-1, 1}, 180, 14}};
+constexpr Kerbside kDropOffs[] = {{{-1, -1}, 0, -10}, {{1, 0}, 0, 12},    {{0, 1}, 0, 10},
+                                  {{-1, 1}, 270, -8}, {{1, -1}, 180, 12}, {{1, 1}, 90, -10},
+                                  {{-1, 0}, 270, 8},  {{0, 0}, 90, -14}};
+constexpr Kerbside kTeleportSlots[] = {{{0, 0}, 180, -28}, {{0, 0}, 0, 0},     {{-1, -1}, 270, 0},
+                                       {{1, -1}, 90, 0},   {{-1, 1}, 0, 0},    {{1, 1}, 0, 0},
+                                       {{1, 0}, 90, 0},    {{0, -1}, 180, -20}};
 constexpr struct {
     Vec3 position;
     float yaw;
-} kBillboards[] = {{{36, 0, -40}, -20}, {{-50, 0, 165}, 0},  {{165, 0, -50}, 90},
-                   {{-165, 0, -50}, -90}, {{50, 0, 165}, 0}, {{-66, 0, -36}, -35}};
+} kBillboards[] = {{{36, 0, -40}, -20},   {{-50, 0, 165}, 0}, {{165, 0, -50}, 90},
+                   {{-165, 0, -50}, -90}, {{50, 0, 165}, 0},  {{-66, 0, -36}, -35}};
 
 // On the kerb, with the road ahead along z.
 Site SiteOf(const Site& town, const Kerbside& spot) {
-    return town.At(Vec3(spot.block.x, 0, spot.block.y) * kBlockPitch, spot.bearing).At({spot.along, 0, kKerb});
+    return town.At(Vec3(spot.block.x, 0, spot.block.y) * kBlockPitch, spot.bearing)
+        .At({spot.along, 0, kKerb});
 }
 
 // In the near lane, facing the way that its traffic goes.
@@ -46,7 +50,8 @@ void Pavement(const Site& kerb, float from, float to, bool withLamps) {
     const float length = (to - from) / float(lengths);
     for (const float x : Spread(from + length / 2, to - length / 2, lengths)) {
         const Site stretch = kerb.At({x, 0, -0.15f});
-        stretch.Shell().At({}, 90).Extrude({{-0.16f, 0}, {-0.12f, 0.06f}, {0.12f, 0.06f}, {0.16f, 0}}, length, kChalk.Shaded(0.8f));
+        stretch.Shell().At({}, 90).Extrude({{-0.16f, 0}, {-0.12f, 0.06f}, {0.12f, 0.06f}, {0.16f, 0}}, length,
+                                           kChalk.Shaded(0.8f));
         if (withLamps) StreetLamp(stretch.At({0, 0, -0.45f}, 180));
     }
 }
@@ -100,13 +105,16 @@ void BuildStreets(const Site& town) {
     }
     for (const float bearing : Spread(0, 270, 4)) {
         const Site kerb = town.At({}, bearing).At({0, 0, -kRingKerb});
-        kerb.Pave(Surface::Paving, {{kRingKerb - kPavementWidth, -kPavementWidth}, {kRingKerb + kPavementWidth, 0}});
+        kerb.Pave(Surface::Paving,
+                  {{kRingKerb - kPavementWidth, -kPavementWidth}, {kRingKerb + kPavementWidth, 0}});
         Pavement(kerb, -kRingKerb, kRingKerb, false);
     }
 
     TaxiStops(town, "TaxiPickUp", kPickUps);
     TaxiStops(town, "TaxiDropOff", kDropOffs);
     for (const Kerbside& stop : kPickUps) BusShelter(SiteOf(town, stop).At({-4, 0, -2.3f}, 180));
-    for (int i = 0; i < std::ssize(kTeleportSlots); ++i) LaneBeside(SiteOf(town, kTeleportSlots[i])).Anchor(Numbered("TeleportSlot", i));
-    for (int i = 0; i < std::ssize(kBillboards); ++i) Billboard(town.At(kBillboards[i].position, kBillboards[i].yaw), i);
+    for (int i = 0; i < std::ssize(kTeleportSlots); ++i)
+        LaneBeside(SiteOf(town, kTeleportSlots[i])).Anchor(Numbered("TeleportSlot", i));
+    for (int i = 0; i < std::ssize(kBillboards); ++i)
+        Billboard(town.At(kBillboards[i].position, kBillboards[i].yaw), i);
 }

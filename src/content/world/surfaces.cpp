@@ -8,7 +8,9 @@ namespace {
 constexpr int kSize = 256; // pixels
 
 // From -1 to 1, and always the same for one cell.
-float Grain(Int2 cell) { return RandomGenerator(std::uint64_t(cell.x) * 7919 + std::uint64_t(cell.y) * 104729).Between(-1, 1); }
+float Grain(Int2 cell) {
+    return RandomGenerator(std::uint64_t(cell.x) * 7919 + std::uint64_t(cell.y) * 104729).Between(-1, 1);
+}
 
 // Soft patches about `span` pixels wide, which meet across the texture's edges.
 float Mottle(Int2 pixel, int span) {
@@ -34,7 +36,8 @@ struct Recipe {
 
 constexpr Recipe kRecipes[] = {
     {"Asphalt", Palette::kAsphalt, 8, [](Int2 p) { return 0.035f * Grain(p) + 0.02f * Mottle(p, 64); }},
-    {"Paving", Palette::kPaving, 3, [](Int2 p) { return Tiles(p, {64, 64}, 32, 0.03f, 0.2f) + 0.012f * Grain(p); }},
+    {"Paving", Palette::kPaving, 3,
+     [](Int2 p) { return Tiles(p, {64, 64}, 32, 0.03f, 0.2f) + 0.012f * Grain(p); }},
     {"Concrete", Palette::kConcrete, 4,
      [](Int2 p) { return Tiles(p, {kSize, kSize}, 0, 0, 0.17f) + 0.012f * (Mottle(p, 32) + Grain(p)); }},
     {"Grass", Palette::kGrass, 14,
@@ -48,7 +51,8 @@ TexturePtr Paint(const Recipe& recipe) {
     constexpr float kMiddleGrey = 0.9f;
     Bitmap bitmap({kSize, kSize});
     for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) bitmap.At(x, y) = ToPixel(kWhite.Shaded(kMiddleGrey + recipe.pattern({x, y})));
+        for (int x = 0; x < kSize; ++x)
+            bitmap.At(x, y) = ToPixel(kWhite.Shaded(kMiddleGrey + recipe.pattern({x, y})));
     }
     const auto texture = std::make_shared<Texture>(std::move(bitmap));
     texture->repeats = texture->mipmaps = true;
@@ -58,7 +62,8 @@ TexturePtr Paint(const Recipe& recipe) {
 struct Looks {
     Looks() {
         for (const Recipe& recipe : kRecipes)
-            all.push_back({MakeMaterial({.name = recipe.name, .texture = Paint(recipe)}), recipe.color, recipe.repeat});
+            all.push_back(
+                {MakeMaterial({.name = recipe.name, .texture = Paint(recipe)}), recipe.color, recipe.repeat});
     }
 
     std::vector<SurfaceLook> all;

@@ -7,7 +7,8 @@ constexpr float kDetailDistance = 45; // m from the nearest point of a batch
 constexpr float kGroundCellSize = 1000;
 
 void AddRenderers(TownDraft::Batch& batch) {
-    if (!batch.roof.Empty()) batch.holder->AddChild("Roof")->Add<MeshRenderer>(batch.roof.Finish())->castsShadow = false;
+    if (!batch.roof.Empty())
+        batch.holder->AddChild("Roof")->Add<MeshRenderer>(batch.roof.Finish())->castsShadow = false;
 
     batch.near.Append(batch.shell);
     batch.far.Append(batch.shell);

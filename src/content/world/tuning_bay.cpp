@@ -16,7 +16,8 @@ constexpr float kForecourt = 11;
 void ChequeredFloor(const Site& site) {
     constexpr float kTile = 0.8f;
     for (int x = -3; x <= 3; ++x) {
-        for (int z = -4; z <= 4; ++z) site.Mark(Vec3(x, 0, z) * kTile, Vec2(kTile), (x + z) % 2 ? kIron : kChalk.Shaded(0.8f));
+        for (int z = -4; z <= 4; ++z)
+            site.Mark(Vec3(x, 0, z) * kTile, Vec2(kTile), (x + z) % 2 ? kIron : kChalk.Shaded(0.8f));
     }
     site.MarkFrame({}, Vec2(7, 9) * kTile + 0.12f, kPlum);
 }
@@ -27,7 +28,8 @@ void PaintShelf(const Site& site) {
     Rack(site, kShelf, 3, kPlum);
     site.Solid({}, kShelf);
     for (int i = 0; i < 21; ++i) {
-        site.Near().At({0.36f * float(i % 7 - 3), kPalletHeight + kShelf.y / 3 * float(i / 7), 0})
+        site.Near()
+            .At({0.36f * float(i % 7 - 3), kPalletHeight + kShelf.y / 3 * float(i / 7), 0})
             .Lathe({{0.13f, 0}, {0.13f, 0.3f}, {0, 0.3f}}, kTins[(i + i / 7 * 2) % 7], 7);
     }
 }
@@ -38,7 +40,9 @@ void Bay(const Site& room) {
     room.Anchor("TuningSpot");
     room.Viewpoint("TuningCamera", {-3.8f, 1.9f, 4.8f}, {0, 0.6f, 0});
 
-    const auto wall = [&](float bearing) { return room.At({}, bearing).At({0, 0, kSize.z / 2 - kWallThickness}); };
+    const auto wall = [&](float bearing) {
+        return room.At({}, bearing).At({0, 0, kSize.z / 2 - kWallThickness});
+    };
     Workbench(wall(0).At({0, 0, -0.45f}));
     Signboard(wall(0), {0, 3.4f, -0.05f}, {5, 1}, kPlum, {"speedometer", "SignTuning"});
     for (const float side : {-1.f, 1.f}) {
@@ -65,7 +69,11 @@ void BuildTuningBay(const Site& town) {
 
     const Site site = street.At({0, 0, kForecourt + kSize.z / 2});
     const Hall hall{.size = kSize,
-                    .look = {.outside = kSlate.Shaded(1.25f), .plinth = kIron, .trim = kPlum, .dado = kSlate, .panelWidth = 1},
+                    .look = {.outside = kSlate.Shaded(1.25f),
+                             .plinth = kIron,
+                             .trim = kPlum,
+                             .dado = kSlate,
+                             .panelWidth = 1},
                     .front = {{0, {9, 4}}},
                     .right = WindowRow(3, 11, {3.4f, 1.2f}, 3.8f),
                     .left = WindowRow(3, 11, {3.4f, 1.2f}, 3.8f)};

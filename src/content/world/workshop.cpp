@@ -32,7 +32,8 @@ void Shutter(const Site& opening) {
     constexpr int kSlats = 10;
     constexpr float kSlat = kShutterHeight / kSlats;
     for (int i = 0; i < kSlats; ++i) {
-        shutter.Shell().Box({0, kSlat * (float(i) + 0.5f), 0}, {kShutterWidth + 0.2f, kSlat, 0.1f}, i == 0 ? kSafetyYellow : kSteel.Shaded(1.15f), 0.03f);
+        shutter.Shell().Box({0, kSlat * (float(i) + 0.5f), 0}, {kShutterWidth + 0.2f, kSlat, 0.1f},
+                            i == 0 ? kSafetyYellow : kSteel.Shaded(1.15f), 0.03f);
     }
     shutter.Solid({}, {kShutterWidth, kShutterHeight, 0.12f});
     shutter.Anchor("ShutterBoard", {0, 1.9f, -0.08f});
@@ -74,12 +75,13 @@ void HouseWall(const Site& wall) {
 
 void BuildWorkshop(const Site& town) {
     const Site site = town.At({-13, 0, -34}).Group("Workshop");
-    const Hall hall{.size = kSize,
-                    .look = {.outside = kBrick, .plinth = kStone, .trim = kSlate, .dado = Lerp(kTeal, kMist, 0.5f)},
-                    .front = WindowRow(4, 15, kWindow, 3.2f),
-                    .right = WindowRow(3, 10, kWindow, 3.7f),
-                    .back = {{0, {kShutterWidth, kShutterHeight}}},
-                    .left = {{0, {1.5f, 2.25f}}}};
+    const Hall hall{
+        .size = kSize,
+        .look = {.outside = kBrick, .plinth = kStone, .trim = kSlate, .dado = Lerp(kTeal, kMist, 0.5f)},
+        .front = WindowRow(4, 15, kWindow, 3.2f),
+        .right = WindowRow(3, 10, kWindow, 3.7f),
+        .back = {{0, {kShutterWidth, kShutterHeight}}},
+        .left = {{0, {1.5f, 2.25f}}}};
     BuildHall(site, hall);
     FlatRoof(site, hall);
     Trusses(site, hall, 3, 3);

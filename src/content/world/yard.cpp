@@ -19,7 +19,8 @@ void CarGarage(const Site& front) {
     FlatRoof(middle, hall);
     for (const float x : Spread(-4.4f, 4.4f, 3)) {
         front.Shell().Block({x, 0, 0}, {3.7f, 2.9f, 0.12f}, kChalk);
-        for (const float y : Spread(0.27f, 2.43f, 5)) front.Near().Box({x, y, -0.06f}, {3.4f, 0.54f, 0.1f}, kTeal, 0.03f);
+        for (const float y : Spread(0.27f, 2.43f, 5))
+            front.Near().Box({x, y, -0.06f}, {3.4f, 0.54f, 0.1f}, kTeal, 0.03f);
         front.Far().Panel({x, 1.35f, -0.12f}, {3.4f, 2.7f}, kTeal);
     }
     Signboard(front, {0, 3.45f, -0.15f}, {4.6f, 0.92f}, kNavy, {"car", "SignGarage"});
@@ -34,7 +35,9 @@ void Gate(const Site& gate) {
         gate.Solid({x, 0, 0}, {0.9f, 5.6f, 0.9f});
     }
     gate.Shell().Box({0, 5.6f, 0}, {15.4f, 0.3f, 1.1f}, kSlate, 0.06f);
-    for (const float yaw : {0.f, 180.f}) Signboard(gate.At({}, yaw), {0, 6.4f, -0.05f}, {7.5f, 1.4f}, kNavy, {"settings", "SignWorks", kSafetyYellow});
+    for (const float yaw : {0.f, 180.f})
+        Signboard(gate.At({}, yaw), {0, 6.4f, -0.05f}, {7.5f, 1.4f}, kNavy,
+                  {"settings", "SignWorks", kSafetyYellow});
     LowWall(gate.At({-9.7f, 0, 0}), 4.5f, kBrick);
     LowWall(gate.At({19.5f, 0, 0}), 24, kBrick);
 }
@@ -50,7 +53,8 @@ void Clutter(const Site& site) {
     for (const float x : {24.6f, 25.8f, 27.f}) TrafficCone(site.At({x, 0, -7}));
     for (const float z : Spread(-39, -27, 5)) site.Mark({22, 0, z}, {5, 0.12f}, kChalk);
     // The footpath from the workshop to the first line.
-    for (const float z : Spread(-24.5f, -5.5f, 14)) site.Mark({-17, 0, z}, {2.4f, 0.6f}, kChalk.Shaded(0.88f));
+    for (const float z : Spread(-24.5f, -5.5f, 14))
+        site.Mark({-17, 0, z}, {2.4f, 0.6f}, kChalk.Shaded(0.88f));
 }
 
 } // namespace

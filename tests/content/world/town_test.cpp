@@ -7,15 +7,20 @@ namespace {
 
 class Town : public EngineTest {
 protected:
-    GameDefinition Game() override { return {.scenes = {{"Town", [] { BuildTown(); }}}}; }
+    GameDefinition Game() override {
+        return {.scenes = {{"Town", [] { BuildTown(); }}}};
+    }
 };
 
 TEST_F(Town, EveryPlaceCanBeWalkedToFromTheHouse) {
     const Vec3 start = World::FindNamed("PlayerStart")->Position();
     std::vector<Vec3> corners;
-    for (const char* name : {"ProjectCar0", "InventoryZone", "GarageZone", "StockZone", "UpgradeZone", "LoaderHome", "SellerHome", "DealershipZone",
-                             "PartsShopZone", "TuningZone", "DriftLotCentre", "TaxiPickUp7", "TroddenLawn", "JumpPad", "QuayTeleport1"}) {
-        EXPECT_EQ(Navigation::FindPath(start, World::FindNamed(name)->Position(), corners), PathStatus::Complete) << name;
+    for (const char* name : {"ProjectCar0", "InventoryZone", "GarageZone", "StockZone", "UpgradeZone",
+                             "LoaderHome", "SellerHome", "DealershipZone", "PartsShopZone", "TuningZone",
+                             "DriftLotCentre", "TaxiPickUp7", "TroddenLawn", "JumpPad", "QuayTeleport1"}) {
+        EXPECT_EQ(Navigation::FindPath(start, World::FindNamed(name)->Position(), corners),
+                  PathStatus::Complete)
+            << name;
     }
 }
 

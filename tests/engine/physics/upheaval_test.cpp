@@ -32,19 +32,19 @@ protected:
         Collider& collider = *thing.Get<Collider>();
         const Ref<RigidBody> body = thing.Get<RigidBody>();
         switch (chance.Int(0, 13)) {
-        case 0: return thing.Destroy();
-        case 1: return thing.SetActive(chance.Chance(0.7f));
-        case 2: return thing.SetParent(other.IsWithin(thing) ? nullptr : &other);
-        case 3: return thing.SetLocalScale(Vec3(chance.Between(0.8f, 1.2f)));
-        case 4: return thing.SetPosition(AnyPlace());
-        case 5: return collider.SetEnabled(chance.Chance(0.7f));
-        case 6: return collider.SetTrigger(chance.Chance(0.3f));
-        case 7: return Physics::IgnorePair(collider, *other.Get<Collider>(), chance.Chance(0.5f));
-        case 8: return thing.GetOrAdd<RigidBody>()->SetKinematic(chance.Chance(0.3f));
-        case 9: return thing.GetOrAdd<RigidBody>()->SetEnabled(chance.Chance(0.7f));
-        case 10: return body ? body->Destroy() : void();
-        case 11: return thing.GetOrAdd<Joint>()->Connect(other.Get<RigidBody>());
-        default: Physics::CheckSphere(AnyPlace(), 1);
+            case 0: return thing.Destroy();
+            case 1: return thing.SetActive(chance.Chance(0.7f));
+            case 2: return thing.SetParent(other.IsWithin(thing) ? nullptr : &other);
+            case 3: return thing.SetLocalScale(Vec3(chance.Between(0.8f, 1.2f)));
+            case 4: return thing.SetPosition(AnyPlace());
+            case 5: return collider.SetEnabled(chance.Chance(0.7f));
+            case 6: return collider.SetTrigger(chance.Chance(0.3f));
+            case 7: return Physics::IgnorePair(collider, *other.Get<Collider>(), chance.Chance(0.5f));
+            case 8: return thing.GetOrAdd<RigidBody>()->SetKinematic(chance.Chance(0.3f));
+            case 9: return thing.GetOrAdd<RigidBody>()->SetEnabled(chance.Chance(0.7f));
+            case 10: return body ? body->Destroy() : void();
+            case 11: return thing.GetOrAdd<Joint>()->Connect(other.Get<RigidBody>());
+            default: Physics::CheckSphere(AnyPlace(), 1);
         }
     }
 
@@ -61,7 +61,8 @@ TEST_F(Upheaval, QueriesStillAgreeWithTheObjects) {
         for (const Ref<Object>& thing : things) {
             const Ref<Collider> box = thing ? thing->Get<BoxCollider>() : nullptr;
             if (!box) continue;
-            Physics::OverlapSphere(thing->Position(), 0.01f, found, {.triggers = true, .except = box->Body()});
+            Physics::OverlapSphere(thing->Position(), 0.01f, found,
+                                   {.triggers = true, .except = box->Body()});
             const bool ofTheWorld = box->Running() && !box->Body();
             ASSERT_EQ(std::ranges::count(found, box), ofTheWorld) << frame;
             Physics::OverlapSphere(thing->Position(), 0.01f, found, {.triggers = true});

@@ -14,8 +14,9 @@ constexpr Vec2 kWindow{1.2f, 1.55f};
 constexpr Color kWalls[] = {kCream, kSand, kPeach, kBrick, kSage, kMist, kChalk};
 constexpr Color kRoofs[] = {kTerracotta, kSlate, kBrick};
 constexpr Color kPaints[] = {kRed, kTeal, kBlue, kNavy, kPine, kOrange};
-constexpr Lettering kShops[] = {{"coffee", "SignCafe"},   {"cake-variant", "SignBakery"}, {"flower", "SignFlowers"},
-                                {"book-open-variant", "SignBooks"}, {"pizza", "SignPizza"}, {"food-apple", "SignGrocer"}};
+constexpr Lettering kShops[] = {{"coffee", "SignCafe"},    {"cake-variant", "SignBakery"},
+                                {"flower", "SignFlowers"}, {"book-open-variant", "SignBooks"},
+                                {"pizza", "SignPizza"},    {"food-apple", "SignGrocer"}};
 
 // The dark panes of the far model have no frame, so they are paler to give the same tone.
 void Window(const Site& wall, Vec3 center, Vec2 size) {
@@ -29,10 +30,12 @@ void Window(const Site& wall, Vec3 center, Vec2 size) {
 
 void Windows(const Site& wall, float width, int firstStorey, int storeys, bool withSills) {
     for (int storey = firstStorey; storey < storeys; ++storey) {
-        for (const float x : Spread(1.9f - width / 2, width / 2 - 1.9f, int(width / (withSills ? 3 : 4.5f)))) {
+        for (const float x :
+             Spread(1.9f - width / 2, width / 2 - 1.9f, int(width / (withSills ? 3 : 4.5f)))) {
             const Vec3 center(x, kStorey * float(storey) + 1.85f, 0);
             Window(wall, center, kWindow);
-            if (withSills) wall.Near().Box(center - Vec3(0, kWindow.y / 2 + 0.14f, 0.08f), {1.6f, 0.1f, 0.2f}, kStone);
+            if (withSills)
+                wall.Near().Box(center - Vec3(0, kWindow.y / 2 + 0.14f, 0.08f), {1.6f, 0.1f, 0.2f}, kStone);
         }
     }
 }
@@ -55,7 +58,8 @@ void ShopFront(const Site& site, float width, RandomGenerator& chance) {
     site.Shell().Block({0, 0, -0.02f}, {width - 0.7f, 3.1f, 0.2f}, paint.Shaded(0.85f));
     const Site front = site.At({0, 0, -0.12f});
     FrontDoor(front, paint);
-    for (const float side : {-1.f, 1.f}) Window(front, {side * (width / 4 + 0.15f), 1.55f, 0}, {width / 2 - 2.1f, 1.7f});
+    for (const float side : {-1.f, 1.f})
+        Window(front, {side * (width / 4 + 0.15f), 1.55f, 0}, {width / 2 - 2.1f, 1.7f});
     Awning(front.At({0, 3.1f, 0}), width - 1, paint);
     Signboard(site, {0, 3.5f, -0.1f}, {4.2f, 0.7f}, paint.Shaded(0.8f), chance.Pick(kShops));
 }
@@ -96,11 +100,13 @@ void TownHouse(const Site& site, float width, bool withShop, RandomGenerator& ch
 
     Windows(site.At({0, 0.5f, 0}), width, 1, storeys, true);
     Windows(middle.At({0, 0, size.z / 2}, 180), width, 1, storeys, false);
-    for (const float side : {-1.f, 1.f}) Windows(middle.At({side * width / 2, 0.5f, 0}, -90 * side), size.z - 2, 1, storeys, false);
+    for (const float side : {-1.f, 1.f})
+        Windows(middle.At({side * width / 2, 0.5f, 0}, -90 * side), size.z - 2, 1, storeys, false);
     if (withShop) return ShopFront(site, width, chance);
 
     FrontDoor(site, chance.Pick(kPaints));
-    for (const float side : {-1.f, 1.f}) Window(site, {side * (width / 2 - 2.2f), 1.8f, 0}, {1.9f, kWindow.y});
+    for (const float side : {-1.f, 1.f})
+        Window(site, {side * (width / 2 - 2.2f), 1.8f, 0}, {1.9f, kWindow.y});
     site.Near().Box({0, kStorey + 0.3f, -0.04f}, {width, 0.18f, 0.16f}, kChalk);
 }
 

@@ -24,7 +24,8 @@ void Bed(const Site& site) {
     pen.Block({0, 0, 1.03f}, {1.7f, 0.95f, 0.08f}, kDarkWood, 0.03f);
     pen.Block({0, 0.32f, 0}, {1.5f, 0.18f, 2}, kChalk, 0.06f);
     pen.Block({0, 0.28f, -0.3f}, {1.62f, 0.28f, 1.48f}, kBlue, 0.08f);
-    for (const Shaper& side : pen.BothSides()) side.Box({0.37f, 0.56f, 0.72f}, {0.6f, 0.14f, 0.38f}, kChalk, 0.06f);
+    for (const Shaper& side : pen.BothSides())
+        side.Box({0.37f, 0.56f, 0.72f}, {0.6f, 0.14f, 0.38f}, kChalk, 0.06f);
     site.ShadeAround({}, {1.6f, 2.1f}, 0.35f);
 }
 
@@ -53,7 +54,9 @@ void Table(const Site& site, Vec3 size) {
     site.Solid({}, size);
 }
 
-void Sideboard(const Site& site, float width) { Cupboard(site, {width, 0.65f, 0.45f}, RoundToInt(width / 0.6f), kWood); }
+void Sideboard(const Site& site, float width) {
+    Cupboard(site, {width, 0.65f, 0.45f}, RoundToInt(width / 0.6f), kWood);
+}
 
 void Wardrobe(const Site& site) { Cupboard(site, {1.7f, 2.1f, 0.6f}, 3, kWood); }
 
@@ -93,7 +96,9 @@ void Rug(const Site& site, Vec2 size, Color color) {
 
 void FloorLamp(const Site& site) {
     site.Near().Lathe({{0.18f, 0}, {0.02f, 0.05f}, {0.02f, 1.4f}}, kIron, 8);
-    site.Near().With(Finishes::Get().lamp).Lathe({{0, 1.4f}, {0.26f, 1.35f}, {0.16f, 1.72f}, {0, 1.72f}}, kLampLight, 10);
+    site.Near()
+        .With(Finishes::Get().lamp)
+        .Lathe({{0, 1.4f}, {0.26f, 1.35f}, {0.16f, 1.72f}, {0, 1.72f}}, kLampLight, 10);
 }
 
 void CeilingLight(const Site& site) {
@@ -107,9 +112,18 @@ void CarPrint(const Site& site, Color paint, float scale) {
     print.Panel({0, 0, -0.035f}, {1.1f, 0.7f}, kChalk, kPaneSheen);
     print.Panel({0, -0.27f, -0.04f}, {1.1f, 0.16f}, kStone);
     print.At({0, -0.14f, -0.045f})
-        .Extrude({{-0.44f, 0}, {-0.43f, 0.14f}, {-0.3f, 0.16f}, {-0.19f, 0.28f}, {0.08f, 0.28f}, {0.21f, 0.16f}, {0.42f, 0.12f}, {0.45f, 0}},
+        .Extrude({{-0.44f, 0},
+                  {-0.43f, 0.14f},
+                  {-0.3f, 0.16f},
+                  {-0.19f, 0.28f},
+                  {0.08f, 0.28f},
+                  {0.21f, 0.16f},
+                  {0.42f, 0.12f},
+                  {0.45f, 0}},
                  0.002f, paint);
-    print.Face({Vec3(-0.25f, 0.02f, -0.05f), Vec3(-0.175f, 0.115f, -0.05f), Vec3(0.07f, 0.115f, -0.05f), Vec3(0.16f, 0.02f, -0.05f)}, kPane);
+    print.Face({Vec3(-0.25f, 0.02f, -0.05f), Vec3(-0.175f, 0.115f, -0.05f), Vec3(0.07f, 0.115f, -0.05f),
+                Vec3(0.16f, 0.02f, -0.05f)},
+               kPane);
     for (const Shaper& side : print.BothSides())
         side.At({0.26f, -0.14f, -0.05f}, Euler(-90, 0, 0)).Disc({}, 0.075f, kSteel, kRubber);
 }

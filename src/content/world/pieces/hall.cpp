@@ -14,10 +14,13 @@ public:
           inner_(site.Shell().With(Finishes::Get().lamp).At({0, 0, kWallThickness}, 180)),
           size_(size),
           look_(look),
-          light_(0.9f + 0.05f * glm::dot(site.At(kForward).Position() - site.Position(), Vec3(1, 0, -0.4f))) {}
+          light_(0.9f + 0.05f * glm::dot(site.At(kForward).Position() - site.Position(), Vec3(1, 0, -0.4f))) {
+    }
 
     void Fill(const Rect& area) const {
-        const auto band = [&](float bottom, float top) { return area.Intersection({{-size_.x, bottom}, {size_.x, top}}); };
+        const auto band = [&](float bottom, float top) {
+            return area.Intersection({{-size_.x, bottom}, {size_.x, top}});
+        };
         Outside(band(0, kPlinthHeight), look_.plinth);
         Outside(band(kPlinthHeight, size_.y), look_.outside);
         Inside(band(0, 0.12f), look_.dado.Shaded(0.6f));
@@ -36,7 +39,8 @@ private:
 
     void Ribs(const Rect& area) const {
         if (area.Empty()) return;
-        for (int i = int(std::ceil(area.min.x / look_.panelWidth)); float(i) * look_.panelWidth < area.max.x; ++i) {
+        for (int i = int(std::ceil(area.min.x / look_.panelWidth)); float(i) * look_.panelWidth < area.max.x;
+             ++i) {
             outer_.Panel({float(i) * look_.panelWidth, area.Center().y, -0.02f}, {0.09f, area.Size().y},
                          look_.outside.Shaded(0.8f), look_.outside.Shaded(0.88f));
         }
@@ -53,8 +57,8 @@ private:
         for (const auto [from, to] : {std::pair(-edge, -clear), {-clear, clear}, {clear, edge}}) {
             const Rect part = area.Intersection({{from, 0}, {to, size_.y}});
             if (part.Empty()) continue;
-            inner_.Face({corner(part.max.x, part.min.y), corner(part.max.x, part.max.y), corner(part.min.x, part.max.y),
-                         corner(part.min.x, part.min.y)});
+            inner_.Face({corner(part.max.x, part.min.y), corner(part.max.x, part.max.y),
+                         corner(part.min.x, part.max.y), corner(part.min.x, part.min.y)});
         }
     }
 
@@ -69,7 +73,8 @@ void FrameOpening(const Site& wall, const Opening& opening, Color trim) {
     const Vec2 size = opening.size;
     const float bar = size.x > 4 && opening.sill == 0 ? 0.3f : 0.1f, depth = kWallThickness + 0.08f;
     const Shaper pen = site.Shell();
-    for (const Shaper& side : pen.BothSides()) side.Beam({size.x / 2, 0, 0}, {size.x / 2, size.y, 0}, {bar, depth}, trim);
+    for (const Shaper& side : pen.BothSides())
+        side.Beam({size.x / 2, 0, 0}, {size.x / 2, size.y, 0}, {bar, depth}, trim);
     pen.Box({0, size.y, 0}, {size.x + bar + 0.02f, bar, depth + 0.02f}, trim);
     if (opening.sill == 0) return;
 
@@ -79,12 +84,14 @@ void FrameOpening(const Site& wall, const Opening& opening, Color trim) {
         const float x = size.x * (float(i) / float(panes) - 0.5f);
         pen.Beam({x, 0, 0}, {x, size.y, 0}, {0.06f, 0.06f}, trim);
     }
-    pen.With(Finishes::Get().glass).Panel({0, size.y / 2, 0}, size, kPane.WithAlpha(0.22f), kPaneSheen.WithAlpha(0.35f));
+    pen.With(Finishes::Get().glass)
+        .Panel({0, size.y / 2, 0}, size, kPane.WithAlpha(0.22f), kPaneSheen.WithAlpha(0.35f));
 }
 
 void AddColliders(const Site& site, Vec2 size, const std::vector<Opening>& openings) {
     const auto solid = [&](float from, float to, float bottom) {
-        site.Solid({(from + to) / 2, bottom, kWallThickness / 2}, {to - from, size.y - bottom, kWallThickness});
+        site.Solid({(from + to) / 2, bottom, kWallThickness / 2},
+                   {to - from, size.y - bottom, kWallThickness});
     };
     float done = -size.x / 2;
     for (const auto& [at, gap, sill] : openings) {
@@ -129,7 +136,10 @@ void BuildHall(const Site& site, const Hall& hall) {
     site.Pave(hall.floor, {-plan / 2.f, plan / 2.f}, hall.floorTint);
     site.ShadeAround({}, plan, 0.8f);
     site.ShadeAround({}, plan, -1.1f);
-    site.Roof().With(Finishes::Get().lamp).At({0, size.y - 0.01f, 0}, Euler(180, 0, 0)).Patch({}, plan, kChalk.Shaded(0.78f));
+    site.Roof()
+        .With(Finishes::Get().lamp)
+        .At({0, size.y - 0.01f, 0}, Euler(180, 0, 0))
+        .Patch({}, plan, kChalk.Shaded(0.78f));
     site.Solid({0, size.y, 0}, {size.x, 0.2f, size.z});
 }
 
@@ -137,7 +147,8 @@ void FlatRoof(const Site& site, const Hall& hall) {
     const Vec3 size = hall.size;
     site.Roof().Patch({0, size.y + 0.2f, 0}, {size.x, size.z}, kSlate);
     for (const float side : {-0.5f, 0.5f}) {
-        site.Shell().Box({0, size.y + 0.2f, side * size.z}, {size.x + 0.5f, 0.5f, 0.5f}, hall.look.trim, 0.05f);
+        site.Shell().Box({0, size.y + 0.2f, side * size.z}, {size.x + 0.5f, 0.5f, 0.5f}, hall.look.trim,
+                         0.05f);
         site.Shell().Box({side * size.x, size.y + 0.2f, 0}, {0.48f, 0.48f, size.z}, hall.look.trim, 0.05f);
     }
 }
@@ -148,14 +159,17 @@ void Trusses(const Site& site, const Hall& hall, int count, int lampsEach) {
     const std::vector<float> joints = Spread(-reach, reach, 2 * int(reach / depth / 2.4f) + 1);
     for (const float z : Spread(bay - hall.size.z / 2, hall.size.z / 2 - bay, count)) {
         const Shaper pen = site.Roof().At({0, hall.size.y - 0.08f, z});
-        for (const float y : {0.f, -depth}) pen.Beam({-reach, y, 0}, {reach, y, 0}, {0.14f, 0.12f}, hall.look.trim);
+        for (const float y : {0.f, -depth})
+            pen.Beam({-reach, y, 0}, {reach, y, 0}, {0.14f, 0.12f}, hall.look.trim);
         for (std::size_t i = 1; i < joints.size(); ++i) {
             const float from = i % 2 ? 0 : -depth;
             pen.Beam({joints[i - 1], from, 0}, {joints[i], -depth - from, 0}, {0.07f, 0.07f}, hall.look.trim);
         }
-        for (const float x : Spread(lampBay / 2 - reach, reach - lampBay / 2, lampsEach)) HangingLamp(pen.At({x, -depth, 0}));
+        for (const float x : Spread(lampBay / 2 - reach, reach - lampBay / 2, lampsEach))
+            HangingLamp(pen.At({x, -depth, 0}));
     }
-    const Shaper skylights = site.Roof().With(Finishes::Get().lamp).At({0, hall.size.y - 0.04f, 0}, Euler(180, 0, 0));
+    const Shaper skylights =
+        site.Roof().With(Finishes::Get().lamp).At({0, hall.size.y - 0.04f, 0}, Euler(180, 0, 0));
     for (const float z : Spread((bay - hall.size.z) / 2, (hall.size.z - bay) / 2, count + 1)) {
         for (const float x : Spread(lampBay / 2 - reach, reach - lampBay / 2, lampsEach))
             skylights.Patch({x, 0, z}, {lampBay * 0.6f, bay * 0.3f}, Lerp(kPaneSheen, kWhite, 0.6f));
@@ -167,9 +181,14 @@ void GableRoof(const Shaper& pen, Vec3 size, float rise, Color tiles, Color gabl
     const float half = size.z / 2, drop = rise * kEaves / half;
     const Shaper top = pen.At({0, size.y, 0}, 90);
     for (const float yaw : {0.f, 180.f})
-        top.At({}, yaw).Face({Vec3(-half, 0, -size.x / 2), Vec3(0, rise, -size.x / 2), Vec3(half, 0, -size.x / 2)}, gable);
-    top.Extrude({{-half - kEaves, -drop}, {0, rise}, {half + kEaves, -drop}, {half + kEaves, kThickness - drop},
-                 {0, rise + kThickness}, {-half - kEaves, kThickness - drop}},
+        top.At({}, yaw).Face(
+            {Vec3(-half, 0, -size.x / 2), Vec3(0, rise, -size.x / 2), Vec3(half, 0, -size.x / 2)}, gable);
+    top.Extrude({{-half - kEaves, -drop},
+                 {0, rise},
+                 {half + kEaves, -drop},
+                 {half + kEaves, kThickness - drop},
+                 {0, rise + kThickness},
+                 {-half - kEaves, kThickness - drop}},
                 size.x + 2 * kEaves, tiles);
 }
 

@@ -10,7 +10,9 @@ RandomGenerator ChanceAt(const Site& site) {
     return RandomGenerator(std::uint64_t(RoundToInt(site.Position().x * 731 + site.Position().z * 9173)));
 }
 
-Color Foliage(RandomGenerator& chance) { return Lerp(kLeaf, chance.Chance(0.5f) ? kPine : kSand, chance.Between(0, 0.35f)); }
+Color Foliage(RandomGenerator& chance) {
+    return Lerp(kLeaf, chance.Chance(0.5f) ? kPine : kSand, chance.Between(0, 0.35f));
+}
 
 } // namespace
 
@@ -36,7 +38,8 @@ void Pine(const Site& site) {
     const Color needles = kPine.Shaded(chance.Between(0.9f, 1.15f));
     const Shaper near = site.Near().Scaled(scale);
     near.Lathe({{0.25f, -0.1f}, {0.2f, 1.5f}}, kBark, 5);
-    near.Lathe({{0, 1.5f}, {2.1f, 1.3f}, {0.9f, 3.4f}, {1.6f, 3.3f}, {0.55f, 5.2f}, {1.1f, 5.1f}, {0, 7.4f}}, needles, 6, Shading::Faceted);
+    near.Lathe({{0, 1.5f}, {2.1f, 1.3f}, {0.9f, 3.4f}, {1.6f, 3.3f}, {0.55f, 5.2f}, {1.1f, 5.1f}, {0, 7.4f}},
+               needles, 6, Shading::Faceted);
     site.Far().Scaled(scale).Lathe({{2.1f, 0.7f}, {0, 7.4f}}, needles, 5, Shading::Faceted);
     site.Solid({}, {0.5f, 3, 0.5f});
 }
@@ -44,7 +47,9 @@ void Pine(const Site& site) {
 void Bush(const Site& site) {
     RandomGenerator chance = ChanceAt(site);
     const float size = chance.Between(0.6f, 0.95f);
-    site.Near().At({}, chance.Between(0, 360)).Ball({0, size * 0.5f, 0}, Vec3(1.1f, 0.9f, 1) * size, Foliage(chance), 6, Shading::Faceted);
+    site.Near()
+        .At({}, chance.Between(0, 360))
+        .Ball({0, size * 0.5f, 0}, Vec3(1.1f, 0.9f, 1) * size, Foliage(chance), 6, Shading::Faceted);
 }
 
 void Hedge(const Site& site, float length) {
@@ -70,5 +75,6 @@ void PotPlant(const Site& site) {
     const Shaper pen = site.Near();
     pen.Lathe({{0.17f, 0}, {0.25f, 0.42f}, {0.2f, 0.42f}, {0, 0.36f}}, kTerracotta, 8);
     for (const float yaw : Spread(0, 300, 6))
-        pen.At({0, 0.36f, 0}, Euler(12 + Repeat(yaw, 120) / 4, yaw, 0)).Ball({0, 0.45f, 0}, {0.15f, 0.5f, 0.05f}, kLeaf, 4, Shading::Faceted);
+        pen.At({0, 0.36f, 0}, Euler(12 + Repeat(yaw, 120) / 4, yaw, 0))
+            .Ball({0, 0.45f, 0}, {0.15f, 0.5f, 0.05f}, kLeaf, 4, Shading::Faceted);
 }

@@ -66,7 +66,9 @@ void Billboard(const Site& site, int number) {
     constexpr struct {
         Color paper;
         std::string_view icon, key;
-    } kPosters[] = {{kBlue, "car", "SignDealership"}, {kOrange, "engine", "SignPartsShop"}, {kPlum, "speedometer", "SignTuning"}};
+    } kPosters[] = {{kBlue, "car", "SignDealership"},
+                    {kOrange, "engine", "SignPartsShop"},
+                    {kPlum, "speedometer", "SignTuning"}};
     const auto& [paper, icon, key] = kPosters[number % std::ssize(kPosters)];
     const Vec3 middle(0, 3 + kBillboardSize.y / 2, 0);
 

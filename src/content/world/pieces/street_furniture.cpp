@@ -55,8 +55,10 @@ void BusShelter(const Site& site) {
 
 void Railing(const Site& site, float length, Color color) {
     const Shaper pen = site.Near();
-    for (const float x : Spread(-length / 2, length / 2, int(length / 2.5f) + 2)) pen.Block({x, -0.02f, 0}, {0.1f, 1.15f, 0.1f}, color);
-    for (const float y : {0.5f, 0.98f}) site.Shell().Beam({-length / 2, y, 0}, {length / 2, y, 0}, {0.05f, 0.1f}, color);
+    for (const float x : Spread(-length / 2, length / 2, int(length / 2.5f) + 2))
+        pen.Block({x, -0.02f, 0}, {0.1f, 1.15f, 0.1f}, color);
+    for (const float y : {0.5f, 0.98f})
+        site.Shell().Beam({-length / 2, y, 0}, {length / 2, y, 0}, {0.05f, 0.1f}, color);
     site.Solid({}, {length, 1.15f, 0.2f});
 }
 

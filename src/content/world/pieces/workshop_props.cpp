@@ -62,10 +62,12 @@ void Lockers(const Site& site, int count, Color color) {
 void Rack(const Site& site, Vec3 size, int boards, Color color) {
     const Shaper pen = site.Near();
     for (const Shaper& side : pen.BothSides()) {
-        for (const float z : {-size.z / 2, size.z / 2}) side.Block({size.x / 2, 0, z}, {0.08f, size.y, 0.08f}, color);
+        for (const float z : {-size.z / 2, size.z / 2})
+            side.Block({size.x / 2, 0, z}, {0.08f, size.y, 0.08f}, color);
     }
     for (int i = 0; i < boards; ++i)
-        pen.Box({0, kPalletHeight - 0.04f + size.y * float(i) / float(boards), 0}, {size.x, 0.08f, size.z}, kSteel);
+        pen.Box({0, kPalletHeight - 0.04f + size.y * float(i) / float(boards), 0}, {size.x, 0.08f, size.z},
+                kSteel);
     site.ShadeAround({}, {size.x, size.z}, 0.4f);
 }
 
@@ -77,8 +79,11 @@ void StockedRack(const Site& site, Vec3 size) {
     Rack(site, size, boards, kNavy);
     for (int board = 0; board < boards; ++board) {
         for (const float x : Spread(room * 0.6f - size.x / 2, size.x / 2 - room * 0.6f, int(size.x / room))) {
-            const Vec3 carton{room * chance.Between(0.55f, 0.9f), room * chance.Between(0.4f, 0.75f), size.z * 0.8f};
-            if (chance.Chance(0.85f)) Carton(site.Near().At({x, kPalletHeight + room * float(board), 0}), carton, chance.Pick(kGoods));
+            const Vec3 carton{room * chance.Between(0.55f, 0.9f), room * chance.Between(0.4f, 0.75f),
+                              size.z * 0.8f};
+            if (chance.Chance(0.85f))
+                Carton(site.Near().At({x, kPalletHeight + room * float(board), 0}), carton,
+                       chance.Pick(kGoods));
         }
     }
     site.Solid({}, size);
@@ -86,8 +91,10 @@ void StockedRack(const Site& site, Vec3 size) {
 
 void Pallet(const Site& site) {
     const Shaper pen = site.Near();
-    for (const float x : Spread(-0.6f, 0.6f, 3)) pen.Block({x, 0, 0}, {0.12f, kPalletHeight - 0.03f, 1.3f}, kDarkWood);
-    for (const float z : Spread(-0.53f, 0.53f, 4)) pen.Block({0, kPalletHeight - 0.03f, z}, {1.35f, 0.03f, 0.26f}, kWood);
+    for (const float x : Spread(-0.6f, 0.6f, 3))
+        pen.Block({x, 0, 0}, {0.12f, kPalletHeight - 0.03f, 1.3f}, kDarkWood);
+    for (const float z : Spread(-0.53f, 0.53f, 4))
+        pen.Block({0, kPalletHeight - 0.03f, z}, {1.35f, 0.03f, 0.26f}, kWood);
 }
 
 void LoadedPallet(const Site& site) {
@@ -99,7 +106,12 @@ void LoadedPallet(const Site& site) {
 }
 
 void Tyre(const Shaper& pen) {
-    pen.Lathe({{0.29f, 0}, {0.35f, 0.05f}, {0.35f, kTyreWidth - 0.05f}, {0.29f, kTyreWidth}, {0.19f, kTyreWidth - 0.02f}, {0.19f, 0}},
+    pen.Lathe({{0.29f, 0},
+               {0.35f, 0.05f},
+               {0.35f, kTyreWidth - 0.05f},
+               {0.29f, kTyreWidth},
+               {0.19f, kTyreWidth - 0.02f},
+               {0.19f, 0}},
               kRubber.Shaded(1.3f), 10);
 }
 
@@ -113,7 +125,8 @@ void TyreStack(const Site& site, int count, Color top) {
 void Drum(const Site& site, Color color) {
     const Shaper pen = site.Near();
     pen.Lathe({{0.29f, 0}, {0.29f, 0.88f}, {0.26f, 0.88f}, {0.26f, 0.85f}, {0, 0.85f}}, color, 10);
-    for (const float y : {0.28f, 0.57f}) pen.Lathe({{0.305f, y}, {0.305f, y + 0.035f}}, color.Shaded(0.72f), 10);
+    for (const float y : {0.28f, 0.57f})
+        pen.Lathe({{0.305f, y}, {0.305f, y + 0.035f}}, color.Shaded(0.72f), 10);
     site.Solid({}, {0.54f, 0.88f, 0.54f});
 }
 
