@@ -16,7 +16,7 @@ protected:
         EngineTest::SetUp();
         floor = Floor();
         BuildLookPad();
-        BuildWalkingControls();
+        AddWalkingControls(ScreenCanvas("Hud"));
         player = BuildPlayer({});
         body = player->controller;
         Play(1.6);

@@ -28,8 +28,7 @@ Pane BuildLookPad() {
     return pad;
 }
 
-Pane BuildWalkingControls() {
-    const Pane controls = ScreenCanvas("WalkingControls", kControlsOrder);
+void AddWalkingControls(const Pane& controls) {
     const Pane area = controls.Group("Joystick").Pin(At::kBottomLeft, {}).Size({330, 310});
     const Pane base = area.Group("StickBase")
                           .Centered(Vec2(kStickSize))
@@ -42,7 +41,6 @@ Pane BuildWalkingControls() {
 
     HoldButton(controls, "CrouchButton", "chevron-double-down", Names::Crouch, 76)
         .Pin(At::kBottomRight, {156, 24});
-    return controls;
 }
 
 void BuildPlayerCanvas(Object& root) {

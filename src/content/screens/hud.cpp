@@ -1,6 +1,7 @@
 #include "content/screens/hud.h"
 
 #include "ads/placement/coffe_break_service.h"
+#include "content/player/walking_controls.h"
 #include "content/screens/money_counter.h"
 #include "content/screens/settings_screen.h"
 #include "content/vehicles/driving_controls.h"
@@ -143,8 +144,10 @@ Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun) {
 
     const Pane play = hud.Group("PlayPanel").Stretch();
     ui->playPanel = play;
-    ui->touchpad = play.Group("Touchpad").Stretch();
+    ui->touchpad = BuildLookPad();
     ui->playerInput = play.Group("PlayerInput").Stretch();
+    AddWalkingControls(ui->playerInput);
+    ui->crouchBtn = play.Part("CrouchButton");
     ui->carInput = play.Group("CarInput").Stretch().Inactive();
     game->coffeeBreakService = AddCoffeeBreak(hud, ui);
     AddDrivingControls(game->coffeeBreakService->drivingButtons);

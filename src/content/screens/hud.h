@@ -6,8 +6,7 @@
 class GameController;
 class UiManager;
 
-// The HUD of the game's scene, with its settings. The controls for walking and driving go into the empty
-// groups `playerInput` and `carInput`.
+// The HUD of the game's scene, with its settings.
 Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun);
 
 // The panels that the factory's zones open (hud_factory_panels.cpp).

@@ -4,8 +4,10 @@
 #include "engine/device/device.h"
 #include "engine/device/display.h"
 #include "engine/render/graphics_settings.h"
+#include "engine/scene/world.h"
 #include "engine/storage/save_file.h"
 #include "framework/services/localization/languages.h"
+#include "kits/touch/look_pad.h"
 #include "kits/translation/translations.h"
 #include "kits/vehicle/vehicle_settings.h"
 
@@ -151,5 +153,7 @@ void SettingsController::ChangeMusicVolume() {
 
 void SettingsController::ChangeCameraSens() {
     cameraSens_ = cameraSensSlider->Value();
+    if (!touchpad_) touchpad_ = World::Find<LookPad>(Search::AlsoInactive);
+    if (touchpad_) touchpad_->sensitivity = cameraSens_;
     SaveFile::Save(kSensitivityKey, cameraSens_);
 }

@@ -4,6 +4,8 @@
 #include "engine/ui/control.h"
 #include "game/core/hud/toggle_simple.h"
 
+class LookPad;
+
 // The settings screen. Each setting is saved as it changes, and applied whenever a scene with this screen
 // starts.
 class SettingsController final : public Component {
@@ -49,4 +51,5 @@ private:
     bool shadowOn_ = true, postProcessingOn_ = false, trafficOn_ = true, carEffectsOn_ = true;
     float musicSlider_ = 0; // dB
     float cameraSens_ = 30;
+    Ref<LookPad> touchpad_;
 };
