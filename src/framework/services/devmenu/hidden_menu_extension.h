@@ -13,14 +13,17 @@ enum class HiddenMenuExtension { BuildInfo, Utility, GUILine, GUIBlock, OnClosed
 
 // What a module adds to the developer menu, which knows no module. The application lists them all.
 struct HiddenMenuExtensionAttribute {
+    using AddText = void (*)(std::string& text);                         // for BuildInfo
+    using AddControls = void (*)(Ref<Object> parent);                    // for Utility and GUILine
+    using AddBlock = float (*)(Ref<Object> content, float contentHeight); // for GUIBlock; gives the new height
+    using Notice = void (*)();                                           // for OnClosed
+
     HiddenMenuExtension type;
-    // A line of text for BuildInfo, nothing for OnClosed, and controls under a parent for the others.
-    std::variant<std::string (*)(), void (*)(), void (*)(Ref<Object> parent)> function;
+    std::string target; // its class and function, for the log
+    std::variant<AddText, AddControls, AddBlock, Notice> function;
     int priority = 0; // Higher comes first.
 
-    static std::vector<HiddenMenuExtensionAttribute>& All() {
-        return Global<std::vector<HiddenMenuExtensionAttribute>>();
-    }
+    static std::vector<HiddenMenuExtensionAttribute>& All() { return Global<std::vector<HiddenMenuExtensionAttribute>>(); }
 };
 
 } // namespace ZEB::Utility

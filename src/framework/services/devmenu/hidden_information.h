@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/pointer.h"
+
+namespace ZEB {
+
+// The way into the developer menu: six quick taps on its element, and then the access code.
+class HiddenInformation final : public Component, public ClickListener {
+public:
+    class HiddenWindow;
+    class TestHelper;
+
+    static constexpr std::string_view kScene = "HiddenMenu";
+
+    bool active = true;
+
+    // Replaces the running scene, which is loaded afresh on the way back.
+    static void ShowAccessWindow();
+    static void ShowWindow(const std::string& backToSceneName);
+    static const std::string& passValue();
+    // Whether the menu has been open since launch.
+    static bool& isOpened() { return Global<State>().opened; }
+    // Each receiver adds one line to the menu. New code lists an extension of kind GUILine.
+    static Event<Ref<Object>>& onCreateGUI() { return Global<State>().onCreateGUI; }
+
+    void ClearCountClicks() { clicksInRow_ = 0; }
+
+private:
+    struct State {
+        bool opened = false;
+        Event<Ref<Object>> onCreateGUI;
+    };
+
+    void OnClick(const Pointer&) override;
+
+    int clicksInRow_ = 0;
+};
+
+} // namespace ZEB
