@@ -1,6 +1,7 @@
 #include "content/sounds/sounds.h"
 
 #include "content/sounds/studio/catalogue.h"
+#include "engine/audio/wave_file.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 
@@ -8,17 +9,11 @@ namespace {
 
 using LoadedSounds = std::map<Sound, std::vector<AudioClipPtr>>;
 
-Studio::Recording Load(const Studio::Entry& entry, int take) {
-    const std::string path = entry.Path(take);
-    if (auto baked = Studio::FromWaveFile(Assets::Read(path).value_or(""))) return std::move(*baked);
-    Log::Warning("{} is missing or damaged, so it is synthesised now. Build the game again.", path);
-    return entry.Record(take);
-}
-
 AudioClipPtr ClipOf(const Studio::Entry& entry, int take) {
-    Studio::Recording recording = Load(entry, take);
-    return std::make_shared<AudioClip>(
-        AudioClip{entry.NameOf(take), Studio::kSampleRate, recording.channels, std::move(recording.samples)});
+    const std::string name = entry.NameOf(take), path = entry.Path(take);
+    if (AudioClipPtr baked = DecodeWave(name, Assets::Read(path).value_or(""))) return baked;
+    Log::Warning("{} is missing or damaged, so it is synthesised now. Build the game again.", path);
+    return DecodeWave(name, Studio::ToWaveFile(entry.Record(take)));
 }
 
 } // namespace

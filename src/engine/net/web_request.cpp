@@ -95,6 +95,7 @@ private:
         if (code == CURLE_ABORTED_BY_CALLBACK) Finish(Outcome::Aborted, "The request was aborted");
         else if (code == CURLE_FILESIZE_EXCEEDED || code == CURLE_WRITE_ERROR)
             Finish(Outcome::TooLarge, fmt::format("The answer is larger than {} bytes", maxBytes_));
+        else if (code == CURLE_PARTIAL_FILE) Finish(Outcome::CutShort, curl_easy_strerror(code));
         else if (code != CURLE_OK) Finish(Outcome::ConnectionError, curl_easy_strerror(code));
         else if (responseCode / 100 != 2)
             Finish(Outcome::ProtocolError, fmt::format("HTTP {}", responseCode));

@@ -9,7 +9,7 @@
 // and nothing but https is spoken, also after a redirect. Destroying the request aborts it.
 class WebRequest {
 public:
-    enum class Outcome { InProgress, Success, ConnectionError, ProtocolError, TooLarge, Aborted };
+    enum class Outcome { InProgress, Success, ConnectionError, CutShort, ProtocolError, TooLarge, Aborted };
 
     struct Options {
         float timeout = 30;               // seconds for the whole transfer; 0 for no limit

@@ -13,6 +13,8 @@ public:
     // How far the view is from the content's upper left, in units to the right and down.
     Vec2 Offset() const { return offset_; }
     void SetOffset(Vec2 offset);
+    // The largest offset, as of the last arrangement.
+    Vec2 Range() const { return range_; }
 
 private:
     bool CatchesPointer() const override { return true; }

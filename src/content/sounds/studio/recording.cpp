@@ -1,7 +1,6 @@
 #include "content/sounds/studio/recording.h"
 
 #include <bit>
-#include <cstring>
 
 #include "content/sounds/studio/signal.h"
 
@@ -10,7 +9,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "WAV is little-endian");
 
-constexpr std::size_t kHeaderSize = 44;
 constexpr std::size_t kSampleSize = sizeof(std::int16_t);
 
 template <class Number>
@@ -35,19 +33,6 @@ std::string ToWaveFile(const Recording& recording) {
     const std::size_t size = recording.samples.size() * kSampleSize;
     return Header(recording.channels, size)
         .append(reinterpret_cast<const char*>(recording.samples.data()), size);
-}
-
-std::optional<Recording> FromWaveFile(std::string_view file) {
-    if (file.size() <= kHeaderSize) return std::nullopt;
-    const std::string_view data = file.substr(kHeaderSize);
-    for (const int channels : {1, 2}) {
-        if (data.size() % (channels * kSampleSize) != 0 || !file.starts_with(Header(channels, data.size())))
-            continue;
-        Recording recording{channels, std::vector<std::int16_t>(data.size() / kSampleSize)};
-        std::memcpy(recording.samples.data(), data.data(), data.size());
-        return recording;
-    }
-    return std::nullopt;
 }
 
 } // namespace Studio

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Studio {
@@ -16,7 +14,5 @@ struct Recording {
 
 // Plain WAV, so that any player can be used to listen to what was baked.
 std::string ToWaveFile(const Recording& recording);
-// Nothing for anything but a whole file as ToWaveFile writes them.
-std::optional<Recording> FromWaveFile(std::string_view file);
 
 } // namespace Studio

@@ -4,6 +4,7 @@
 #include "engine/scene/application.h"
 #include "framework/core/host/catched_exception.h"
 #include "framework/core/settings/zeb_settings.h"
+#include "framework/services/device/application_info.h"
 
 namespace ZEB {
 
@@ -17,7 +18,9 @@ std::uint32_t ConstSettings::GetVersionNumber() { return GetVersionNumber(Device
 std::string ConstSettings::GetApplicationAlias() { return GetApplicationAlias(Device::Profile().platform); }
 
 std::string ConstSettings::GetApplicationAlias(Platform platform) {
-    return platform == Platform::IOS ? "" : std::string(Device::kAppId);
+    if (platform != Platform::IOS) return std::string(Device::kAppId);
+    const ApplicationInfoPtr listing = ApplicationInfo::GetCurrent();
+    return listing && listing->bundleId == Device::kAppId ? listing->trackId : "";
 }
 
 std::string ConstSettings::GetMarketURL(std::string_view app_alias) {

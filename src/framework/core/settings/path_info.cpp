@@ -1,5 +1,6 @@
 #include "framework/core/settings/path_info.h"
 
+#include "engine/bundles/bundle_cache.h"
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
 #include "framework/core/settings/zeb_settings.h"
@@ -69,6 +70,8 @@ std::string PathInfo::GetPlatformFolderName(Platform platform) {
                                                                 : "Desktop";
     return std::string(word).append(postfix_bundles);
 }
+
+void PathInfo::ClearOtherCachedVersions(std::string_view bundle, const BundleHash& version) { BundleCache::ClearOtherVersions(bundle, version); }
 
 void FromJson(const Json& json, PathInfo& path) {
     json.AllowOnly({"prefix", "postfix"});

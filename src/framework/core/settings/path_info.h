@@ -6,6 +6,8 @@
 #include "engine/device/device_profile.h"
 #include "framework/services/localization/language.h"
 
+struct BundleHash;
+
 namespace ZEB {
 
 // Where a piece of content lies: root, platform folder, version folder, language, postfix.
@@ -44,6 +46,9 @@ struct PathInfo {
 
     static std::string GetPlatformFolderName();
     static std::string GetPlatformFolderName(Platform platform);
+
+    // Drops the cached versions of the bundle at that address, all but one.
+    static void ClearOtherCachedVersions(std::string_view bundle, const BundleHash& version);
 
     bool operator==(const PathInfo&) const = default;
 };

@@ -38,6 +38,10 @@ void FromJson(const Json& json, ZEBSettingsData& settings) {
     json.Read("chat_url", settings.chat_url);
     json.Read("site_url", settings.site_url);
     json.Read("app_store_page_prefix", settings.app_store_page_prefix);
+    json.Read("android_store_host", settings.android_store_host);
+    json.Read("ios_store_host", settings.ios_store_host);
+    json.Read("ios_lookup_host", settings.ios_lookup_host);
+    json.Read("hidden_menu_access_code", settings.hidden_menu_access_code);
     json.Read("click_btn_sound", settings.click_btn_sound);
     json.Read("audio_controller_debug", settings.audio_controller_debug);
     json.Read("audio_standard_lang", settings.audio_standard_lang);

@@ -1,5 +1,6 @@
 #include "framework/services/devmenu/canvas_constructor.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
@@ -21,6 +22,13 @@ Placing Band(float height, float positionY) {
 Ref<Object> WithEvenStack(Ref<Object> object, Stack::Axis axis, float spacing, float padding) {
     object->Add<Stack>(axis, spacing, Vec2(padding))->equalSizes = true;
     return object;
+}
+
+// "Rate app" is named "RateApp", so that a script can find it.
+std::string NameFor(std::string_view label) {
+ std::string name;
+ for (const std::string& word : Split(label, ' ')) name += ToUpper(word.substr(0, 1)) + word.substr(!word.empty());
+ return name;
 }
 
 } // namespace
@@ -89,7 +97,7 @@ Ref<Label> CanvasConstructor::AddText(std::string_view label, Ref<Object> parent
 }
 
 Ref<Button> CanvasConstructor::AddButton(Ref<Object> parent, std::string_view label, Action onClick) {
-    const Ref<Object> body = AddObject("Button", parent);
+    const Ref<Object> body = AddObject(NameFor(label), parent);
     body->Add<Image>(kControlColor);
     AddText(body, Placing())->SetText(label);
     const Ref<Button> button = body->Add<Button>();
@@ -99,7 +107,7 @@ Ref<Button> CanvasConstructor::AddButton(Ref<Object> parent, std::string_view la
 
 Ref<Toggle> CanvasConstructor::AddToggle(Ref<Object> parent, std::string_view label, bool isOn,
                                          Callback<void(ChangeToggle&, bool)> onChange) {
-    const Ref<Object> body = AddObject("Toggle", parent);
+    const Ref<Object> body = AddObject(NameFor(label), parent);
     body->Add<Image>(kControlColor);
     ChangeToggle& look = *body->Add<ChangeToggle>();
     look.background = AddObject("Flag", body)->Add<Image>();

@@ -19,7 +19,7 @@ constexpr Color kBackdrop = Color::Hex(0x8c3939);
 const std::string& HiddenInformation::passValue() { return ZEBSettings::settings().hidden_menu_access_code; }
 
 void HiddenInformation::OnClick(const Pointer&) {
-    if (!active) return;
+    if (!active || passValue().empty()) return;
     if (++clicksInRow_ == 1) CallAfter(kSecondsForTaps, {this, &HiddenInformation::ClearCountClicks});
     if (clicksInRow_ < kTapsToOpen) return;
     CancelCalls();

@@ -33,7 +33,7 @@ void HangFromTop(UiRect& rect, float top, float height) {
     rect.anchorMin = rect.pivot = {0, 1};
     rect.anchorMax = {1, 1};
     rect.position = {0, -top};
-    rect.size = {0, height};
+    rect.size = {-rightScrollOffset, height};
 }
 
 std::string DescribeBuild() {
@@ -65,7 +65,7 @@ Routine HiddenWindow::CreateGUI() {
     object->GetInParents<Canvas>()->Arrange();
     float height = kTopMargin + notch * object->Get<UiRect>()->Local().Size().y;
     const auto step = [&](float progress) {
-        mainContentTran_->Get<UiRect>()->size = {-rightScrollOffset, height};
+        mainContentTran_->Get<UiRect>()->size.y = height;
         loadProgressRect_->anchorMax.x = progress;
         return NextFrame();
     };

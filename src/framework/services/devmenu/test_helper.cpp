@@ -1,5 +1,6 @@
 #include "framework/services/devmenu/test_helper.h"
 
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/draggable.h"

@@ -1,0 +1,102 @@
+#include "engine/device/device.h"
+#include "engine/storage/prefs.h"
+#include "framework/core/ads/ads_interop.h"
+#include "framework/core/host/service_container.h"
+#include "framework/services/audio/audio_controller_base.h"
+#include "framework/services/devmenu/hidden_window.h"
+#include "framework/services/devmenu/test_helper.h"
+#include "support/engine_test.h"
+#include "support/touches.h"
+
+namespace {
+
+using namespace ZEB;
+using Extension = Utility::HiddenMenuExtensionAttribute;
+using Kind = Utility::HiddenMenuExtension;
+using testing::HasSubstr;
+
+class HiddenMenuTest : public EngineTest {
+protected:
+    GameDefinition Game() override {
+        const auto build = [] {
+            const Ref<Object> spot = CanvasConstructor::AddObject("Spot", CanvasConstructor::CreateSimpleCanvas());
+            spot->Add<Image>();
+            spot->Add<HiddenInformation>();
+        };
+        return {.scenes = {{"Home", build}}};
+    }
+
+    void Tap(std::string_view name, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QueueTap(name);
+            Frames(3);
+        }
+    }
+};
+
+TEST_F(HiddenMenuTest, OnlySixQuickTapsLeadToTheGate) {
+    Tap("Spot", 5);
+    Play(8);
+    Tap("Spot", 5);
+    EXPECT_EQ(World::ActiveScene()->Name(), "Home");
+    Tap("Spot");
+    EXPECT_FALSE(World::FindScene("Home"));
+    Tap("Cancel");
+    EXPECT_EQ(World::ActiveScene()->Name(), "Home");
+    EXPECT_FALSE(HiddenInformation::isOpened());
+}
+
+TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
+    Extension::All().assign(8, {Kind::Utility, "Plain", +[](Ref<Object> row) { CanvasConstructor::AddButton(row, "Plain", {}); }});
+    Extension::All().insert(Extension::All().end(), {
+        {Kind::Utility, "First", +[](Ref<Object> row) { CanvasConstructor::AddButton(row, "First", {}); }, 5},
+        {Kind::Utility, "Bad.Add", +[](Ref<Object>) { throw std::runtime_error("no"); }, 9},
+        {Kind::BuildInfo, "Info", +[](std::string& text) { text += "extra\n"; }},
+        {Kind::GUIBlock, "Block", +[](Ref<Object>, float height) { return height + 900; }},
+        {Kind::OnClosed, "Closed", +[] { Prefs::SetInt("closed", 1); }}});
+    Prefs::SetInt("old", 1);
+    HiddenInformation::ShowAccessWindow();
+    Tap("InputField");
+    Input::Queue(TypedText{HiddenInformation::passValue()});
+    Tap("Enter");
+    Frames(10);
+    EXPECT_EQ(TakeLogged("Hidden menu attach Utility extension failed. Target: Bad.Add"), 1);
+    const Ref<Object> list = World::FindNamed("Vertical");
+    EXPECT_EQ(list->Get<UiRect>()->size.y, 210);
+    EXPECT_EQ(list->Children().at(1)->Children().at(0)->name, "First");
+    EXPECT_EQ(list->Children().at(2)->Children().size(), 2u);
+    EXPECT_THAT(WidgetNamed("BuildInfo").text, testing::EndsWith("\nextra"));
+    EXPECT_LT(WidgetNamed("Handle").rect.Size().y, WidgetNamed("Scroll").rect.Size().y);
+    Tap("ClearData");
+    Tap("Close");
+    EXPECT_EQ(World::ActiveScene()->Name(), "Home");
+    EXPECT_TRUE(Prefs::Has("closed") && !Prefs::Has("old"));
+}
+
+TEST_F(HiddenMenuTest, TheOverlayCountsAdsAndErrorsAndSetsTheTimeScale) {
+    ServiceContainer::AddComponent<HiddenInformation::TestHelper>();
+    AdsInterop::SetFullscreenAdVisible(true);
+    AdsInterop::SetFullscreenAdVisible(false);
+    Log::Warning("unlisted");
+    Log::Write({LogLevel::Error, "boom", "a\n\nb\nc\nd"});
+    EXPECT_EQ(TakeLogged("boom"), 1);
+    Play(1.1);
+    EXPECT_THAT(World::FindNamed("SystemInfo")->GetInChildren<Label>()->Text(), HasSubstr("Inter count 1\nTime: 00:01 FPS: 60"));
+    EXPECT_EQ(WidgetNamed("Errors").text, "ERRORS: 1");
+    std::string copied;
+    Device::System().copyToClipboard = [&](const std::string& text) { copied = text; };
+    Tap("CopyErrors");
+    EXPECT_EQ(copied, "-- boom\n > a\n > b\n > c\n\n");
+    Tap("Errors");
+    EXPECT_FALSE(WidgetNamed("FpsButton").tappable);
+    Tap("ErrorLog");
+
+    QueueTap(World::Find<Slider>()->ScreenPointOf(5.9f));
+    Frames(2);
+    EXPECT_EQ(Time::Scale(), 2.5f);
+    EXPECT_TRUE(Audio::AudioControllerBase::GetGroup(0).HandleTimeScale());
+    Tap("FpsButton");
+    EXPECT_EQ(WidgetNamed("FpsButton").text, "60");
+}
+
+} // namespace
