@@ -30,7 +30,7 @@ void Wave(std::string_view bytes) {
 }
 
 void Table(std::string_view bytes) {
-    for (const ZEB::TextFormat format : {ZEB::JSONFORMAT, ZEB::XMLFORMAT, ZEB::TextFormat::Obsolete}) {
+    for (const ZEB::TextFormat format : {ZEB::TextFormat::JsonSingleRoot, ZEB::TextFormat::XmlSingleRoot, ZEB::TextFormat::Obsolete}) {
         std::optional<ZEB::Localization::LocalizationText> table;
         Tolerate<std::runtime_error>([&] { ZEB::Localization::LocalizationText::TryParse(bytes, format, table, "English"); });
     }

@@ -17,7 +17,7 @@ protected:
     std::string Load(Language lang, std::string prefix) {
         Restart();
         Assets::Override("Texts/english.json", TableOf("packaged"));
-        ZEBSettings::settings().locale_text_format = JSONFORMAT;
+        ZEBSettings::settings().locale_text_format = TextFormat::JsonSingleRoot;
         ZEBSettings::settings().localized_text_path = {std::move(prefix), ""};
         LocalizationManager::InitLanguageText(lang);
         EXPECT_TRUE(Await([] { return !SceneManagement::SceneLoaderBase::IsResourcesAreWaiting(); }));
@@ -40,8 +40,8 @@ TEST_F(TextTableTest, ATableComesFromTheAssetsOrOnceFromAServerAndABadOneGivesWa
 
 TEST_F(TextTableTest, EveryFormatIsRead) {
     const std::pair<TextFormat, std::string> cases[] = {
-        {JSONFORMAT, TableOf("a, b")},
-        {XMLFORMAT, "<LocalizationText><data><LocalTextData><key>hi</key><text>a, b</text></LocalTextData></data></LocalizationText>"},
+        {TextFormat::JsonSingleRoot, TableOf("a, b")},
+        {TextFormat::XmlSingleRoot, "<LocalizationText><data><LocalTextData><key>hi</key><text>a, b</text></LocalTextData></data></LocalizationText>"},
         {TextFormat::Obsolete, "Keys,Russian,English\r\nhi,x,\"a, b\"\r\nhi,y,second\r\n"}};
     for (const auto& [format, content] : cases) {
         std::optional<LocalizationText> table;
