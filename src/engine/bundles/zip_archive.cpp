@@ -2,12 +2,13 @@
 
 #include <zip.h>
 
+#include <array>
+
 #include "engine/core/files.h"
+#include "engine/core/owned.h"
 
 namespace {
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 using Source = Owned<zip_source_t, zip_source_free>;
 using Archive = Owned<zip_t, zip_discard>;
 

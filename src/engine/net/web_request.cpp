@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/globals.h"
+#include "engine/core/owned.h"
 #include "engine/device/device.h"
 
 namespace {
@@ -17,8 +18,6 @@ struct WebLibrary {
     std::string certificateFile;
 };
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 
 } // namespace
 

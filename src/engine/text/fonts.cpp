@@ -7,14 +7,13 @@
 
 #include <map>
 
+#include "engine/core/owned.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace {
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 
 struct FontFile {
     std::string path;

@@ -5,14 +5,13 @@
 #include <openssl/pem.h>
 
 #include "engine/core/files.h"
+#include "engine/core/owned.h"
 #include "engine/net/web_request.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 
 constexpr const char* kHost = "127.0.0.1";
 

@@ -1,5 +1,6 @@
 #include "framework/services/localization/localization_text.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "framework/services/devmenu/zeb_debug.h"
