@@ -58,6 +58,7 @@ TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
     HiddenInformation::ShowAccessWindow();
     Tap("InputField");
     Input::Queue(TypedText{HiddenInformation::passValue()});
+    Frames();
     Tap("Enter");
     Frames(10);
     EXPECT_EQ(TakeLogged("Hidden menu attach Utility extension failed. Target: Bad.Add"), 1);
