@@ -10,6 +10,10 @@
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/scenes/sleepless_scene_offer.h"
 #include "framework/core/scenes/splash_movie.h"
+#include "framework/services/audio/audio_controller_base.h"
+#include "framework/services/bundles/bundles_manager.h"
+#include "framework/services/bundles/localization_bundles.h"
+#include "framework/services/device/in_app_update.h"
 #include "framework/services/devmenu/hidden_menu_extension.h"
 #include "framework/services/devmenu/zeb_debug.h"
 #include "framework/services/localization/localization_storage.h"
@@ -47,8 +51,11 @@ void RegisterOffers() {
 void RegisterMenuEntries() {
     using Section = Utility::HiddenMenuExtension;
     Utility::HiddenMenuExtensionAttribute::All() = {
-        {Section::Utility, &ZEBSettings::AddUnlockProgressToHiddenMenu},
-        {Section::Utility, &Utility::ZEBDebugExtensions::AddDebugToggleToHiddenMenu},
+        {Section::Utility, "ZEBDebugExtensions", &Utility::ZEBDebugExtensions::AddDebugToggleToHiddenMenu,
+         100},
+        {Section::Utility, "ZEBSettings", &ZEBSettings::AddUnlockProgressToHiddenMenu},
+        {Section::Utility, "AudioControllerBase", &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu},
+        {Section::Utility, "BundlesManager", &AssetBundles::BundlesManager::AddReloadBundlesToHiddenMenu},
     };
 }
 
@@ -71,6 +78,7 @@ GameDefinition Gearyard() {
                 {"offers", &RegisterOffers},
                 {"developer menu", &RegisterMenuEntries},
                 {"splash video", &SplashMovie::Play},
+                {"update", &Services::InAppUpdate::Init},
             },
         .afterFirstScene =
             {
@@ -78,6 +86,8 @@ GameDefinition Gearyard() {
                 {"pause", &PauseManager::StaticAwake},
                 {"tweens", &TweenEngineInit::InitDefault},
                 {"language", &Localization::InitLocalization::Init},
+                {"language from bundles", &Localization::LocalizationBundlesStorage::Init},
+                {"bundles", &AssetBundles::BundlesManager::StaticAwake},
                 {"analytics", &FirebaseServices::AnalyticsFirebase::Subscribe},
             },
     };

@@ -15,7 +15,8 @@ namespace {
 template <class Refusal, class Read>
 void Tolerate(Read read) try {
     read();
-} catch (const Refusal&) {}
+} catch (const Refusal&) {
+}
 
 void Bundle(std::string_view bytes) {
     Tolerate<BundleError>([&] {
@@ -30,9 +31,11 @@ void Wave(std::string_view bytes) {
 }
 
 void Table(std::string_view bytes) {
-    for (const ZEB::TextFormat format : {ZEB::TextFormat::JsonSingleRoot, ZEB::TextFormat::XmlSingleRoot, ZEB::TextFormat::Obsolete}) {
+    for (const ZEB::TextFormat format :
+         {ZEB::TextFormat::JsonSingleRoot, ZEB::TextFormat::XmlSingleRoot, ZEB::TextFormat::Obsolete}) {
         std::optional<ZEB::Localization::LocalizationText> table;
-        Tolerate<std::runtime_error>([&] { ZEB::Localization::LocalizationText::TryParse(bytes, format, table, "English"); });
+        Tolerate<std::runtime_error>(
+            [&] { ZEB::Localization::LocalizationText::TryParse(bytes, format, table, "English"); });
     }
 }
 
@@ -54,7 +57,8 @@ void RemoteValues(std::string_view bytes) {
 
 auto ChosenTarget() {
     const std::map<std::string_view, void (*)(std::string_view)> targets = {
-        {"bundle", Bundle}, {"wave", Wave}, {"table", Table}, {"store_page", StorePage}, {"ad_config", AdConfig}, {"remote_values", RemoteValues}};
+        {"bundle", Bundle},        {"wave", Wave},          {"table", Table},
+        {"store_page", StorePage}, {"ad_config", AdConfig}, {"remote_values", RemoteValues}};
     const char* name = std::getenv("FUZZ_TARGET");
     if (name && targets.contains(name)) return targets.at(name);
     for (const auto& target : targets) fmt::print(stderr, "FUZZ_TARGET may be {}\n", target.first);

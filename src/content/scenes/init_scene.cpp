@@ -8,9 +8,11 @@
 #include "game/core/analytics/startup_components.h"
 #include "game/core/menu/music_player.h"
 #include "game/core/remote/remote_config_script.h"
+#include "game/core/utilities/system_switches.h"
 
 void BuildInitScene() {
     Object::Create("Camera")->Add<Camera>()->background = Palette::kPanel.WithAlpha(1);
+    Object::Create("KeepAwake")->Add<DontSleepDisplay>();
     Object::Create("Analytics")->Add<initfb>();
     Object::Create("RemoteRecords")->Add<RemoteConfigScript>()->ConfigData.RemoteItems = {
         std::make_shared<CoffeeBreakData>()};

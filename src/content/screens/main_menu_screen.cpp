@@ -6,6 +6,7 @@
 #include "framework/core/settings/const_settings.h"
 #include "framework/core/ui/link_buttons.h"
 #include "framework/core/ui/quit_menu.h"
+#include "framework/services/devmenu/hidden_information.h"
 #include "game/core/menu/main_menu_controller.h"
 #include "game/core/menu/settings_controller.h"
 #include "kits/translation/translations.h"
@@ -86,12 +87,14 @@ void BuildMainMenuScreen(Ref<Sun> sun) {
 
     AddButtons(screen, menu);
     menu->moneyText = AddMoneyCounter(screen, "Money");
-    screen.Label("Version")
-        .Text(fmt::format("v{}", Device::AppVersion()))
-        .Size({120, Theme::kTapSize})
-        .Pin(At::kBottomRight, {})
-        .FontSize(Theme::kSmallText)
-        .Tinted(Palette::kIron);
+    const Pane version = screen.Label("Version")
+                             .Text(fmt::format("v{}", Device::AppVersion()))
+                             .Size({120, Theme::kTapSize})
+                             .Pin(At::kBottomRight, {})
+                             .FontSize(Theme::kSmallText)
+                             .Tinted(Palette::kIron);
+    version->Get<Label>()->catchesPointer = true;
+    version->Add<ZEB::HiddenInformation>();
 
     const Pane settings = AddSettingsScreen(screen);
     settings.As<SettingsController>()->lightGame = sun;

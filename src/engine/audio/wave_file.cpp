@@ -14,7 +14,8 @@ struct WaveFormat {
 
     bool Playable() const {
         constexpr int kUncompressed = 1, kHighestRate = 192000;
-        return encoding == kUncompressed && bitsPerSample == 16 && (channels == 1 || channels == 2) && sampleRate > 0 && sampleRate <= kHighestRate;
+        return encoding == kUncompressed && bitsPerSample == 16 && (channels == 1 || channels == 2) &&
+               sampleRate > 0 && sampleRate <= kHighestRate;
     }
 };
 
@@ -37,14 +38,17 @@ AudioClipPtr DecodeWave(std::string name, std::string_view file) {
     constexpr std::string_view kKind = "WAVE";
     const std::string_view body = FindChunk(file, "RIFF");
     if (!body.starts_with(kKind)) return nullptr;
-    const std::string_view head = FindChunk(body.substr(kKind.size()), "fmt "), data = FindChunk(body.substr(kKind.size()), "data");
+    const std::string_view head = FindChunk(body.substr(kKind.size()), "fmt "),
+                           data = FindChunk(body.substr(kKind.size()), "data");
 
     WaveFormat format{};
     if (head.size() < sizeof(format)) return nullptr;
     std::memcpy(&format, head.data(), sizeof(format));
-    if (!format.Playable() || data.empty() || data.size() % (format.channels * sizeof(std::int16_t)) != 0) return nullptr;
+    if (!format.Playable() || data.empty() || data.size() % (format.channels * sizeof(std::int16_t)) != 0)
+        return nullptr;
 
     std::vector<std::int16_t> samples(data.size() / sizeof(std::int16_t));
     std::memcpy(samples.data(), data.data(), data.size());
-    return std::make_shared<AudioClip>(AudioClip{std::move(name), static_cast<int>(format.sampleRate), format.channels, std::move(samples)});
+    return std::make_shared<AudioClip>(
+        AudioClip{std::move(name), static_cast<int>(format.sampleRate), format.channels, std::move(samples)});
 }

@@ -29,13 +29,15 @@ AssetBundlePtr AssetBundle::Unpack(std::string name, std::string_view bytes) {
     bundle->name_ = std::move(name);
     bundle->files_ = Unzip(bytes, kMaxUnpackedBytes);
     const auto table = bundle->files_.extract(kContents);
-    if (!table || table.mapped() != TableOf(bundle->files_)) throw BundleError("its files are not those of its table of contents");
+    if (!table || table.mapped() != TableOf(bundle->files_))
+        throw BundleError("its files are not those of its table of contents");
     return bundle;
 }
 
 AssetBundlePtr AssetBundle::Read(std::string name, const std::filesystem::path& file) {
     std::error_code unreadable;
-    if (std::filesystem::file_size(file, unreadable) > kMaxPackedBytes && !unreadable) throw BundleError("it is larger than a bundle may be");
+    if (std::filesystem::file_size(file, unreadable) > kMaxPackedBytes && !unreadable)
+        throw BundleError("it is larger than a bundle may be");
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) throw BundleError("its file cannot be read");
     return Unpack(std::move(name), *bytes);
@@ -81,7 +83,8 @@ bool AssetBundle::TryLoad(std::string_view asset, Json& result) const {
 std::vector<AudioClipPtr> AssetBundle::LoadAllSounds() const {
     std::vector<AudioClipPtr> sounds;
     for (const auto& file : files_) {
-        if (AudioClipPtr clip; ToLower(file.first).ends_with(kSoundExtension) && Sound(file, clip)) sounds.push_back(std::move(clip));
+        if (AudioClipPtr clip; ToLower(file.first).ends_with(kSoundExtension) && Sound(file, clip))
+            sounds.push_back(std::move(clip));
     }
     return sounds;
 }

@@ -13,8 +13,8 @@
 class AssetBundle;
 using AssetBundlePtr = std::shared_ptr<const AssetBundle>;
 
-// Content that comes apart from the game: a zip archive of sounds (WAV), pictures (PNG) and JSON, and never of
-// code. An asset goes by its file's name without folder and extension, in any case. What was loaded from a
+// Content that comes apart from the game: a zip archive of sounds (WAV), pictures (PNG) and JSON, and never
+// of code. An asset goes by its file's name without folder and extension, in any case. What was loaded from a
 // bundle lives on without it.
 class AssetBundle {
 public:

@@ -16,4 +16,6 @@ std::optional<BundleHash> BundleHash::Parse(std::string_view text) {
     return hash;
 }
 
-std::string BundleHash::ToString() const { return fmt::format("{:08x}{:08x}{:08x}{:08x}", words[0], words[1], words[2], words[3]); }
+std::string BundleHash::ToString() const {
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", words[0], words[1], words[2], words[3]);
+}

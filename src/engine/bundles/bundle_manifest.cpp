@@ -22,7 +22,8 @@ ArchivedFiles FilesUnder(const fs::path& folder) {
 
 BundleHash WriteBundle(const fs::path& file, ArchivedFiles files) {
     const std::string bytes = AssetBundle::Pack(std::move(files));
-    if (bytes.size() > AssetBundle::kMaxPackedBytes) throw BundleError(file.string() + " would be larger than a bundle may be");
+    if (bytes.size() > AssetBundle::kMaxPackedBytes)
+        throw BundleError(file.string() + " would be larger than a bundle may be");
     if (!WriteFile(file, bytes)) throw BundleError("Cannot write " + file.string());
     return *BundleHash::Parse(Md5Digest(bytes));
 }
@@ -46,7 +47,8 @@ BundleManifestPtr BundleManifest::In(const AssetBundle& bundle) {
     }
 }
 
-BundleManifest BundleManifest::Publish(const fs::path& source, const fs::path& target, std::string_view manifestName) {
+BundleManifest BundleManifest::Publish(const fs::path& source, const fs::path& target,
+                                       std::string_view manifestName) {
     BundleManifest manifest;
     for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
         const std::string name = entry.path().filename();

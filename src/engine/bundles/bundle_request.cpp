@@ -14,7 +14,8 @@ BundleRequest::BundleRequest(const std::string& address, const BundleHash& versi
     } else if (BundleCache::Has(address, version)) {
         unpacking_ = std::async(std::launch::async, AssetBundle::Read, name_, cached_);
     } else {
-        download_.emplace(address, WebRequest::Options{.timeout = timeout, .maxBytes = AssetBundle::kMaxPackedBytes});
+        download_.emplace(address,
+                          WebRequest::Options{.timeout = timeout, .maxBytes = AssetBundle::kMaxPackedBytes});
     }
 }
 
@@ -42,7 +43,8 @@ void BundleRequest::Finish() {
     std::error_code ignored;
     try {
         bundle_ = unpacking_.get();
-        if (download_ && !std::filesystem::exists(cached_, ignored)) Log::Warning("Cannot keep the bundle {} in {}.", name_, cached_.string());
+        if (download_ && !std::filesystem::exists(cached_, ignored))
+            Log::Warning("Cannot keep the bundle {} in {}.", name_, cached_.string());
     } catch (const BundleError& error) {
         Log::Error("The bundle {} is refused: {}.", name_, error.what());
         if (!download_) std::filesystem::remove(cached_, ignored); // so that the next request downloads it

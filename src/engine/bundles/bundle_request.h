@@ -6,8 +6,8 @@
 #include "engine/bundles/bundle_hash.h"
 #include "engine/net/web_request.h"
 
-// Fetches one bundle without holding up a frame. Ask Done() until it is true; destroying the request aborts it.
-// A bundle that is refused is reported in the log, and the request then succeeds without one.
+// Fetches one bundle without holding up a frame. Ask Done() until it is true; destroying the request aborts
+// it. A bundle that is refused is reported in the log, and the request then succeeds without one.
 class BundleRequest {
 public:
     explicit BundleRequest(const std::filesystem::path& file);
@@ -20,7 +20,9 @@ public:
     std::int64_t ContentLength() const { return download_ ? download_->ContentLength() : 0; }
 
     // These are for a request that is done.
-    WebRequest::Outcome GetOutcome() const { return download_ ? download_->GetOutcome() : WebRequest::Outcome::Success; }
+    WebRequest::Outcome GetOutcome() const {
+        return download_ ? download_->GetOutcome() : WebRequest::Outcome::Success;
+    }
     int ResponseCode() const { return download_ ? download_->ResponseCode() : 0; }
     std::string Error() const { return download_ ? download_->Error() : ""; }
     const AssetBundlePtr& Bundle() const { return bundle_; }

@@ -19,7 +19,9 @@ void Demand(bool holds, std::string_view otherwise) {
     if (!holds) throw BundleError(std::string(otherwise));
 }
 
-Source InMemory(std::string_view bytes) { return Source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr)); }
+Source InMemory(std::string_view bytes) {
+    return Source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
+}
 
 Archive Open(const Source& source, int flags) {
     Archive archive(zip_open_from_source(source.get(), flags, nullptr));
@@ -44,7 +46,8 @@ std::string Extract(zip_t* archive, zip_int64_t index, std::size_t maxBytes) {
 
 std::string ReadAll(const Source& source) {
     zip_stat_t status;
-    Demand(zip_source_stat(source.get(), &status) == 0 && zip_source_open(source.get()) == 0, "it cannot be written");
+    Demand(zip_source_stat(source.get(), &status) == 0 && zip_source_open(source.get()) == 0,
+           "it cannot be written");
     std::string bytes(status.size, '\0');
     zip_source_read(source.get(), bytes.data(), bytes.size());
     zip_source_close(source.get());

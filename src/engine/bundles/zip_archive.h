@@ -16,5 +16,6 @@ using ArchivedFiles = std::map<std::string, std::string, std::less<>>;
 
 // The same files give the same bytes.
 std::string Zip(const ArchivedFiles& files);
-// Throws BundleError for a damaged archive, one that holds more than `maxBytes`, and a path that leads outside.
+// Throws BundleError for a damaged archive, one that holds more than `maxBytes`, and a path that leads
+// outside.
 ArchivedFiles Unzip(std::string_view archive, std::size_t maxBytes);

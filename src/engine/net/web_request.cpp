@@ -18,7 +18,6 @@ struct WebLibrary {
     std::string certificateFile;
 };
 
-
 } // namespace
 
 class WebRequest::Transfer {

@@ -7,13 +7,12 @@
 
 #include <map>
 
-#include "engine/core/owned.h"
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 #include "engine/core/strings.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace {
-
 
 struct FontFile {
     std::string path;

@@ -3,7 +3,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
 
-// Shows how far down a ScrollView is, and moves it. With nothing to scroll, its graphic and handle are hidden.
+// Shows how far down a ScrollView is, and moves it. With nothing to scroll, its graphic and handle are
+// hidden.
 class ScrollBar final : public UiElement, public DragListener {
 public:
     Ref<ScrollView> view;

@@ -34,14 +34,16 @@ TEST_F(AssetBundleTest, RefusesWhatIsDamagedOversizedOrLeadsOutside) {
     const std::string good = AssetBundle::Pack({{"a.json", "[1, 2, 3]"}});
     std::string flipped = good;
     flipped[good.find("a.json") + 8] ^= 1;
-    for (const std::string& bad : {std::string(), good.substr(0, good.size() - 1), flipped, Zip({{"a.json", "1"}}),
-                                   AssetBundle::Pack({{"../a.json", "1"}}), AssetBundle::Pack({{"/a.json", "1"}})}) {
+    for (const std::string& bad :
+         {std::string(), good.substr(0, good.size() - 1), flipped, Zip({{"a.json", "1"}}),
+          AssetBundle::Pack({{"../a.json", "1"}}), AssetBundle::Pack({{"/a.json", "1"}})}) {
         EXPECT_THROW(AssetBundle::Unpack("bad", bad), BundleError);
     }
     const std::string bomb = Zip({{"a", std::string(600, 0)}, {"b", std::string(600, 0)}});
     EXPECT_EQ(Unzip(bomb, 1200).size(), 2u);
     EXPECT_THROW(Unzip(bomb, 1199), BundleError);
-    for (const char* address : {"https://host/..", "https://host/.", "https://host/"}) EXPECT_FALSE(BundleCache::PathOf(address, {}));
+    for (const char* address : {"https://host/..", "https://host/.", "https://host/"})
+        EXPECT_FALSE(BundleCache::PathOf(address, {}));
 }
 
 } // namespace

@@ -12,7 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-
 constexpr const char* kHost = "127.0.0.1";
 
 Owned<X509, X509_free> SelfSigned(EVP_PKEY* key) {
@@ -21,7 +20,8 @@ Owned<X509, X509_free> SelfSigned(EVP_PKEY* key) {
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kDay);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kDay);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1,
+                               -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_set_pubkey(certificate.get(), key);
     X509_sign(certificate.get(), key, EVP_sha256());
@@ -32,8 +32,11 @@ Owned<X509, X509_free> SelfSigned(EVP_PKEY* key) {
 
 struct TestServer::Library {
     Library() {
-        PEM_write_bio_X509(Owned<BIO, BIO_free>(BIO_new_file(certificateFile.c_str(), "w")).get(), certificate.get());
-        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Respond(Next(request.path), response); });
+        PEM_write_bio_X509(Owned<BIO, BIO_free>(BIO_new_file(certificateFile.c_str(), "w")).get(),
+                           certificate.get());
+        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Respond(Next(request.path), response);
+        });
         port = server.bind_to_any_port(kHost);
         listening = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(1ms);
@@ -54,12 +57,15 @@ struct TestServer::Library {
     void Respond(const Answer& answer, httplib::Response& response) {
         if (answer.status / 100 == 3) return response.set_redirect(answer.body, answer.status);
         response.status = answer.status;
-        if (answer.manner == Answer::kWhole) return response.set_content(answer.body, "application/octet-stream");
-        response.set_content_provider(answer.body.size(), "application/octet-stream", [this, answer](std::size_t, std::size_t, httplib::DataSink& sink) {
-            sink.write(answer.body.data(), answer.body.size() / 2);
-            while (answer.manner == Answer::kStallHalfWay && !closing) std::this_thread::sleep_for(1ms);
-            return false;
-        });
+        if (answer.manner == Answer::kWhole)
+            return response.set_content(answer.body, "application/octet-stream");
+        response.set_content_provider(answer.body.size(), "application/octet-stream",
+                                      [this, answer](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          sink.write(answer.body.data(), answer.body.size() / 2);
+                                          while (answer.manner == Answer::kStallHalfWay && !closing)
+                                              std::this_thread::sleep_for(1ms);
+                                          return false;
+                                      });
     }
 
     TempDir folder;
@@ -80,7 +86,9 @@ TestServer::TestServer() : library_(std::make_unique<Library>()) {}
 TestServer::~TestServer() = default;
 
 void TestServer::Trust() const { WebRequest::TrustOnly(library_->certificateFile); }
-std::string TestServer::Url(std::string_view path) const { return fmt::format("https://{}:{}{}", kHost, library_->port, path); }
+std::string TestServer::Url(std::string_view path) const {
+    return fmt::format("https://{}:{}{}", kHost, library_->port, path);
+}
 
 void TestServer::Serve(const std::string& path, Answer answer) {
     const std::scoped_lock lock(library_->mutex);
@@ -88,7 +96,8 @@ void TestServer::Serve(const std::string& path, Answer answer) {
 }
 
 void TestServer::ServeFolder(const std::string& path, const std::filesystem::path& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) Serve(path + entry.path().filename().string(), {ReadFile(entry).value()});
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        Serve(path + entry.path().filename().string(), {ReadFile(entry).value()});
 }
 
 int TestServer::Hits(const std::string& path) const {

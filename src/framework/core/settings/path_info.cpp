@@ -71,7 +71,9 @@ std::string PathInfo::GetPlatformFolderName(Platform platform) {
     return std::string(word).append(postfix_bundles);
 }
 
-void PathInfo::ClearOtherCachedVersions(std::string_view bundle, const BundleHash& version) { BundleCache::ClearOtherVersions(bundle, version); }
+void PathInfo::ClearOtherCachedVersions(std::string_view bundle, const BundleHash& version) {
+    BundleCache::ClearOtherVersions(bundle, version);
+}
 
 void FromJson(const Json& json, PathInfo& path) {
     json.AllowOnly({"prefix", "postfix"});

@@ -18,7 +18,7 @@ struct ZEBSettingsData {
     // Web addresses. A button whose address is empty is not shown.
     std::string android_policy_url, ios_policy_url, android_terms_url, ios_terms_url;
     std::string site_url, chat_url;
-    std::string app_store_page_prefix; // ends in "id"
+    std::string app_store_page_prefix;                               // ends in "id"
     std::string android_store_host, ios_store_host, ios_lookup_host; // "https://", and no slash at the end
 
     std::string hidden_menu_access_code; // digits; without one the developer menu stays shut

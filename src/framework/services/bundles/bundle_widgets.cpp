@@ -43,7 +43,8 @@ void LanguageBundleProgress::Init() {
 }
 
 void LanguageBundleProgress::OnStart() {
-    if (auto* storage = dynamic_cast<Localization::LocalizationBundles*>(LocalizationManager::storage().get()))
+    if (auto* storage =
+            dynamic_cast<Localization::LocalizationBundles*>(LocalizationManager::storage().get()))
         storage->OnTargetChanged += {this, &LanguageBundleProgress::OnTargetChanged};
 }
 
@@ -63,13 +64,17 @@ void LanguageBundleProgress::OnDone() {
 
 void ImageFromBundle::OnEnable() {
     Refresh({});
-    if (BundlesManager::GetBundle(bundle).localized) LocalizationManager::OnLanguageLoaded() += {this, &ImageFromBundle::Refresh};
+    if (BundlesManager::GetBundle(bundle).localized)
+        LocalizationManager::OnLanguageLoaded() += {this, &ImageFromBundle::Refresh};
 }
 
-void ImageFromBundle::OnDisable() { LocalizationManager::OnLanguageLoaded() -= {this, &ImageFromBundle::Refresh}; }
+void ImageFromBundle::OnDisable() {
+    LocalizationManager::OnLanguageLoaded() -= {this, &ImageFromBundle::Refresh};
+}
 
 void ImageFromBundle::Refresh(Language) {
-    if (SpritePtr sprite; BundlesManager::GetBundle(bundle).TryLoadAsset(sprite_name, sprite)) object->Get<Image>()->sprite = sprite;
+    if (SpritePtr sprite; BundlesManager::GetBundle(bundle).TryLoadAsset(sprite_name, sprite))
+        object->Get<Image>()->sprite = sprite;
 }
 
 void UpdateAssetBundlesButton::OnClick(const Pointer&) {

@@ -27,12 +27,14 @@ struct BundleService {
 // One bundle at a time, so that the background never competes with itself.
 void PrepareNext(const AssetBundlePtr& /*previous*/) {
     for (int& index = Global<BundleService>().prepareNowIndex; index < BundlesManager::CountBundles();) {
-        if (BundlesManager::GetBundle(index++).IsNeedPrepareLoad()) return BundlesManager::LoadAsync(index - 1, &PrepareNext);
+        if (BundlesManager::GetBundle(index++).IsNeedPrepareLoad())
+            return BundlesManager::LoadAsync(index - 1, &PrepareNext);
     }
 }
 
 void ZeroSceneUnload(Ref<Scene> /*loaded*/) {
-    if (std::ranges::any_of(World::LoadedScenes(), [](Ref<Scene> scene) { return scene->BuildIndex() == 0; })) return;
+    if (std::ranges::any_of(World::LoadedScenes(), [](Ref<Scene> scene) { return scene->BuildIndex() == 0; }))
+        return;
     World::SceneLoaded() -= &ZeroSceneUnload;
     PrepareNext(nullptr);
 }
@@ -51,10 +53,13 @@ BundlesSettingsData::BundlesSettingsData() {
 
 void FromJson(const Json& json, ManifestLogic& logic) {
     using enum ManifestLogic;
-    logic = std::array{Disabled, CheckLanguages, CheckHashVersion, CheckAll}.at(json.AsChoice<int>({"Disabled", "CheckLanguages", "CheckHashVersion", "CheckAll"}));
+    logic = std::array{Disabled, CheckLanguages, CheckHashVersion, CheckAll}.at(
+        json.AsChoice<int>({"Disabled", "CheckLanguages", "CheckHashVersion", "CheckAll"}));
 }
 
-void FromJson(const Json& json, std::shared_ptr<ManagedBundle>& bundle) { FromJson(json, *(bundle = std::make_shared<ManagedBundle>())); }
+void FromJson(const Json& json, std::shared_ptr<ManagedBundle>& bundle) {
+    FromJson(json, *(bundle = std::make_shared<ManagedBundle>()));
+}
 
 void FromJson(const Json& json, BundlesSettingsData& settings) {
     json.Read("manifest_state", settings.manifest_state);
@@ -63,7 +68,8 @@ void FromJson(const Json& json, BundlesSettingsData& settings) {
     json.Read("wait_network_for_sounds", settings.wait_network_for_sounds);
     json.Read("global_bundle_storage_alernativePath", settings.global_bundle_storage_alernativePath);
     json.Read("bundles", settings.bundles);
-    if (std::ssize(settings.bundles) <= BundlesManager::nonLocalizedBundle) throw JsonError("bundles: expected the two bundles of sounds at least");
+    if (std::ssize(settings.bundles) <= BundlesManager::nonLocalizedBundle)
+        throw JsonError("bundles: expected the two bundles of sounds at least");
 }
 
 BundlesSettingsData* BundlesManager::settings() {
@@ -85,7 +91,8 @@ ManagedBundle* BundlesManager::GetBundle(std::string_view postfix) {
 
 void BundlesManager::UpdateAndReloadAllBundles() {
     MainManifest::GetManifest(&MainManifest::UpdateAvailableLanguagesList, true);
-    MainManifest::GetManifest([](const BundleManifestPtr& manifest) { ReloadAllBundlesAndScene(manifest); }, false);
+    MainManifest::GetManifest([](const BundleManifestPtr& manifest) { ReloadAllBundlesAndScene(manifest); },
+                              false);
 }
 
 void BundlesManager::ReloadAllBundlesAndScene(const BundleManifestPtr& manifest) {
@@ -103,6 +110,8 @@ void BundlesManager::ReloadAllBundlesAndScene() {
     SceneLoaderBase::SwitchToScene(SceneLoaderBase::GetCurrentSceneName());
 }
 
-void BundlesManager::AddReloadBundlesToHiddenMenu(Ref<Object> parent) { CanvasConstructor::AddButton(parent, "Update bundles", &UpdateAndReloadAllBundles); }
+void BundlesManager::AddReloadBundlesToHiddenMenu(Ref<Object> parent) {
+    CanvasConstructor::AddButton(parent, "Update bundles", &UpdateAndReloadAllBundles);
+}
 
 } // namespace ZEB::AssetBundles

@@ -7,7 +7,9 @@ namespace ZEB::AssetBundles {
 // What the main manifest is used for.
 enum class ManifestLogic { Disabled = 1, CheckLanguages = 2, CheckHashVersion = 4, CheckAll = 6 };
 
-constexpr bool HasState(ManifestLogic current, ManifestLogic valid) { return (int(current) & int(valid)) == int(valid); }
+constexpr bool HasState(ManifestLogic current, ManifestLogic valid) {
+    return (int(current) & int(valid)) == int(valid);
+}
 
 // The contents of assets/AssetBundlesSettings.json.
 struct BundlesSettingsData {
@@ -38,8 +40,12 @@ public:
     static int CountBundles() { return static_cast<int>(settings()->bundles.size()); }
     static ManagedBundle& GetBundle(int index) { return *settings()->bundles.at(index); }
     static ManagedBundle* GetBundle(std::string_view postfix);
-    static void LoadForNextScene(int bundleIndex, ManagedBundle::Receiver completed) { GetBundle(bundleIndex).OnNextLoad(std::move(completed)).LoadForNextScene(); }
-    static void LoadAsync(int bundleIndex, ManagedBundle::Receiver completed) { GetBundle(bundleIndex).OnNextLoad(std::move(completed)).LoadAsync(); }
+    static void LoadForNextScene(int bundleIndex, ManagedBundle::Receiver completed) {
+        GetBundle(bundleIndex).OnNextLoad(std::move(completed)).LoadForNextScene();
+    }
+    static void LoadAsync(int bundleIndex, ManagedBundle::Receiver completed) {
+        GetBundle(bundleIndex).OnNextLoad(std::move(completed)).LoadAsync();
+    }
 
     // Fetches the manifest anew, and if there is one, loads the bundles and the scene again.
     static void UpdateAndReloadAllBundles();

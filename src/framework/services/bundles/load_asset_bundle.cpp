@@ -26,21 +26,29 @@ struct ServerChoice {
     bool alternative = false;
 };
 
-void Report(std::string outcome) { AnalyticsManager::Log(AnalyticsEvents::DownloadFromServer, LoadAssetBundle::analyticsTable, std::move(outcome)); }
+void Report(std::string outcome) {
+    AnalyticsManager::Log(AnalyticsEvents::DownloadFromServer, LoadAssetBundle::analyticsTable,
+                          std::move(outcome));
+}
 
 float Timeout() { return static_cast<float>(ZEBSettings::settings().asset_bundle_request_timeout); }
 const std::string& MainRoot() { return ZEBSettings::settings().global_bundle_storage_path; }
-std::string AlternativeRoot() { return BundlesManager::settings() ? BundlesManager::settings()->global_bundle_storage_alernativePath : ""; }
+std::string AlternativeRoot() {
+    return BundlesManager::settings() ? BundlesManager::settings()->global_bundle_storage_alernativePath : "";
+}
 
 void ShowWaiting(Ref<WarningPanel>& panel, bool shown) {
-    if (shown && !panel) panel = WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, true);
+    if (shown && !panel)
+        panel = WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, true);
     else if (!shown && panel) std::exchange(panel, nullptr)->HideMessage();
 }
 
 } // namespace
 
 bool& LoadAssetBundle::isUsingAlternativeServer() { return Global<ServerChoice>().alternative; }
-LoadAssetBundle& LoadAssetBundle::SetGlobalVersion() { return SetVersion(ZEBSettings::settings().global_assets_version()); }
+LoadAssetBundle& LoadAssetBundle::SetGlobalVersion() {
+    return SetVersion(ZEBSettings::settings().global_assets_version());
+}
 bool LoadAssetBundle::IsCached() const { return BundleCache::Has(identifier_, bundle_hash); }
 void LoadAssetBundle::HandleWaitServerConnection(bool isShow) { ShowWaiting(server_panel_, isShow); }
 
@@ -59,7 +67,9 @@ AssetBundlePtr LoadAssetBundle::Load() {
     const auto self = shared_from_this(); // A receiver may let go of this unit.
     loadPrepared_ = true;
     AssetBundlePtr bundle;
-    kBundlesLog.Attempt("Load " + identifier_, [&] { bundle = AssetBundle::Read(BundleCache::FileNameOf(identifier_), identifier_); });
+    kBundlesLog.Attempt("Load " + identifier_, [&] {
+        bundle = AssetBundle::Read(BundleCache::FileNameOf(identifier_), identifier_);
+    });
     OnLoadDone(bundle);
     Dispose();
     return bundle;
@@ -100,7 +110,8 @@ Routine LoadAssetBundle::LoadFromWeb() {
 Routine LoadAssetBundle::Download() {
     for (Next next = Next::RetryAtOnce; next != Next::Stop && !isDone_;) {
         {
-            const std::string url = isUsingAlternativeServer() && !AlternativeURL().empty() ? AlternativeURL() : identifier_;
+            const std::string url =
+                isUsingAlternativeServer() && !AlternativeURL().empty() ? AlternativeURL() : identifier_;
             BundleRequest request(url, bundle_hash, Timeout());
             co_await Follow(request);
             next = isDone_ ? Next::Stop : Judge(request, url);
@@ -147,7 +158,8 @@ LoadAssetBundle::Next LoadAssetBundle::OnNotFound(const std::string& url) {
 // Nothing of it has reached the cache, so the versions that are there stay.
 LoadAssetBundle::Next LoadAssetBundle::OnCutShort(const BundleRequest& request, const std::string& url) {
     Report("Not fully downloaded");
-    kBundlesLog.Log(fmt::format("Bundle was loaded not fully: {}:{}/{}", url, request.DownloadedBytes(), request.ContentLength()));
+    kBundlesLog.Log(fmt::format("Bundle was loaded not fully: {}:{}/{}", url, request.DownloadedBytes(),
+                                request.ContentLength()));
     if (++cutShortInARow_ % kCutShortPerAttempt != 0) return Next::RetryAtOnce;
     return Fail(fmt::format("{}|Code:{}", request.Error(), request.ResponseCode()));
 }
@@ -172,7 +184,8 @@ LoadAssetBundle::Next LoadAssetBundle::SwitchServer() {
 // A unit that does not wait for the network gives up twice as soon.
 LoadAssetBundle::Next LoadAssetBundle::Fail(const std::string& message) {
     const bool patient = allow_wait_connection && Device::IsMobile();
-    return IsBreakOnError(message) || (!patient && IsBreakOnError(message)) ? BreakLoad(nullptr) : Next::RetryLater;
+    return IsBreakOnError(message) || (!patient && IsBreakOnError(message)) ? BreakLoad(nullptr)
+                                                                            : Next::RetryLater;
 }
 
 bool LoadAssetBundle::IsBreakOnError(std::string message) {
@@ -194,17 +207,23 @@ LoadAssetBundle::Next LoadAssetBundle::BreakLoad(const AssetBundlePtr& bundle) {
 
 void LoadAssetBundle::OnLoadDoneReturn(const AssetBundlePtr& bundle) {
     if (!OnLoadDone && bundle) {
-        kBundlesLog.Error("Load '" + bundle->Name() + "' bundle has no receiver for OnComplete callback. Is left in memory permanently. It is strongly recommended to manage the downloaded AssetBundles for free resources.");
+        kBundlesLog.Error(
+            "Load '" + bundle->Name() +
+            "' bundle has no receiver for OnComplete callback. Is left in memory permanently. It is strongly "
+            "recommended to manage the downloaded AssetBundles for free resources.");
     }
     OnLoadDone(bundle);
 }
 
 std::string LoadAssetBundle::AlternativeURL() const {
-    return MainRoot().empty() || AlternativeRoot().empty() ? "" : ReplaceAll(identifier_, MainRoot(), AlternativeRoot());
+    return MainRoot().empty() || AlternativeRoot().empty()
+               ? ""
+               : ReplaceAll(identifier_, MainRoot(), AlternativeRoot());
 }
 
 void LoadAssetBundle::HandleNotReachableMessage() {
-    if (last_error_.empty()) ShowWaiting(network_panel_, SceneLoaderBase::IsLoadingLevel() && !Device::Online());
+    if (last_error_.empty())
+        ShowWaiting(network_panel_, SceneLoaderBase::IsLoadingLevel() && !Device::Online());
 }
 
 } // namespace ZEB::AssetBundles

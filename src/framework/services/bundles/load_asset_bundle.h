@@ -33,13 +33,18 @@ public:
     // Once it is set, all downloads go there until the application ends.
     static bool& isUsingAlternativeServer();
 
-    LoadAssetBundle& OnComplete(Receiver callback) { OnLoadDone += std::move(callback); return *this; }
+    LoadAssetBundle& OnComplete(Receiver callback) {
+        OnLoadDone += std::move(callback);
+        return *this;
+    }
     LoadAssetBundle& SetHash(BundleHash hash) { return With(bundle_hash, hash); }
     LoadAssetBundle& SetVersion(std::uint32_t version) { return SetHash(BundleHash::Version(version)); }
     LoadAssetBundle& SetGlobalVersion();
     LoadAssetBundle& SetWaitNetworkReachable(bool wait) { return With(allow_wait_connection, wait); }
     LoadAssetBundle& AllowUpdateApp(bool allow) { return With(allow_update_app_dialogue, allow); }
-    LoadAssetBundle& AllowRestartAfterError(bool allow) { return With(allowed_attempts, allow ? kDefaultAttempts : 0); }
+    LoadAssetBundle& AllowRestartAfterError(bool allow) {
+        return With(allowed_attempts, allow ? kDefaultAttempts : 0);
+    }
     LoadAssetBundle& AllowRestartAfterError(int attempts) { return With(allowed_attempts, attempts); }
     // These two make a unit that is done loadable again.
     LoadAssetBundle& SetURL(std::string url) { return With(identifier_, std::move(url)).Reset(); }

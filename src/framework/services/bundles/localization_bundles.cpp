@@ -21,11 +21,17 @@ bool HasManifest() { return MainManifest::GetState() == MainManifest::State::Loa
 
 } // namespace
 
-LocalizationBundles::LocalizationBundles() { MainManifest::GetManifest({this, &LocalizationBundles::InitMainManifest}, false); }
+LocalizationBundles::LocalizationBundles() {
+    MainManifest::GetManifest({this, &LocalizationBundles::InitMainManifest}, false);
+}
 
-std::string LocalizationBundles::GetLangBundlePath(Language language) { return language == Language::None ? "" : LanguageBundle().path.Path(language); }
+std::string LocalizationBundles::GetLangBundlePath(Language language) {
+    return language == Language::None ? "" : LanguageBundle().path.Path(language);
+}
 
-Language LocalizationBundles::GetLoadedLang() const { return target_lang_ != Language::None ? target_lang_ : Languages::DetectLanguage(true); }
+Language LocalizationBundles::GetLoadedLang() const {
+    return target_lang_ != Language::None ? target_lang_ : Languages::DetectLanguage(true);
+}
 
 void LocalizationBundles::InitMainManifest(const BundleManifestPtr& manifest) {
     BundlesManager::GetBundle(BundlesManager::nonLocalizedBundle)
@@ -42,7 +48,8 @@ void LocalizationBundles::InitLanguage(Language required_lang) {
     const Language main = Languages::GetMainLanguage();
     if (HasManifest() && !Languages::IsAvailable(required_lang)) {
         if (loaded_lang == Language::None && required_lang == main)
-            return kLocalizationLog.Error("Initialization language are skipped because " + NameOf(main) + " bundles not found.");
+            return kLocalizationLog.Error("Initialization language are skipped because " + NameOf(main) +
+                                          " bundles not found.");
         required_lang = loaded_lang != Language::None ? loaded_lang : main;
     }
     SetTarget(required_lang);
@@ -65,7 +72,8 @@ void LocalizationBundles::SetTarget(Language language) {
 
 void LocalizationBundles::OnLanguageBundle(const AssetBundlePtr& bundle) {
     if (bundle) return LoadAudioAsync(bundle, target_lang_);
-    if (BundlesManager::settings()->debug_mode) kLocalizationLog.Warning("InitLanguage failure - AssetBundle is null!");
+    if (BundlesManager::settings()->debug_mode)
+        kLocalizationLog.Warning("InitLanguage failure - AssetBundle is null!");
     if (loaded_lang != Language::None) return;
     const Language main = Languages::GetMainLanguage();
     if (target_lang_ == main) SetReadyLanguage(main, false);
@@ -89,7 +97,9 @@ void LocalizationBundles::TakeSounds(const AssetBundle& bundle, Language languag
     if (localized && language != target_lang_) return; // The player has chosen another meanwhile.
     Sounds& table = localized ? language_sounds : nonlanguage_sounds;
     const std::vector<AudioClipPtr> clips = bundle.LoadAllSounds();
-    if (clips.empty()) kLocalizationLog.Error(fmt::format("{} AssetBundle have no AudioClips", localized ? "Localized" : "Non-Localized"));
+    if (clips.empty())
+        kLocalizationLog.Error(
+            fmt::format("{} AssetBundle have no AudioClips", localized ? "Localized" : "Non-Localized"));
     else table.clear();
     for (const AudioClipPtr& clip : clips) AddSound(clip, table);
     if (localized) SetReadyLanguage(language, true);
@@ -103,7 +113,8 @@ void LocalizationBundles::LanguageBundleFreeMemory() {
 
 void LocalizationBundlesStorage::Init() {
     AwakeStatic::Done();
-    if (ZEBSettings::AllowedAssetBundles()) LocalizationManager::Initialize(std::make_shared<LocalizationBundles>(), Language::None);
+    if (ZEBSettings::AllowedAssetBundles())
+        LocalizationManager::Initialize(std::make_shared<LocalizationBundles>(), Language::None);
 }
 
 } // namespace ZEB::Localization

@@ -21,7 +21,9 @@ public:
     void InitLanguage() override {}
     void InitLanguage(Language required_lang) override;
     Language GetLoadedLang() const override;
-    bool IsLanguageReady() const override { return target_lang_ == loaded_lang && LocalizationStorage::IsLanguageReady(); }
+    bool IsLanguageReady() const override {
+        return target_lang_ == loaded_lang && LocalizationStorage::IsLanguageReady();
+    }
     void LanguageBundleFreeMemory();
 
 private:

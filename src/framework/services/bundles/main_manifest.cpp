@@ -24,7 +24,8 @@ const PathInfo& LanguagePath() { return BundlesManager::GetBundle(BundlesManager
 // A new version is what makes a download pass the cache by.
 std::uint32_t NextVersion(bool forced) {
     const int days = BundlesManager::settings()->update_manifest_delay;
-    const bool due = Current().state == MainManifest::State::Empty && (days <= 0 || Utils::HasTimePassed(MainManifest::timeCheckManifestPref, days, true));
+    const bool due = Current().state == MainManifest::State::Empty &&
+                     (days <= 0 || Utils::HasTimePassed(MainManifest::timeCheckManifestPref, days, true));
     int counter = Prefs::GetInt(MainManifest::lastManifestCachePref) % kCounterPeriod;
     if (Device::Online() && (forced || due)) {
         Prefs::SetInt(MainManifest::lastManifestCachePref, ++counter);
@@ -39,7 +40,9 @@ LoadManifestBundle::LoadManifestBundle(std::string url) : LoadAssetBundle(std::m
     AllowUpdateApp(false).AllowRestartAfterError(0).OnComplete({this, &LoadManifestBundle::OnBundle});
 }
 
-std::string LoadManifestBundle::GetMainManifestURL() { return PathInfo{LanguagePath().prefix, PathInfo::GetPlatformFolderName()}.Path(Language::None); }
+std::string LoadManifestBundle::GetMainManifestURL() {
+    return PathInfo{LanguagePath().prefix, PathInfo::GetPlatformFolderName()}.Path(Language::None);
+}
 
 void LoadManifestBundle::OnBundle(const AssetBundlePtr& bundle) {
     std::exchange(OnLoadDone, {})(bundle ? BundleManifest::In(*bundle) : nullptr);
@@ -47,7 +50,8 @@ void LoadManifestBundle::OnBundle(const AssetBundlePtr& bundle) {
 
 LoadablePtr MainManifest::GetManifest(LoadManifestBundle::Receiver result_call, bool force_up_version) {
     if (result_call.Empty()) throw std::invalid_argument("result_call");
-    if (const auto running = Current().loader) return running->OnComplete(std::move(result_call)).shared_from_this();
+    if (const auto running = Current().loader)
+        return running->OnComplete(std::move(result_call)).shared_from_this();
     const bool known = !force_up_version && (GetState() == State::Loaded || GetState() == State::NotFound);
     if (known || !IsEnabledManifestLogic()) {
         if (!known) BufferManifest(nullptr);
@@ -55,7 +59,8 @@ LoadablePtr MainManifest::GetManifest(LoadManifestBundle::Receiver result_call, 
         return nullptr;
     }
     const auto loader = Current().loader = std::make_shared<LoadManifestBundle>();
-    loader->SetVersion(NextVersion(force_up_version)).SetWaitNetworkReachable(BundlesManager::settings()->wait_network_for_sounds);
+    loader->SetVersion(NextVersion(force_up_version))
+        .SetWaitNetworkReachable(BundlesManager::settings()->wait_network_for_sounds);
     Current().state = State::Empty;
     loader->OnComplete(&BufferManifest).OnComplete(std::move(result_call)).LoadOnZeroScene();
     return loader;
@@ -63,7 +68,9 @@ LoadablePtr MainManifest::GetManifest(LoadManifestBundle::Receiver result_call, 
 
 MainManifest::State MainManifest::GetState() { return Current().state; }
 
-void MainManifest::BufferManifest(const BundleManifestPtr& manifest) { Current() = {manifest ? State::Loaded : State::NotFound, manifest, nullptr}; }
+void MainManifest::BufferManifest(const BundleManifestPtr& manifest) {
+    Current() = {manifest ? State::Loaded : State::NotFound, manifest, nullptr};
+}
 
 void MainManifest::Unload() {
     Current().instance = nullptr;
@@ -71,7 +78,8 @@ void MainManifest::Unload() {
 }
 
 bool MainManifest::IsEnabledManifestLogic() {
-    return BundlesManager::settings() && !HasState(BundlesManager::settings()->manifest_state, ManifestLogic::Disabled);
+    return BundlesManager::settings() &&
+           !HasState(BundlesManager::settings()->manifest_state, ManifestLogic::Disabled);
 }
 
 void MainManifest::UpdateAvailableLanguagesList(const BundleManifestPtr& manifest) {
@@ -79,18 +87,24 @@ void MainManifest::UpdateAvailableLanguagesList(const BundleManifestPtr& manifes
         ZEBSettings::settings().available_languages = *GetAvailableInManifes(manifest, nullptr);
 }
 
-std::optional<std::vector<Language>> MainManifest::GetAvailableInManifes(const BundleManifestPtr& manifest, std::vector<std::string>* not_localized_result) {
+std::optional<std::vector<Language>> MainManifest::GetAvailableInManifes(
+    const BundleManifestPtr& manifest, std::vector<std::string>* not_localized_result) {
     if (!manifest) {
         if (Device::Profile().developmentBuild) {
-            Utility::kBundlesLog.Warning("Main Asset Bundle Manifest are not found and added available languages skipped.\nAsset Bundle with main Manifest must be placed: " + LoadManifestBundle::GetMainManifestURL());
+            Utility::kBundlesLog.Warning(
+                "Main Asset Bundle Manifest are not found and added available languages skipped.\nAsset "
+                "Bundle with main Manifest must be placed: " +
+                LoadManifestBundle::GetMainManifestURL());
         }
         return std::nullopt;
     }
     std::vector<Language> languages = ZEBSettings::settings().localized_local_storage;
     for (const auto& [name, hash] : manifest->bundles) {
-        const auto language = Utils::ToEnum<Language>(name.substr(0, name.size() - std::min(name.size(), LanguagePath().postfix.size())));
+        const auto language = Utils::ToEnum<Language>(
+            name.substr(0, name.size() - std::min(name.size(), LanguagePath().postfix.size())));
         if (language == Language::None && not_localized_result) not_localized_result->push_back(name);
-        if (language != Language::None && std::ranges::count(languages, language) == 0) languages.push_back(language);
+        if (language != Language::None && std::ranges::count(languages, language) == 0)
+            languages.push_back(language);
     }
     return languages;
 }

@@ -25,8 +25,8 @@ private:
     void OnBundle(const AssetBundlePtr& bundle);
 };
 
-// The list of published bundles, which gives their versions and the languages that have content. It is fetched
-// anew every few days, and comes from the cache in between.
+// The list of published bundles, which gives their versions and the languages that have content. It is
+// fetched anew every few days, and comes from the cache in between.
 class MainManifest {
 public:
     enum class State { Empty, Unloaded, Loaded, NotFound };
@@ -43,7 +43,8 @@ public:
 
     static void UpdateAvailableLanguagesList(const BundleManifestPtr& manifest);
     // The languages that come with the game, and those that have a bundle.
-    static std::optional<std::vector<Language>> GetAvailableInManifes(const BundleManifestPtr& manifest, std::vector<std::string>* not_localized_result);
+    static std::optional<std::vector<Language>> GetAvailableInManifes(
+        const BundleManifestPtr& manifest, std::vector<std::string>* not_localized_result);
 };
 
 } // namespace ZEB::AssetBundles

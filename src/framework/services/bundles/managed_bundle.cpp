@@ -34,13 +34,21 @@ void FromJson(const Json& json, ManagedBundle& bundle) {
 }
 
 std::string ManagedBundle::GetURL(Language language) const {
-    return versionFolder == globalVersionFolder ? path.Path(language) : path.Path(language, PathInfo::GetPlatformFolderName(), versionFolder);
+    return versionFolder == globalVersionFolder
+               ? path.Path(language)
+               : path.Path(language, PathInfo::GetPlatformFolderName(), versionFolder);
 }
 
-std::string ManagedBundle::ToString() const { return GetURL(localized ? LocalizationManager::GetLanguage() : Language::None); }
-std::string ManagedBundle::name() const { return BundleCache::FileNameOf(loader_ ? loader_->identifier() : ToString()); }
+std::string ManagedBundle::ToString() const {
+    return GetURL(localized ? LocalizationManager::GetLanguage() : Language::None);
+}
+std::string ManagedBundle::name() const {
+    return BundleCache::FileNameOf(loader_ ? loader_->identifier() : ToString());
+}
 bool ManagedBundle::IsCached() { return Logged(PrepareLoader().IsCached()); }
-bool ManagedBundle::IsCached(Language language, const BundleHash& hash) const { return Logged(BundleCache::Has(GetURL(language), hash)); }
+bool ManagedBundle::IsCached(Language language, const BundleHash& hash) const {
+    return Logged(BundleCache::Has(GetURL(language), hash));
+}
 
 LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url) {
     // A loader that failed goes here, before anything is asked of it that would be lost with it.
@@ -55,9 +63,11 @@ LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url) {
 
 void ManagedBundle::InitHash() {
     if (HasState(BundlesManager::settings()->manifest_state, ManifestLogic::CheckHashVersion)) {
-        MainManifest::GetManifest([this](const BundleManifestPtr& manifest) {
-            if (loader_) SetHash(manifest);
-        }, false);
+        MainManifest::GetManifest(
+            [this](const BundleManifestPtr& manifest) {
+                if (loader_) SetHash(manifest);
+            },
+            false);
     } else if (versionFolder == globalVersionFolder) {
         loader_->SetGlobalVersion();
     } else {
@@ -113,7 +123,8 @@ void ManagedBundle::OnBundleLoaded(const AssetBundlePtr& bundle) {
 
 void ManagedBundle::InitDependentLogic() {
     if (!IsEmpty()) SceneLoaderBase::AddOffer(shared_from_this());
-    if (dependentAllScenes || ScenesList().contains(SceneLoaderBase::GetTargetSceneName())) LoadForNextScene();
+    if (dependentAllScenes || ScenesList().contains(SceneLoaderBase::GetTargetSceneName()))
+        LoadForNextScene();
 }
 
 bool ManagedBundle::IsNeedPrepareLoad() {
@@ -124,7 +135,10 @@ bool ManagedBundle::IsNeedPrepareLoad() {
 void ManagedBundle::Unload(bool /*unloadAllLoadedObjects*/) {
     if (!bundle_) return;
     kBundlesLog.Log("Unload from memory " + bundle_->Name());
-    if (dependentAllScenes) kBundlesLog.Error(bundle_->Name() + " is dependent all scenes but you call unload Bundle. You must Load again for use Assets from Bundle");
+    if (dependentAllScenes)
+        kBundlesLog.Error(bundle_->Name() +
+                          " is dependent all scenes but you call unload Bundle. You must Load again for use "
+                          "Assets from Bundle");
     bundle_ = nullptr;
 }
 

@@ -24,7 +24,9 @@ public:
     bool unloadOnOtherScenes = false;
 
     bool isAllowedRestartAfterError() const { return allowRestartAfterErrorAttemts > 0; }
-    bool isInfinityAttemptsRestartAfterError() const { return allowRestartAfterErrorAttemts == std::numeric_limits<int>::max(); }
+    bool isInfinityAttemptsRestartAfterError() const {
+        return allowRestartAfterErrorAttemts == std::numeric_limits<int>::max();
+    }
     bool isLoaded() const { return bundle_ != nullptr; }
     const AssetBundlePtr& loadedBundle() const { return bundle_; }
     template <class T>
@@ -48,16 +50,26 @@ public:
     bool IsCached(Language language, const BundleHash& hash) const;
 
     // These set the next load up.
-    ManagedBundle& OnNextLoad(Receiver callback) { return Chain(PrepareLoader().OnComplete(std::move(callback))); }
+    ManagedBundle& OnNextLoad(Receiver callback) {
+        return Chain(PrepareLoader().OnComplete(std::move(callback)));
+    }
     ManagedBundle& OnComplete(Receiver callback) { return OnNextLoad(std::move(callback)); }
     ManagedBundle& UnsubscribeNextLoad(const Receiver& callback);
     ManagedBundle& Unsubscripted(const Receiver& callback) { return UnsubscribeNextLoad(callback); }
-    ManagedBundle& WaitNetworkReachable(bool wait) { return Chain(PrepareLoader().SetWaitNetworkReachable(wait)); }
+    ManagedBundle& WaitNetworkReachable(bool wait) {
+        return Chain(PrepareLoader().SetWaitNetworkReachable(wait));
+    }
     ManagedBundle& AllowUpdateApp(bool allow) { return Chain(PrepareLoader().AllowUpdateApp(allow)); }
-    ManagedBundle& AllowRestartAfterError(bool allow) { return Chain(PrepareLoader().AllowRestartAfterError(allow)); }
-    ManagedBundle& AllowRestartAfterError(int attempts) { return Chain(PrepareLoader().AllowRestartAfterError(attempts)); }
+    ManagedBundle& AllowRestartAfterError(bool allow) {
+        return Chain(PrepareLoader().AllowRestartAfterError(allow));
+    }
+    ManagedBundle& AllowRestartAfterError(int attempts) {
+        return Chain(PrepareLoader().AllowRestartAfterError(attempts));
+    }
     ManagedBundle& SetHash(const BundleHash& hash) { return Chain(PrepareLoader().SetHash(hash)); }
-    ManagedBundle& SetHash(const BundleManifestPtr& manifest) { return manifest ? SetHash(manifest->HashOf(name())) : *this; }
+    ManagedBundle& SetHash(const BundleManifestPtr& manifest) {
+        return manifest ? SetHash(manifest->HashOf(name())) : *this;
+    }
     ManagedBundle& SetTargetLang(Language language) { return Chain(PrepareLoader(GetURL(language))); }
     ManagedBundle& OnEachLoad(Receiver callback) { return Chain(eachLoad_ += std::move(callback)); }
 

@@ -18,11 +18,14 @@ struct Listing {
     std::shared_ptr<ApplicationInfoLoader> loader;
 };
 
-std::filesystem::path CacheFile() { return Application::CacheDir() / (std::string(ApplicationInfo::fileName) + ".json"); }
+std::filesystem::path CacheFile() {
+    return Application::CacheDir() / (std::string(ApplicationInfo::fileName) + ".json");
+}
 
 ApplicationInfoPtr Adopt(std::string_view text, std::string_view context) {
     ApplicationInfoPtr info;
-    Utils::Attempt(context, [&] { info = std::make_shared<ApplicationInfo>(Json::Parse(text).As<ApplicationInfo>()); });
+    Utils::Attempt(
+        context, [&] { info = std::make_shared<ApplicationInfo>(Json::Parse(text).As<ApplicationInfo>()); });
     if (info) Global<Listing>().current = info;
     return info;
 }
@@ -47,9 +50,15 @@ void FromJson(const Json& json, ApplicationInfo& info) {
 }
 
 Json ApplicationInfo::ToJson() const {
-    return Json::Record{{"artworkUrl100", artworkUrl100}, {"ipadScreenshotUrls", ipadScreenshotUrls}, {"trackName", trackName},
-                        {"description", description}, {"trackId", trackId}, {"artistId", artistId}, {"version", version},
-                        {"bundleId", bundleId}, {"updateDisabled", updateDisabled}};
+    return Json::Record{{"artworkUrl100", artworkUrl100},
+                        {"ipadScreenshotUrls", ipadScreenshotUrls},
+                        {"trackName", trackName},
+                        {"description", description},
+                        {"trackId", trackId},
+                        {"artistId", artistId},
+                        {"version", version},
+                        {"bundleId", bundleId},
+                        {"updateDisabled", updateDisabled}};
 }
 
 ApplicationInfoPtr ApplicationInfo::GetCurrent() {
@@ -61,7 +70,8 @@ ApplicationInfoPtr ApplicationInfo::GetCurrent() {
 
 ApplicationInfoPtr ApplicationInfo::GetCurrentFromResources(Platform platform) {
     if (platform == Platform::Desktop) return nullptr;
-    const auto text = Assets::Read(fmt::format("{}{}.json", platform == Platform::IOS ? "iOS" : "Android", fileName));
+    const auto text =
+        Assets::Read(fmt::format("{}{}.json", platform == Platform::IOS ? "iOS" : "Android", fileName));
     return text && !text->empty() ? Adopt(*text, "Read AppStore Info from Resources") : nullptr;
 }
 
@@ -79,7 +89,8 @@ RoutineHandle ApplicationInfo::UpdateCurrent(Receiver result, bool force) {
     loader->info.bundleId = Device::kAppId;
     loader->onLoaded += std::move(result);
     loader->onLoaded += &OnCurrentInfoUpdated;
-    const auto addressOf = platform == Platform::Android ? ApplicationInfoLoader::GetAndroidAppInfoURL : ApplicationInfoLoader::GetiOSAppInfoURL;
+    const auto addressOf = platform == Platform::Android ? ApplicationInfoLoader::GetAndroidAppInfoURL
+                                                         : ApplicationInfoLoader::GetiOSAppInfoURL;
     return loader->LoadAppInfo(addressOf(Device::kAppId, Language::English));
 }
 
@@ -89,7 +100,8 @@ void ApplicationInfo::OnCurrentInfoUpdated(const ApplicationInfoPtr& info) {
     Global<Listing>().current = info;
     Utils::SetCurrentTimeToPref(updateTimeStampPref);
     Utils::Attempt("Save Curren Application info to cache", [&] {
-        if (!WriteFile(CacheFile(), info->ToJson().Dump())) throw std::runtime_error("Cannot write " + CacheFile().string());
+        if (!WriteFile(CacheFile(), info->ToJson().Dump()))
+            throw std::runtime_error("Cannot write " + CacheFile().string());
     });
 }
 

@@ -10,7 +10,8 @@
 namespace ZEB::Services {
 
 void InAppReview::OpenBrowser() {
-    if (const std::string link = ConstSettings::GetApplicationMarketURL(); link.size() > 1) Device::OpenLink(link);
+    if (const std::string link = ConstSettings::GetApplicationMarketURL(); link.size() > 1)
+        Device::OpenLink(link);
 }
 
 void InAppReviewAndroid::launch() {
@@ -20,7 +21,9 @@ void InAppReviewAndroid::launch() {
         if (operation == "onComplete") self->onComplete();
         else if (operation == "onFailed") self->onFailed();
     };
-    const auto call = [&] { Service<PhoneBridge>().CallStatic(PhoneBridge::kReview, "launch", {}, listener); };
+    const auto call = [&] {
+        Service<PhoneBridge>().CallStatic(PhoneBridge::kReview, "launch", {}, listener);
+    };
     if (!Utility::kSceneLog.Attempt("Launch In-App review failed", call)) onFailed();
 }
 

@@ -18,20 +18,23 @@ void InAppUpdateLoadable::OnBeginLoadUpdate(std::int64_t totalBytes) {
 
 void InAppUpdateLoadable::OnLoadProgressChanged(std::int64_t loadedBytes) {
     const std::int64_t total = totalBytes_;
-    progress_ = total > 0 ? static_cast<float>(static_cast<double>(loadedBytes) / static_cast<double>(total)) : 0;
+    progress_ =
+        total > 0 ? static_cast<float>(static_cast<double>(loadedBytes) / static_cast<double>(total)) : 0;
     loadedBytes_ = loadedBytes;
 }
 
 Routine InAppUpdateLoadable::Check(std::shared_ptr<InAppUpdateLoadable> self) {
     if (const auto platform = std::move(self->platform_); platform && !self->isDone()) {
-        if (!Utility::kSceneLog.Attempt("Check app version", [&] { platform->CheckForUpdates(self); })) self->Dispose();
+        if (!Utility::kSceneLog.Attempt("Check app version", [&] { platform->CheckForUpdates(self); }))
+            self->Dispose();
     }
     co_await LoadableObject::WaitUntilDone(self);
 }
 
 void InAppUpdateAndroid::CheckForUpdates(std::shared_ptr<InAppUpdateLoadable> loadable) {
     loadable_ = std::move(loadable);
-    const auto listener = [self = shared_from_this()](std::string_view operation, const Json::List& arguments) {
+    const auto listener = [self = shared_from_this()](std::string_view operation,
+                                                      const Json::List& arguments) {
         const auto bytes = [&] { return arguments.at(0).As<std::int64_t>(); };
         if (operation == "onSkippedAppUpdate") self->onSkippedAppUpdate();
         else if (operation == "onBeginLoadAppUpdate") self->onBeginLoadAppUpdate(bytes());

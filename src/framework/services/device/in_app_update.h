@@ -23,7 +23,8 @@ struct InAppUpdate {
 class InAppUpdateLoadable final : public ILoadable, public std::enable_shared_from_this<InAppUpdateLoadable> {
 public:
     // Without a platform it is in progress until it is disposed.
-    explicit InAppUpdateLoadable(std::shared_ptr<InAppUpdate::IPlatform> platform) : platform_(std::move(platform)) {}
+    explicit InAppUpdateLoadable(std::shared_ptr<InAppUpdate::IPlatform> platform)
+        : platform_(std::move(platform)) {}
 
     std::string identifier() const override { return "Update application version"; }
     bool isDone() const override { return !isUpdateInProgress_; }
@@ -49,14 +50,17 @@ private:
 };
 
 // Always held by a shared_ptr.
-class InAppUpdateAndroid final : public InAppUpdate::IPlatform, public std::enable_shared_from_this<InAppUpdateAndroid> {
+class InAppUpdateAndroid final : public InAppUpdate::IPlatform,
+                                 public std::enable_shared_from_this<InAppUpdateAndroid> {
 public:
     void CheckForUpdates(std::shared_ptr<InAppUpdateLoadable> loadable) override;
 
     // From the plugin, on any thread.
     void onSkippedAppUpdate() const { loadable_->Dispose(); }
     void onBeginLoadAppUpdate(std::int64_t totalBytes) const { loadable_->OnBeginLoadUpdate(totalBytes); }
-    void onLoadProgressAppUpdated(std::int64_t loadedBytes) const { loadable_->OnLoadProgressChanged(loadedBytes); }
+    void onLoadProgressAppUpdated(std::int64_t loadedBytes) const {
+        loadable_->OnLoadProgressChanged(loadedBytes);
+    }
 
 private:
     std::shared_ptr<InAppUpdateLoadable> loadable_;

@@ -23,7 +23,9 @@ public:
         return true;
     }
 
-    std::string UpTo(std::string_view end) const { return std::string(page_.substr(at_, page_.find(end, at_) - at_)); }
+    std::string UpTo(std::string_view end) const {
+        return std::string(page_.substr(at_, page_.find(end, at_) - at_));
+    }
 
     void BackOverDigits() {
         for (--at_; at_ > 0 && page_[at_ - 1] >= '0' && page_[at_ - 1] <= '9';) --at_;
@@ -36,7 +38,8 @@ private:
 
 std::string Shortened(std::string description) {
     constexpr std::size_t kLongest = 100, kKept = 95;
-    return CharacterCount(description) > kLongest ? std::string(FirstCharacters(description, kKept)) + "..." : description;
+    return CharacterCount(description) > kLongest ? std::string(FirstCharacters(description, kKept)) + "..."
+                                                  : description;
 }
 
 bool ReadIcon(Reader& reader, ApplicationInfo& info) {
@@ -65,9 +68,12 @@ bool ReadAndroidPage(std::string_view page, ApplicationInfo& info) {
     Reader reader(ListingPart(page));
     if (!ReadIcon(reader, info)) return false;
     if (reader.Pass({"itemprop=\"name\">", ">"})) info.trackName = Utils::UnencodeHtml(reader.UpTo("<"));
-    if (reader.Pass({"href=\"/store/apps/dev"})) info.artistId = std::string(ApplicationInfo::androidAccountIdPrefix) + reader.UpTo("\"");
-    if (reader.Pass({"data-screenshot-item-index=", "srcset=\""})) info.SetImageURL(Split(reader.UpTo("\""), ' ').front());
-    if (reader.Pass({"<meta itemprop=\"description\" ", "content=\""})) info.description = Shortened(reader.UpTo("\">"));
+    if (reader.Pass({"href=\"/store/apps/dev"}))
+        info.artistId = std::string(ApplicationInfo::androidAccountIdPrefix) + reader.UpTo("\"");
+    if (reader.Pass({"data-screenshot-item-index=", "srcset=\""}))
+        info.SetImageURL(Split(reader.UpTo("\""), ' ').front());
+    if (reader.Pass({"<meta itemprop=\"description\" ", "content=\""}))
+        info.description = Shortened(reader.UpTo("\">"));
     if (reader.Pass({">Current Version<", "."})) {
         reader.BackOverDigits();
         info.version = reader.UpTo("<");
@@ -83,7 +89,8 @@ std::optional<ApplicationInfo> ReadLookup(std::string_view answer) {
 
 std::optional<std::string> FirstAndroidApp(std::string_view page) {
     Reader reader(Middle(page, 190000, 20000));
-    return reader.Pass({"<a href=\"/store/apps/details?id="}) ? std::optional(reader.UpTo("\"")) : std::nullopt;
+    return reader.Pass({"<a href=\"/store/apps/details?id="}) ? std::optional(reader.UpTo("\""))
+                                                              : std::nullopt;
 }
 
 std::optional<std::string> FirstIosApp(std::string_view page, std::string_view storeHost) {

@@ -17,18 +17,24 @@ struct StoreCodes {
 
 using enum Language;
 constexpr StoreCodes kStoreCodes[] = {
-    {Arabic, "ar", "bh"}, {Chinese, "zh", "hk"}, {Czech, "cs", "cz"}, {Danish, "da", "dk"}, {Dutch, "nl", "nl"}, {Finnish, "fi", "fi"}, {French, "fr", "fr"},
-    {German, "de", "de"}, {Greek, "el", "gr"}, {Italian, "it", "it"}, {Japanese, "ja", "jp"}, {Korean, "ko", "kr"}, {Norwegian, "no", "no"}, {Polish, "pl", "pl"},
-    {Portuguese, "pt", "pt"}, {Romanian, "ro", "ro"}, {Russian, "ru", "ru"}, {Spanish, "es", "es"}, {Swedish, "sv", "se"}, {Thai, "th", "th"}, {Turkish, "tr", "tr"},
+    {Arabic, "ar", "bh"},    {Chinese, "zh", "hk"}, {Czech, "cs", "cz"},      {Danish, "da", "dk"},
+    {Dutch, "nl", "nl"},     {Finnish, "fi", "fi"}, {French, "fr", "fr"},     {German, "de", "de"},
+    {Greek, "el", "gr"},     {Italian, "it", "it"}, {Japanese, "ja", "jp"},   {Korean, "ko", "kr"},
+    {Norwegian, "no", "no"}, {Polish, "pl", "pl"},  {Portuguese, "pt", "pt"}, {Romanian, "ro", "ro"},
+    {Russian, "ru", "ru"},   {Spanish, "es", "es"}, {Swedish, "sv", "se"},    {Thai, "th", "th"},
+    {Turkish, "tr", "tr"},
 };
 
 WebRequest Get(std::string url) {
-    constexpr const char* kAgent = "User-Agent: Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
+    constexpr const char* kAgent =
+        "User-Agent: Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 "
+        "Firefox/2.0.0.6";
     return {std::move(url), {.headers = {kAgent}}};
 }
 
 std::string LookupURL(std::string_view field, std::string_view value, Language language) {
-    return fmt::format("{}/{}/lookup?{}={}", ZEBSettings::settings().ios_lookup_host, ApplicationInfoLoader::GetLanguageISO2(language, Platform::IOS), field, value);
+    return fmt::format("{}/{}/lookup?{}={}", ZEBSettings::settings().ios_lookup_host,
+                       ApplicationInfoLoader::GetLanguageISO2(language, Platform::IOS), field, value);
 }
 
 Routine LoadAccountPage(AccountInfo account, std::string url) {
@@ -53,11 +59,16 @@ std::string_view ApplicationInfoLoader::GetLanguageISO2(Language language, Platf
 }
 
 std::string ApplicationInfoLoader::GetAndroidAppInfoURL(std::string_view appId, Language language) {
-    return fmt::format("{}/store/apps/details?id={}&hl={}", ZEBSettings::settings().android_store_host, appId, GetLanguageISO2(language, Platform::Android));
+    return fmt::format("{}/store/apps/details?id={}&hl={}", ZEBSettings::settings().android_store_host, appId,
+                       GetLanguageISO2(language, Platform::Android));
 }
 
-std::string ApplicationInfoLoader::GetiOSAppInfoURL(std::string_view appId, Language language) { return LookupURL("bundleId", appId, language); }
-std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(std::string_view iTunesId, Language language) { return LookupURL("id", iTunesId, language); }
+std::string ApplicationInfoLoader::GetiOSAppInfoURL(std::string_view appId, Language language) {
+    return LookupURL("bundleId", appId, language);
+}
+std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(std::string_view iTunesId, Language language) {
+    return LookupURL("id", iTunesId, language);
+}
 
 RoutineHandle ApplicationInfoLoader::LoadAppInfo(std::string url) {
     return operation = CoroutineHandler::Start(Load(shared_from_this(), std::move(url)), false);
@@ -81,7 +92,8 @@ bool ApplicationInfoLoader::OnAppPageLoaded(std::string_view body) {
 bool ApplicationInfoLoader::ReadAndroidPage(std::string_view body) {
     if (StorePages::ReadAndroidPage(body, info)) return true;
     Log::Warning("Parse wrong Applciation page");
-    std::ignore = WriteFile(Application::CacheDir() / "LastPageAdContent.data", StorePages::ListingPart(body));
+    std::ignore =
+        WriteFile(Application::CacheDir() / "LastPageAdContent.data", StorePages::ListingPart(body));
     return false;
 }
 
@@ -95,8 +107,9 @@ bool ApplicationInfoLoader::ReadLookup(std::string_view body) {
 
 RoutineHandle AccountInfo::LoadMostImportantApp(std::string_view accountID) const {
     const ZEBSettingsData& settings = ZEBSettings::settings();
-    std::string url = platform == Platform::Android ? fmt::format("{}/{}&hl=en", settings.android_store_host, accountID)
-                                                    : fmt::format("{}/us/developer/id{}", settings.ios_store_host, accountID);
+    std::string url = platform == Platform::Android
+                          ? fmt::format("{}/{}&hl=en", settings.android_store_host, accountID)
+                          : fmt::format("{}/us/developer/id{}", settings.ios_store_host, accountID);
     return CoroutineHandler::Start(LoadAccountPage(*this, std::move(url)), false);
 }
 

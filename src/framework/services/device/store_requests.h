@@ -12,7 +12,7 @@ public:
     explicit ApplicationInfoLoader(Platform store) : platform(store) {}
 
     Platform platform;
-    ApplicationInfo info; // what a page does not say stays as it is here
+    ApplicationInfo info;                          // what a page does not say stays as it is here
     SafeEvent<const ApplicationInfoPtr&> onLoaded; // with null for a failure
     RoutineHandle operation;
 

@@ -37,13 +37,16 @@ bool WaitAllowInternet::KeepWaiting() {
         HideMessage();
     } else if (!std::exchange(dialogVisible, true)) {
         if (now == Reachability::Carrier) ShowWiFiDialog();
-        else panel_ = WarningPanel::Show(LangTextWaitNetworcConnection(), true, true).SetEndlessProgress(true);
+        else
+            panel_ = WarningPanel::Show(LangTextWaitNetworcConnection(), true, true).SetEndlessProgress(true);
     }
     return true;
 }
 
 void WaitAllowInternet::ShowWiFiDialog() {
-    WarningPanel& dialog = WarningPanel::Show(InLanguage("Recommended to use WiFi only", "Рекомендуется использовать только сеть WiFi"), true, true);
+    WarningPanel& dialog = WarningPanel::Show(
+        InLanguage("Recommended to use WiFi only", "Рекомендуется использовать только сеть WiFi"), true,
+        true);
     panel_ = dialog.SetToggle(InLanguage("Using WiFi only", "Использовать WiFi сеть"), {}, true)
                  .OnAccept({&dialog, [&dialog] { dialog.TryGetToggleValue(isUseWiFiOnly()); }}, true)
                  .OnCancel(&WarningMessageCancel, true);
@@ -54,7 +57,8 @@ void WaitAllowInternet::HideMessage() {
     dialogVisible = false;
 }
 
-Routine NetworkReachabilityHandler::WaitAllowLoading(WaitAllowInternet::Predicate IsStillWaitReachable, WaitAllowInternet::Predicate isDisplayDialog) {
+Routine NetworkReachabilityHandler::WaitAllowLoading(WaitAllowInternet::Predicate IsStillWaitReachable,
+                                                     WaitAllowInternet::Predicate isDisplayDialog) {
     WaitAllowInternet wait(std::move(IsStillWaitReachable), std::move(isDisplayDialog));
     while (wait.KeepWaiting()) co_await NextFrame();
 }

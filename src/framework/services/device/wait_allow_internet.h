@@ -15,7 +15,8 @@ public:
 
     // The first ends the wait by answering false, the second hides the dialog. Either may be left out.
     explicit WaitAllowInternet(Predicate IsStillWaitReachable = {}, Predicate isDisplayDialog = {})
-        : IsStillWaitReachable_(std::move(IsStillWaitReachable)), isDisplayDialog_(std::move(isDisplayDialog)) {}
+        : IsStillWaitReachable_(std::move(IsStillWaitReachable)),
+          isDisplayDialog_(std::move(isDisplayDialog)) {}
 
     bool dialogVisible = false;
     std::optional<Reachability> currentReachability;
@@ -39,8 +40,11 @@ private:
 class NetworkReachabilityHandler {
 public:
     static bool& isUseWiFiOnly() { return WaitAllowInternet::isUseWiFiOnly(); }
-    static std::string_view LangTextWaitNetworcConnection() { return WaitAllowInternet::LangTextWaitNetworcConnection(); }
-    static Routine WaitAllowLoading(WaitAllowInternet::Predicate IsStillWaitReachable = {}, WaitAllowInternet::Predicate isDisplayDialog = {});
+    static std::string_view LangTextWaitNetworcConnection() {
+        return WaitAllowInternet::LangTextWaitNetworcConnection();
+    }
+    static Routine WaitAllowLoading(WaitAllowInternet::Predicate IsStillWaitReachable = {},
+                                    WaitAllowInternet::Predicate isDisplayDialog = {});
 };
 
 } // namespace ZEB

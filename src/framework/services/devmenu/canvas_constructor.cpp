@@ -26,9 +26,10 @@ Ref<Object> WithEvenStack(Ref<Object> object, Stack::Axis axis, float spacing, f
 
 // "Rate app" is named "RateApp", so that a script can find it.
 std::string NameFor(std::string_view label) {
- std::string name;
- for (const std::string& word : Split(label, ' ')) name += ToUpper(word.substr(0, 1)) + word.substr(!word.empty());
- return name;
+    std::string name;
+    for (const std::string& word : Split(label, ' '))
+        name += ToUpper(word.substr(0, 1)) + word.substr(!word.empty());
+    return name;
 }
 
 } // namespace

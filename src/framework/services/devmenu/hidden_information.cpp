@@ -40,7 +40,8 @@ void HiddenInformation::ShowAccessWindow() {
 }
 
 void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
-    CanvasConstructor::Open<HiddenWindow>(std::string(kScene), CanvasConstructor::CreateSimpleCanvas(), backToSceneName);
+    CanvasConstructor::Open<HiddenWindow>(std::string(kScene), CanvasConstructor::CreateSimpleCanvas(),
+                                          backToSceneName);
 }
 
 } // namespace ZEB

@@ -21,7 +21,8 @@ using HiddenWindow = HiddenInformation::HiddenWindow;
 using Placing = CanvasConstructor::Placing;
 
 constexpr float rightScrollOffset = 25, singleControllLineHeight = 70;
-constexpr float kTextLineHeight = 30, kTopMargin = 5;
+constexpr float kTextLineHeight = 30;
+constexpr float kTopMargin = 65; // clear of a banner
 constexpr int kControlsInWideRow = 7, kControlsInNarrowRow = 4;
 constexpr std::string_view kKindNames[] = {"BuildInfo", "Utility", "GUILine", "GUIBlock", "OnClosed"};
 
@@ -37,8 +38,10 @@ void HangFromTop(UiRect& rect, float top, float height) {
 }
 
 std::string DescribeBuild() {
-    return fmt::format("{}: <b>{}</b>\nEngine: <b>{}</b> Framework: <b>{}</b>\nCore: {} {} RAM: {} GPU: {}\n", Device::kAppId, Device::AppVersion(), Device::AppVersion(), ConstSettings::version,
-                       std::thread::hardware_concurrency(), Device::Profile().model, Device::Profile().memoryMb, Device::System().graphicsName);
+    return fmt::format("{}: <b>{}</b>\nEngine: <b>{}</b> Framework: <b>{}</b>\nCore: {} {} RAM: {} GPU: {}\n",
+                       Device::kAppId, Device::AppVersion(), Device::AppVersion(), ConstSettings::version,
+                       std::thread::hardware_concurrency(), Device::Profile().model,
+                       Device::Profile().memoryMb, Device::System().graphicsName);
 }
 
 } // namespace
@@ -48,7 +51,8 @@ int HiddenWindow::AttachExtensions(Kind type, Attach attach) {
     int attached = 0;
     for (const Extension& extension : extensions_) {
         if (extension.type != type) continue;
-        attached += Utils::Attempt(fmt::format("Hidden menu attach {} extension failed. Target: {}", kKindNames[static_cast<int>(type)], extension.target),
+        attached += Utils::Attempt(fmt::format("Hidden menu attach {} extension failed. Target: {}",
+                                               kKindNames[static_cast<int>(type)], extension.target),
                                    [&] { attach(std::get<Function>(extension.function)); });
     }
     return attached;
@@ -91,13 +95,18 @@ void HiddenWindow::CreateMainContainer() {
     view->Get<UiRect>()->anchorMin.x = display.SafeArea().min.x / static_cast<float>(display.size.x);
     view->Get<UiRect>()->anchorMax.x = display.SafeArea().max.x / static_cast<float>(display.size.x);
 
-    const Ref<Object> strip = Fill("Scroll", view, kWhite.WithAlpha(0.7f), {.anchors = {{1, 0}, {1, 1}}, .size = {rightScrollOffset, 0}, .pivot = {1, 0.5f}})->object;
+    const Ref<Object> strip =
+        Fill("Scroll", view, kWhite.WithAlpha(0.7f),
+             {.anchors = {{1, 0}, {1, 1}}, .size = {rightScrollOffset, 0}, .pivot = {1, 0.5f}})
+            ->object;
     const Ref<ScrollBar> bar = strip->Add<ScrollBar>();
     bar->view = view->Get<ScrollView>();
     bar->handle = Fill("Handle", strip, {0.63f, 1, 0.63f})->Box();
 
     const Ref<Object> loading = Fill("Loading", view, {0.6f, 0.6f, 0.6f, 0.7f})->object;
-    loadProgressRect_ = Fill("Progress", loading, {0.3f, 1, 0.3f}, {.anchors = {{0.1f, 0.5f}, {0.2f, 0.5f}}, .size = {0, singleControllLineHeight}})->Box();
+    loadProgressRect_ = Fill("Progress", loading, {0.3f, 1, 0.3f},
+                             {.anchors = {{0.1f, 0.5f}, {0.2f, 0.5f}}, .size = {0, singleControllLineHeight}})
+                            ->Box();
 }
 
 void HiddenWindow::FindExtensions() {
@@ -153,7 +162,8 @@ int HiddenWindow::CreateUtilityRows(Ref<Object> list) {
 }
 
 float HiddenWindow::CreateControllBlocks(float contentHeight) {
-    AttachExtensions<Extension::AddBlock>(Kind::GUIBlock, [&](auto add) { contentHeight = add(mainContentTran_, contentHeight); });
+    AttachExtensions<Extension::AddBlock>(
+        Kind::GUIBlock, [&](auto add) { contentHeight = add(mainContentTran_, contentHeight); });
     return contentHeight;
 }
 
@@ -166,7 +176,8 @@ void HiddenWindow::ToggleTestHelper(ChangeToggle&, bool enabled) {
 
 void HiddenWindow::CloseWindow() {
     AttachExtensions<Extension::Notice>(Kind::OnClosed, [](auto tell) { tell(); });
-    LoadableExtensions::OnComplete(World::LoadAsync(backToSceneName_), [](const AsyncOperationPtr&) { CreateEventSystemIfNotExist(); });
+    LoadableExtensions::OnComplete(World::LoadAsync(backToSceneName_),
+                                   [](const AsyncOperationPtr&) { CreateEventSystemIfNotExist(); });
 }
 
 } // namespace ZEB

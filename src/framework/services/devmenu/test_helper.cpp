@@ -24,7 +24,8 @@ constexpr Color kShade{0, 0, 0, 0.65f};
 // In buttons, to the right of and below the main one.
 Ref<Object> Beside(Ref<Object> element, std::string name, Vec2 cell, float width) {
     element->name = std::move(name);
-    element->Get<UiRect>()->Pin({0, 1}, cell * (kButtonSize + kGap) * Vec2(1, -1)).size = kButtonSize * Vec2(width, 1);
+    element->Get<UiRect>()->Pin({0, 1}, cell * (kButtonSize + kGap) * Vec2(1, -1)).size =
+        kButtonSize * Vec2(width, 1);
     return element;
 }
 
@@ -53,7 +54,8 @@ void TestHelper::Errors::HandleLog(const LogMessage& message) {
     std::erase(trace, "");
     const std::scoped_lock lock(mutex);
     list += "-- " + message.text + "\n";
-    for (int line = 0; line < std::min<int>(kTraceLines, std::ssize(trace)); ++line) list += " > " + trace[line] + "\n";
+    for (int line = 0; line < std::min<int>(kTraceLines, std::ssize(trace)); ++line)
+        list += " > " + trace[line] + "\n";
     list += "\n";
     ++count;
 }
@@ -88,7 +90,8 @@ void TestHelper::Build() {
 
     const Ref<Object> cluster = CanvasConstructor::AddObject("TestControls", canvas_);
     cluster->Get<UiRect>()->Pin({0, 0.5f}, {12, 0}).size = kButtonSize;
-    const Ref<Object> button = CanvasConstructor::AddButton(cluster, "", {this, [this] { SetOpen(!open_); }})->object;
+    const Ref<Object> button =
+        CanvasConstructor::AddButton(cluster, "", {this, [this] { SetOpen(!open_); }})->object;
     button->name = "FpsButton";
     buttonText_ = button->GetInChildren<Label>();
     cluster->Add<Draggable>();
@@ -101,7 +104,8 @@ void TestHelper::Build() {
 
 void TestHelper::BuildControls(Ref<Object> cluster) {
     timeControls_ = CanvasConstructor::AddObject("TimeControls", cluster);
-    const Ref<Object> caption = Beside(CanvasConstructor::AddObject("", timeControls_), "TimeScaleText", {1, -1}, 3);
+    const Ref<Object> caption =
+        Beside(CanvasConstructor::AddObject("", timeControls_), "TimeScaleText", {1, -1}, 3);
     caption->Add<Image>(kShade)->catchesPointer = false;
     scaleText_ = WhiteText(caption, TextAnchor::MiddleCenter);
     const Ref<Object> track = Beside(CanvasConstructor::AddObject("", timeControls_), "TimeScale", {1, 0}, 3);
@@ -111,10 +115,12 @@ void TestHelper::BuildControls(Ref<Object> cluster) {
     slider_->fill = CanvasConstructor::AddObject("Fill", track)->Add<Image>(kWhite.WithAlpha(0.7f))->Box();
 
     errorControls_ = CanvasConstructor::AddObject("ErrorControls", cluster);
-    const Ref<Button> open = CanvasConstructor::AddButton(errorControls_, "", {this, &TestHelper::OpenErrorLog});
+    const Ref<Button> open =
+        CanvasConstructor::AddButton(errorControls_, "", {this, &TestHelper::OpenErrorLog});
     errorsText_ = Beside(open->object, "Errors", {0, 1}, 2)->GetInChildren<Label>();
     const Action copy{this, [this] { Device::System().copyToClipboard(errors_->Text()); }};
-    Beside(CanvasConstructor::AddButton(errorControls_, "Click to copy", copy)->object, "CopyErrors", {0, 2}, 2);
+    Beside(CanvasConstructor::AddButton(errorControls_, "Click to copy", copy)->object, "CopyErrors", {0, 2},
+           2);
     errorControls_->SetActive(false);
 }
 
@@ -163,8 +169,10 @@ void TestHelper::ShowReadings() {
     buttonText_->SetText(open_ ? "Hide" : std::to_string(lastFPS_));
     if (!open_) return;
     const int seconds = static_cast<int>(Time::SinceLaunch());
-    systemInfo_->SetText(fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}", World::ActiveScene()->Name(),
-                                     static_cast<int>(Time::Now() - sceneLoadedAt_), interShownCount_, seconds / 60, seconds % 60, FrameRate(lastFPS_)));
+    systemInfo_->SetText(fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}",
+                                     World::ActiveScene()->Name(),
+                                     static_cast<int>(Time::Now() - sceneLoadedAt_), interShownCount_,
+                                     seconds / 60, seconds % 60, FrameRate(lastFPS_)));
 }
 
 void TestHelper::ShowTimeScale() {

@@ -48,7 +48,8 @@ void SetUpToggle(Object& root, Language lang, SpritePtr flag) {
     root.SetLocalScale(Vec3(1));
     const Ref<Toggle> toggle = root.Get<Toggle>();
     if (!toggle) return;
-    if (const Ref<Image> face = toggle->face ? toggle->face.As<Image>() : root.Get<Image>()) face->sprite = std::move(flag);
+    if (const Ref<Image> face = toggle->face ? toggle->face.As<Image>() : root.Get<Image>())
+        face->sprite = std::move(flag);
     if (const Ref<LangToggle> choice = root.Get<LangToggle>()) choice->lang = lang;
     if (const Ref<ToggleGroup> group = root.Parent()->Get<ToggleGroup>()) toggle->group = group;
 }
@@ -87,7 +88,8 @@ void LangButton::SpawnToggles() {
     if (lang_icons_.empty()) ParseIcons();
     for (const Ref<Object>& old : toggles_parrent->Children()) old->Destroy();
     for (const auto& icon : lang_icons_)
-        toggle_prefab->Instantiate(toggles_parrent, [&](Object& root) { SetUpToggle(root, icon.first, icon.second); });
+        toggle_prefab->Instantiate(toggles_parrent,
+                                   [&](Object& root) { SetUpToggle(root, icon.first, icon.second); });
 }
 
 void LangButton::OnInit() {

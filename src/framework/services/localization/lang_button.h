@@ -38,7 +38,8 @@ private:
     std::vector<std::pair<Language, SpritePtr>> lang_icons_; // in the order of the flags
 };
 
-// Switches to its language when the toggle on its object is turned on. It hides if that language is not offered.
+// Switches to its language when the toggle on its object is turned on. It hides if that language is not
+// offered.
 class LangToggle final : public Component {
 public:
     Language lang = Language::None;

@@ -29,7 +29,9 @@ void SlidingPanel::ShowMenu() {
     if (sliderShown) ScrollToLanguage();
     isMoving = true;
 
-    const auto start = [this](DoSmoothInstruction motion) { StartRoutine(motion.OnComplete({this, &SlidingPanel::OnStopMove}).Run()); };
+    const auto start = [this](DoSmoothInstruction motion) {
+        StartRoutine(motion.OnComplete({this, &SlidingPanel::OnStopMove}).Run());
+    };
     if (Rotator) start({angle_, sliderShown ? 180.f : 0, sliderDeuration, {this, &SlidingPanel::Turn}});
     object->GetInParents<Canvas>()->Arrange(); // for its size
     const Vec3 from(Slider_->position, 0), to(GetSlidingTarget(sliderShown, Slider_->Local()), 0);
@@ -37,14 +39,16 @@ void SlidingPanel::ShowMenu() {
 }
 
 void SlidingPanel::ScrollToLanguage() {
-    const auto current = std::ranges::find(children_, Languages::GetLanguage(), [](Ref<LangToggle> child) { return child->lang; });
+    const auto current = std::ranges::find(children_, Languages::GetLanguage(),
+                                           [](Ref<LangToggle> child) { return child->lang; });
     if (current == children_.end()) return;
     const float pos = GetScrollPos(static_cast<int>(current - children_.begin()));
     NextFrameCall::Add({this, [this, pos] { ScrollToActive(pos); }});
 }
 
 float SlidingPanel::GetScrollPos(int active_item) const {
-    return children_.size() < 2 ? 1 : static_cast<float>(active_item) / static_cast<float>(children_.size() - 1);
+    return children_.size() < 2 ? 1
+                                : static_cast<float>(active_item) / static_cast<float>(children_.size() - 1);
 }
 
 void SlidingPanel::ScrollToActive(float pos) { scroller->SetOffset(pos * scroller->Range()); }

@@ -20,7 +20,9 @@ public:
     // Shows or hides it, from wherever it is.
     void ShowMenu();
     void OnStopMove() { isMoving = false; }
-    Vec2 GetSlidingTarget(bool show, const Rect& rect) const { return show ? rect.Size() * slide_direction : Vec2(); }
+    Vec2 GetSlidingTarget(bool show, const Rect& rect) const {
+        return show ? rect.Size() * slide_direction : Vec2();
+    }
     // From 0 for the first toggle to 1 for the last.
     float GetScrollPos(int active_item) const;
     void ScrollToActive(float pos);

@@ -43,12 +43,16 @@ protected:
         settings.custom_global_assets_version = 12;
         settings.asset_bundle_request_timeout = 10000; // The virtual clock runs far ahead of the sockets.
         RegisterServiceScreens();
-        AnalyticsManager::OnLogEvent() += [this](const std::string& name, const AnalyticsManager::Fields& fields) {
-            if (name == "DownloadFromServer") reports.push_back(std::get<std::string>(fields.at(0).second));
-        };
+        AnalyticsManager::OnLogEvent() +=
+            [this](const std::string& name, const AnalyticsManager::Fields& fields) {
+                if (name == "DownloadFromServer")
+                    reports.push_back(std::get<std::string>(fields.at(0).second));
+            };
     }
 
-    static std::string DialogText() { return WarningPanel::IsShown() ? WarningPanel::Instance()->warning_text->Text() : ""; }
+    static std::string DialogText() {
+        return WarningPanel::IsShown() ? WarningPanel::Instance()->warning_text->Text() : "";
+    }
 
     std::string bundleSettings = "{}";
     std::vector<std::string> reports;
@@ -215,7 +219,9 @@ protected:
 
     GameDefinition Game() override {
         return {.scenes = {{"InitScene", [] {}}, {"MainMenu", [] {}}, {"Town", [] {}}},
-                .afterFirstScene = {{"Scenes", SceneLoaderBase::StaticAwake}, {"Sounds", LocalizationBundlesStorage::Init}, {"Bundles", BundlesManager::StaticAwake}}};
+                .afterFirstScene = {{"Scenes", SceneLoaderBase::StaticAwake},
+                                    {"Sounds", LocalizationBundlesStorage::Init},
+                                    {"Bundles", BundlesManager::StaticAwake}}};
     }
 
     void Write(const std::string& path, std::string_view contents) {
@@ -224,7 +230,10 @@ protected:
         server.ServeFolder(kFolder, published.Path());
     }
 
-    bool Reaches(std::string_view scene) { return Await([&] { return World::ActiveScene()->Name() == scene && !SceneLoaderBase::IsLoadingLevel(); }); }
+    bool Reaches(std::string_view scene) {
+        return Await(
+            [&] { return World::ActiveScene()->Name() == scene && !SceneLoaderBase::IsLoadingLevel(); });
+    }
     int Hits(const std::string& name) { return server.Hits(kFolder + name); }
     static int Heard(std::string_view name) { return LocalizationManager::GetSound(name)->samples.at(0); }
 
@@ -250,13 +259,15 @@ TEST_F(BundleServiceTest, BundlesComeWhenTheyAreNeededAndFromTheCacheAfterwards)
     Write("town/plan.json", "2");
     BundlesManager::UpdateAndReloadAllBundles();
     Json plan;
-    EXPECT_TRUE(Await([&] { return BundlesManager::GetBundle("town")->TryLoadAsset("plan", plan) && plan == Json(2); }));
+    EXPECT_TRUE(Await(
+        [&] { return BundlesManager::GetBundle("town")->TryLoadAsset("plan", plan) && plan == Json(2); }));
     ASSERT_TRUE(Reaches("Town"));
 
     Restart();
     ASSERT_TRUE(Reaches("MainMenu"));
     EXPECT_EQ(Heard("hello"), 1);
-    EXPECT_THAT((std::array{Hits("AndroidBundles"), Hits("english.locale"), Hits("town")}), ElementsAre(2, 1, 2));
+    EXPECT_THAT((std::array{Hits("AndroidBundles"), Hits("english.locale"), Hits("town")}),
+                ElementsAre(2, 1, 2));
 }
 
 TEST_F(BundleServiceTest, AMissingLanguageFallsBackToTheMainOneWithoutRetries) {
@@ -279,7 +290,8 @@ Ref<Object> Element(Ref<Object> parent, std::string name, Vec2 size, Vec2 positi
 
 void BuildPicker(Object& screen) {
     screen.Add<Canvas>();
-    const Ref<Object> face = Element(screen, "Language", {100, 100}, {-300, 0}), panel = Element(screen, "Panel", {100, 100});
+    const Ref<Object> face = Element(screen, "Language", {100, 100}, {-300, 0}),
+                      panel = Element(screen, "Panel", {100, 100});
     face->Add<Image>();
     Element(face, "Progress", {100, 100})->Add<Image>();
     Element(face, "Percent", {100, 100})->Add<Label>();
@@ -291,7 +303,8 @@ void BuildPicker(Object& screen) {
     face->Add<Button>()->clicked += {panel->Get<SlidingPanel>(), &SlidingPanel::ShowMenu};
 
     LangButton& button = *face->Add<LangButton>();
-    for (const char* name : {"English", "French", "Russian"}) button.lang_array.push_back({name, std::make_shared<Sprite>()});
+    for (const char* name : {"English", "French", "Russian"})
+        button.lang_array.push_back({name, std::make_shared<Sprite>()});
     button.language_text = Element(screen, "Caption", {200, 50}, {300, 0})->Add<Label>();
     button.toggles_parrent = list;
     button.toggle_prefab = Template::Make("Choice", [](Object& choice) {

@@ -19,9 +19,11 @@ namespace {
 using namespace ZEB;
 using namespace ZEB::Services;
 
-const std::string kPage = R"(<html><img src="small=w48"><img src="icon=w240"><h1 itemprop="name"><b>Gear&#39;yard</b>
+const std::string kPage =
+    R"(<html><img src="small=w48"><img src="icon=w240"><h1 itemprop="name"><b>Gear&#39;yard</b>
     <a href="/store/apps/dev?id=5"><i data-screenshot-item-index=0 srcset="shot 2x">
-    <meta itemprop="description" content=")" + std::string(120, 'd') + R"("><p>Current Version</p><p>12.3</p>)";
+    <meta itemprop="description" content=")" +
+    std::string(120, 'd') + R"("><p>Current Version</p><p>12.3</p>)";
 
 class StoreServicesTest : public WebTest {
 protected:
@@ -33,7 +35,9 @@ protected:
         ZEBSettings::settings().android_store_host = ZEBSettings::settings().ios_lookup_host = server.Url();
     }
 
-    static void Phone(std::string_view settings) { Device::Profile().services.Set("phone", Json::Parse(settings)); }
+    static void Phone(std::string_view settings) {
+        Device::Profile().services.Set("phone", Json::Parse(settings));
+    }
 
     ApplicationInfoPtr Update(bool force) {
         std::optional<ApplicationInfoPtr> answer;
@@ -51,7 +55,8 @@ TEST_F(StoreServicesTest, OnMobileDataThePlayerDecidesWhetherToWaitForWiFi) {
     Object::Create("Watch")->Add<Utility::NoInternetPlug>()->plug = plug;
     Device::Profile().reachability = Reachability::Carrier;
     for (const bool wiFiOnly : {true, false}) {
-        const RoutineHandle wait = CoroutineHandler::Start(NetworkReachabilityHandler::WaitAllowLoading(), false);
+        const RoutineHandle wait =
+            CoroutineHandler::Start(NetworkReachabilityHandler::WaitAllowLoading(), false);
         Play(1.1);
         EXPECT_FALSE(plug->Active());
         WarningPanel::Instance()->toggle->SetOn(wiFiOnly);
@@ -66,8 +71,10 @@ TEST_F(StoreServicesTest, OnMobileDataThePlayerDecidesWhetherToWaitForWiFi) {
 }
 
 TEST_F(StoreServicesTest, AReviewThatFailsOpensTheStoreInstead) {
-    for (const auto& [phone, expected] : {std::pair{"{}", "done"}, {R"({"reviewFails": true})", "store done"},
-                                          {R"({"missingPlugins": ["com.zebplugins.review.AppReviewBridge"]})", "store done"}}) {
+    for (const auto& [phone, expected] :
+         {std::pair{"{}", "done"},
+          {R"({"reviewFails": true})", "store done"},
+          {R"({"missingPlugins": ["com.zebplugins.review.AppReviewBridge"]})", "store done"}}) {
         Phone(phone);
         notes.clear();
         std::make_shared<InAppReviewAndroid>([this] { notes += "done"; })->launch();
@@ -105,11 +112,15 @@ TEST_F(StoreServicesTest, TheListingIsFetchedOnceInTwoDaysAndOutlivesBadAnswers)
     Update(true);
     EXPECT_EQ(notes, "first");
     Restart();
-    EXPECT_THAT(*Update(false), testing::FieldsAre("icon=w240", testing::ElementsAre("shot"), "Gearyard", std::string(95, 'd') + "...", "", "store/apps/dev?id=5", "12.3", Device::kAppId, false));
+    EXPECT_THAT(*Update(false), testing::FieldsAre("icon=w240", testing::ElementsAre("shot"), "Gearyard",
+                                                   std::string(95, 'd') + "...", "", "store/apps/dev?id=5",
+                                                   "12.3", Device::kAppId, false));
     EXPECT_EQ(server.Hits("/store/apps/details"), 1);
 
-    for (const auto& [answer, logged] : {std::pair<TestServer::Answer, const char*>{{"", 500}, "Load Application Page error"}, {{""}, "loaded empty data"},
-                                         {{kPage + std::string(400000, ' ')}, "Parse wrong Applciation page"}}) {
+    for (const auto& [answer, logged] :
+         {std::pair<TestServer::Answer, const char*>{{"", 500}, "Load Application Page error"},
+          {{""}, "loaded empty data"},
+          {{kPage + std::string(400000, ' ')}, "Parse wrong Applciation page"}}) {
         server.Serve("/store/apps/details", answer);
         EXPECT_FALSE(Update(true));
         EXPECT_EQ(TakeLogged(logged), 1);
@@ -126,17 +137,26 @@ TEST_F(StoreServicesTest, TheListingIsFetchedOnceInTwoDaysAndOutlivesBadAnswers)
 TEST_F(StoreServicesTest, TheLookupGivesTheAliasAndAnAccountItsFirstApp) {
     Device::Profile().platform = Platform::IOS;
     EXPECT_EQ(ConstSettings::GetApplicationAlias(), "");
-    server.Serve("/us/lookup", {fmt::format(R"({{"results": [{{"trackId": 9876543210, "artistId": "4", "bundleId": "{}"}}]}})", Device::kAppId)});
+    server.Serve(
+        "/us/lookup",
+        {fmt::format(R"({{"results": [{{"trackId": 9876543210, "artistId": "4", "bundleId": "{}"}}]}})",
+                     Device::kAppId)});
     Update(true);
     EXPECT_EQ(ConstSettings::GetApplicationAlias(), "9876543210");
 
     const std::string link = R"( <a href="/store/apps/details?id=org.app">)";
     server.Serve("/store/apps/dev", {std::string(190000, ' ') + link + std::string(20000, ' ')});
-    const RoutineHandle request = AccountInfo{Platform::Android, [this](const auto& id) { notes = id.value(); }}.LoadMostImportantApp("store/apps/dev?id=5");
+    const RoutineHandle request =
+        AccountInfo{Platform::Android, [this](const auto& id) { notes = id.value(); }}.LoadMostImportantApp(
+            "store/apps/dev?id=5");
     ASSERT_TRUE(Await([&] { return !request; }));
     EXPECT_EQ(notes, "org.app");
     EXPECT_FALSE(StorePages::FirstAndroidApp(link));
-    EXPECT_EQ(StorePages::FirstIosApp(std::string(15001, ' ') + "host/us/app/&quot;targetId&quot;:&quot;7&quot;" + std::string(85000, ' '), "host"), "7");
+    EXPECT_EQ(
+        StorePages::FirstIosApp(std::string(15001, ' ') + "host/us/app/&quot;targetId&quot;:&quot;7&quot;" +
+                                    std::string(85000, ' '),
+                                "host"),
+        "7");
 }
 
 } // namespace

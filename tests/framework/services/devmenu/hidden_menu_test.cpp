@@ -19,7 +19,8 @@ class HiddenMenuTest : public EngineTest {
 protected:
     GameDefinition Game() override {
         const auto build = [] {
-            const Ref<Object> spot = CanvasConstructor::AddObject("Spot", CanvasConstructor::CreateSimpleCanvas());
+            const Ref<Object> spot =
+                CanvasConstructor::AddObject("Spot", CanvasConstructor::CreateSimpleCanvas());
             spot->Add<Image>();
             spot->Add<HiddenInformation>();
         };
@@ -47,13 +48,16 @@ TEST_F(HiddenMenuTest, OnlySixQuickTapsLeadToTheGate) {
 }
 
 TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
-    Extension::All().assign(8, {Kind::Utility, "Plain", +[](Ref<Object> row) { CanvasConstructor::AddButton(row, "Plain", {}); }});
-    Extension::All().insert(Extension::All().end(), {
-        {Kind::Utility, "First", +[](Ref<Object> row) { CanvasConstructor::AddButton(row, "First", {}); }, 5},
-        {Kind::Utility, "Bad.Add", +[](Ref<Object>) { throw std::runtime_error("no"); }, 9},
-        {Kind::BuildInfo, "Info", +[](std::string& text) { text += "extra\n"; }},
-        {Kind::GUIBlock, "Block", +[](Ref<Object>, float height) { return height + 900; }},
-        {Kind::OnClosed, "Closed", +[] { Prefs::SetInt("closed", 1); }}});
+    Extension::All().assign(8, {Kind::Utility, "Plain",
+                                +[](Ref<Object> row) { CanvasConstructor::AddButton(row, "Plain", {}); }});
+    Extension::All().insert(
+        Extension::All().end(),
+        {{Kind::Utility, "First", +[](Ref<Object> row) { CanvasConstructor::AddButton(row, "First", {}); },
+          5},
+         {Kind::Utility, "Bad.Add", +[](Ref<Object>) { throw std::runtime_error("no"); }, 9},
+         {Kind::BuildInfo, "Info", +[](std::string& text) { text += "extra\n"; }},
+         {Kind::GUIBlock, "Block", +[](Ref<Object>, float height) { return height + 900; }},
+         {Kind::OnClosed, "Closed", +[] { Prefs::SetInt("closed", 1); }}});
     Prefs::SetInt("old", 1);
     HiddenInformation::ShowAccessWindow();
     Tap("InputField");
@@ -82,7 +86,8 @@ TEST_F(HiddenMenuTest, TheOverlayCountsAdsAndErrorsAndSetsTheTimeScale) {
     Log::Write({LogLevel::Error, "boom", "a\n\nb\nc\nd"});
     EXPECT_EQ(TakeLogged("boom"), 1);
     Play(1.1);
-    EXPECT_THAT(World::FindNamed("SystemInfo")->GetInChildren<Label>()->Text(), HasSubstr("Inter count 1\nTime: 00:01 FPS: 60"));
+    EXPECT_THAT(World::FindNamed("SystemInfo")->GetInChildren<Label>()->Text(),
+                HasSubstr("Inter count 1\nTime: 00:01 FPS: 60"));
     EXPECT_EQ(WidgetNamed("Errors").text, "ERRORS: 1");
     std::string copied;
     Device::System().copyToClipboard = [&](const std::string& text) { copied = text; };

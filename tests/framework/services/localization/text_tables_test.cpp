@@ -9,7 +9,9 @@ namespace {
 using namespace ZEB;
 using Localization::LocalizationText;
 
-std::string TableOf(std::string_view text) { return fmt::format(R"({{"data": [{{"key": "hi", "text": "{}"}}]}})", text); }
+std::string TableOf(std::string_view text) {
+    return fmt::format(R"({{"data": [{{"key": "hi", "text": "{}"}}]}})", text);
+}
 
 class TextTableTest : public WebTest {
 protected:
@@ -41,7 +43,9 @@ TEST_F(TextTableTest, ATableComesFromTheAssetsOrOnceFromAServerAndABadOneGivesWa
 TEST_F(TextTableTest, EveryFormatIsRead) {
     const std::pair<TextFormat, std::string> cases[] = {
         {TextFormat::JsonSingleRoot, TableOf("a, b")},
-        {TextFormat::XmlSingleRoot, "<LocalizationText><data><LocalTextData><key>hi</key><text>a, b</text></LocalTextData></data></LocalizationText>"},
+        {TextFormat::XmlSingleRoot,
+         "<LocalizationText><data><LocalTextData><key>hi</key><text>a, "
+         "b</text></LocalTextData></data></LocalizationText>"},
         {TextFormat::Obsolete, "Keys,Russian,English\r\nhi,x,\"a, b\"\r\nhi,y,second\r\n"}};
     for (const auto& [format, content] : cases) {
         std::optional<LocalizationText> table;

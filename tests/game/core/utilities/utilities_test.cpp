@@ -7,7 +7,7 @@
 #include "game/core/utilities/fog_camera_callback.h"
 #include "game/core/utilities/force_to_acessible_volume.h"
 #include "game/core/utilities/fps_display.h"
-#include "game/core/utilities/look_at.h"
+#include "game/core/utilities/look_at_camera.h"
 #include "game/core/utilities/overlap_box.h"
 #include "game/core/utilities/system_switches.h"
 #include "game/core/utilities/timer.h"
@@ -43,10 +43,13 @@ TEST_F(UtilitiesTest, ATimerFacesTheCameraCountsDownAndHides) {
     const Ref<Timer> timer = sign->Add<Timer>();
     timer->timerText = sign->Add<Label>();
     sign->Add<LookAt>();
+    const Ref<Object> orphan = Object::Create("NoLinker");
+    orphan->Add<LookAtCamera>();
     timer->StartTimer(5);
     Play(1.5);
     EXPECT_EQ(timer->timerText->Text(), "3.5");
     EXPECT_THAT(sign->Forward(), IsNear(kRight, 1e-4f));
+    EXPECT_EQ(orphan->Forward(), kForward);
     Play(3.6);
     EXPECT_FALSE(sign->Active());
 }
