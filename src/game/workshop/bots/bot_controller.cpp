@@ -1,0 +1,33 @@
+#include "game/workshop/bots/bot_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "game/workshop/conveyor/conveyor_controller.h"
+
+namespace {
+constexpr int kIdleVariants = 3;
+}
+
+void BotController::PickIdle() { animator->SetFloat("Blend", static_cast<float>(Random().Int(0, kIdleVariants))); }
+
+void BotController::StartAction() {
+    if (std::exchange(busy, true)) return;
+    animator->SetBool("Work", true);
+    CallAfter(kWorkTime, {this, &BotController::StopAction});
+}
+
+void BotController::StopAction() {
+    animator->SetBool("Work", false);
+    ConveyorController& line = *object->GetInParents<ConveyorController>();
+    line.EndWorkBot();
+    line.NextPoint();
+    busy = false;
+    PickIdle();
+    object->Get<AudioSource>()->Stop();
+}
+
+void BotController::HitMetalSound() {
+    AudioSource& source = *object->Get<AudioSource>();
+    if (busy && !source.Playing()) source.PlayOnce(hitSound);
+}

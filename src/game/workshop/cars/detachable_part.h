@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+
+class CarElement;
+class RootElement;
+
+// How a part hangs once it is loose. Angles are degrees.
+struct DeformableData {
+    Vec3 axis; // the pivot, in the part's space; a bumper hangs by it or by its mirror image
+    float zLimit = 0; // of a bumper's sag
+    float lowXLimit = 0, highXLimit = 0; // of a lid's swing
+};
+
+enum class DetachablePartType { Hood, Trunk, Door, Bumper_F, Bumper_R };
+
+// A fitted part that impacts loosen, until it swings on a joint. It never comes off. While it is tight its body is
+// switched off, so that it is one piece with the car: a locked joint would gape in a crash.
+class DetachablePart final : public Component {
+public:
+    DetachablePartType partType = DetachablePartType::Hood;
+    float strength = 100, orgStrength = 100;
+    int loosePoint = 70, detachPoint = 0;
+    bool isBreakable = true; // A blow that takes it to `detachPoint` at once leaves it as it is.
+    bool broken = false;
+    bool lockAtStart = true;
+    bool dontAffectVehiclePhysics = true;
+    Vec3 addTorqueAfterLoose; // for each m/s forwards
+    Ref<Collider> partCollider;
+
+    // With `manual`, the element's data say how it hangs; without, `jointProperties`.
+    bool manual = false;
+    Ref<RootElement> rootElement;
+    JointSettings jointProperties;
+
+    void SetupPartType(const CarElement& element);
+    // After `strength` has been lowered.
+    void CheckJoint();
+    void OnRepair();
+    // Back in its place and tight, however strong it is.
+    void Lock();
+    // Takes this component and its joint off the part.
+    void Remove();
+
+    Ref<Joint> GetJoint() const { return joint_; }
+    Ref<RigidBody> Rigid() const { return rigid_; }
+    bool Loose() const { return bool(joint_); }
+
+private:
+    void OnInit() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+
+    bool IsBumper() const { return partType == DetachablePartType::Bumper_F || partType == DetachablePartType::Bumper_R; }
+    JointSettings Hanging() const;
+    void Loosen();
+    void DropJoint();
+
+    Ref<Joint> joint_;
+    Ref<RigidBody> rigid_;
+    Pose restPose_;
+    float fittedMass_ = 1;
+    float sagSide_ = 1;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// Tells the install action which kind of ghost is armed, and tells the project cars of every fitted part.
+class TuningManager final : public Component {
+public:
+    // A ghost is armed: on a project car, or on a conveyor line.
+    static bool& detailSetup() { return Global<Shared>().detailSetup; }
+    static bool& carPartsSetup() { return Global<Shared>().carPartsSetup; }
+
+    // After a body part has been fitted to a project car, by whatever means.
+    static Event<>& DetailSetup() { return Global<Shared>().detailSetUp; }
+    static void SetupDetailAction() { DetailSetup()(); }
+
+private:
+    struct Shared {
+        bool detailSetup = false, carPartsSetup = false;
+        Event<> detailSetUp;
+    };
+
+    void OnInit() override { detailSetup() = carPartsSetup() = false; }
+};
