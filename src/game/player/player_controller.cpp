@@ -10,7 +10,6 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
 #include "game/core/tutorial/tutorial.h"
-#include "game/player/driving/car_enter_exit.h"
 #include "game/player/driving/door_car.h"
 #include "game/player/driving/player_enter_exit.h"
 #include "game/player/hand_tools.h"
@@ -113,7 +112,7 @@ void PlayerController::AimAtCar(const RayHit& hit, Offers& offers) {
         currentRepairBody_ = car;
         offers.repair = true;
     }
-    if (playerRoot_->busyHand || !car || playerRoot_->playerEnterExit->isEnterCar || car->carEnterExit->Controlled()) return;
+    if (playerRoot_->busyHand || !car || playerRoot_->playerEnterExit->isEnterCar) return;
     Linker::instance()->currentCar = car;
     offers.enter = hit.distance <= kEnterDistance && (!car->carReadyControl || car->carReadyControl->IsCarReady());
 }

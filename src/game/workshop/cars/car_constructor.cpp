@@ -124,6 +124,8 @@ void CarConstructor::RepairCar() {
     for (const Ref<DetachablePart>& part : object->GetAllInChildren<DetachablePart>()) part->Lock();
 }
 
+void CarConstructor::RepairDetail(MeshRenderer& mesh) { VehicleDamage::RepairMesh(mesh); }
+
 void TriggerActivator::OnEnable() { object->SetLayer(GameLayer::kZone); }
 
 void TriggerActivator::Show(const Collider& other, bool shown) {

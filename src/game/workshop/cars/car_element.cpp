@@ -18,6 +18,7 @@
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/tuning/tuning_car.h"
 #include "kits/translation/translations.h"
+#include "kits/vehicle/vehicle.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void CarElement::AddLooseningJoint() {
     part->rootElement = rootElement;
     part->manual = true;
     part->SetupPartType(*this);
+    constructorCar->carRoot->carController->damage->looseParts.push_back(part);
 }
 
 bool CarElement::CanBeTaken() const {

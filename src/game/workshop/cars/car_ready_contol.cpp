@@ -9,6 +9,7 @@
 #include "game/workshop/cars/car_element.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
+#include "kits/vehicle/vehicle.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void CarReadyContol::OnInit() {
 }
 
 void CarReadyContol::OnStart() {
-    rootCar_->carEnterExit->SetEngineRunning(false);
+    rootCar_->carController->engineRunning = false;
     CallAfter(kFirstCheckDelay, {this, &CarReadyContol::CheckCar});
     carReady_ = SaveFile::Has(SaveKey());
 }

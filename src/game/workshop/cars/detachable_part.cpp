@@ -70,7 +70,7 @@ void DetachablePart::Lock() {
 
 void DetachablePart::Remove() {
     DropJoint();
-    SetEnabled(false);
+    broken = true;
     Destroy();
 }
 

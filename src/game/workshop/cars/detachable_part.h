@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "kits/vehicle/vehicle_damage.h"
 
 class CarElement;
 class RootElement;
@@ -17,17 +17,15 @@ enum class DetachablePartType { Hood, Trunk, Door, Bumper_F, Bumper_R };
 
 // A fitted part that impacts loosen, until it swings on a joint. It never comes off. While it is tight its body is
 // switched off, so that it is one piece with the car: a locked joint would gape in a crash.
-class DetachablePart final : public Component {
+class DetachablePart final : public LoosePart {
 public:
     DetachablePartType partType = DetachablePartType::Hood;
-    float strength = 100, orgStrength = 100;
+    float orgStrength = 100;
     int loosePoint = 70, detachPoint = 0;
     bool isBreakable = true; // A blow that takes it to `detachPoint` at once leaves it as it is.
-    bool broken = false;
     bool lockAtStart = true;
     bool dontAffectVehiclePhysics = true;
     Vec3 addTorqueAfterLoose; // for each m/s forwards
-    Ref<Collider> partCollider;
 
     // With `manual`, the element's data say how it hangs; without, `jointProperties`.
     bool manual = false;
@@ -35,9 +33,8 @@ public:
     JointSettings jointProperties;
 
     void SetupPartType(const CarElement& element);
-    // After `strength` has been lowered.
-    void CheckJoint();
-    void OnRepair();
+    void CheckJoint() override;
+    void OnRepair() override;
     // Back in its place and tight, however strong it is.
     void Lock();
     // Takes this component and its joint off the part.

@@ -1,0 +1,22 @@
+#include "content/workshop/gameplay.h"
+
+#include "content/screens/buy_panel.h"
+#include "content/screens/welding_screen.h"
+#include "engine/audio/audio_source.h"
+#include "game/core/hud/ui_manager.h"
+#include "game/core/linker.h"
+#include "game/workshop/tuning/tuning_manager.h"
+
+void AddGameplay(DayScene scene) {
+    scene.linker->audioSource = scene.linker->object->Add<AudioSource>();
+    Object::Create("TuningManager")->Add<TuningManager>();
+    AddBuyPanel(scene.ui->object);
+    scene.linker->minigamesManager = AddWeldingScreen(scene.ui->object);
+
+    AddHands(scene);
+    AddGuide(scene);
+    AddProjectCars(scene);
+    AddCarSeats(scene);
+    AddDoors(scene);
+    AddFactory(scene);
+}

@@ -1,0 +1,72 @@
+#include "game/player/driving/door_car.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/core/hud/ui_manager.h"
+#include "game/core/linker.h"
+#include "game/core/scene_names.h"
+#include "game/player/driving/car_enter_exit.h"
+#include "game/workshop/cars/car_element.h"
+#include "kits/touch/look_pad.h"
+
+namespace {
+
+constexpr float kTurnTime = 1; // seconds
+constexpr float kVolume = 0.75f;
+
+} // namespace
+
+void DoorCar::OnInit() {
+    carElement_ = object->Get<CarElement>();
+    carElement_->OnAttach += {this, &DoorCar::Shut};
+    carElement_->OnDetach += {this, &DoorCar::Shut};
+    audioSource_ = object->Add<AudioSource>();
+    audioSource_->volume = kVolume;
+}
+
+void DoorCar::CloseDoor() {
+    if (opened_) Turn(false);
+}
+
+void DoorCar::Turn(bool open) {
+    if (!carElement_->installed || std::exchange(actionRunning_, true)) return;
+    opened_ = open;
+    if (open) audioSource_->PlayOnce(openSound);
+    Tweens::RotateLocal(target, open ? Euler(openRot) : Quat(), kTurnTime).OnComplete({this, &DoorCar::EndTurn});
+}
+
+void DoorCar::EndTurn() {
+    actionRunning_ = false;
+    if (!opened_) audioSource_->PlayOnce(closeSound);
+}
+
+void DoorCar::Shut() {
+    Tweens::KillAll(target);
+    target->SetLocalRotation({});
+    opened_ = actionRunning_ = false;
+}
+
+void DoorCar::OfferAction(bool offered) {
+    if (!carElement_->installed) return;
+    UiManager& ui = *Linker::instance()->uiManager;
+    ui.ActionBtnStatus(offered);
+    ui.ClearActionButton();
+    if (offered) ui.actionBtn->clicked += {this, &DoorCar::DoorStatus};
+}
+
+void CarButton::OnEnable() { object->SetLayer(GameLayer::kCarButton); }
+
+void CarButton::Clicked(Vec2 screenPoint) {
+    if (const Ref<Object> touched = Canvas::HitTest(screenPoint); touched && !touched->Get<LookPad>()) return;
+    if (door && !dealerCar) door->DoorStatus();
+    if (carEnterExit) carEnterExit->StatusCarEnter();
+}
+
+void CarDealerTrigger::OnEnable() { object->SetLayer(GameLayer::kZone); }
+
+void CarDealerTrigger::OnTriggerEnter(Collider& other) {
+    if (IsPlayer(other)) Show(true);
+}
+
+void CarDealerTrigger::Show(bool shown) {
+    for (const Ref<Object>& each : icon) ShowIfPresent(each, shown);
+}

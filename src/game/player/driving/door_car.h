@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/physics/contacts.h"
+#include "engine/scene/object.h"
+
+class AudioSource;
+class CarElement;
+class CarEnterExit;
+
+// A door or lid, beside its CarElement. It moves only while it is on the car, and finishes one turn before the next.
+class DoorCar final : public Component {
+public:
+    bool doorCar = false; // a side door, which is closed when the player gets in
+    Ref<Object> target;   // the hinge
+    Vec3 openRot;
+    AudioClipPtr openSound, closeSound;
+
+    bool IsOpen() const { return opened_; }
+    void DoorStatus() { Turn(!opened_); }
+    void CloseDoor();
+    // Gives it the HUD's action button, and takes that back.
+    void ActionDoorEnter() { OfferAction(true); }
+    void ActionDoorExit() { OfferAction(false); }
+
+private:
+    void OnInit() override;
+    void Turn(bool open);
+    void EndTurn();
+    void Shut();
+    void OfferAction(bool offered);
+
+    Ref<CarElement> carElement_;
+    Ref<AudioSource> audioSource_;
+    bool opened_ = false, actionRunning_ = false;
+};
+
+// Something on a car that is tapped in the world: it works a door, lets the player in, or both.
+class CarButton final : public Component {
+public:
+    bool dealerCar = false;
+    Ref<DoorCar> door;
+    Ref<CarEnterExit> carEnterExit;
+
+    // Ignored where the screen has anything but the look pad at that point.
+    void Clicked(Vec2 screenPoint);
+
+private:
+    void OnEnable() override;
+};
+
+// Shows a bought car's icons while the player is in its trigger.
+class CarDealerTrigger final : public Component, public TriggerListener {
+public:
+    std::vector<Ref<Object>> icon;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { Show(false); }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider&) override { Show(false); }
+    void Show(bool shown);
+};

@@ -1,0 +1,47 @@
+#include "game/player/driving/player_enter_exit.h"
+
+#include "engine/physics/physics.h"
+#include "game/core/analytics/analytics_collector.h"
+#include "game/core/hud/ui_manager.h"
+#include "game/core/linker.h"
+#include "game/player/controller/player.h"
+#include "game/player/driving/driving_hints.h"
+#include "game/player/player_root.h"
+#include "game/workshop/cars/car_constructor.h"
+#include "game/workshop/cars/root_car.h"
+
+namespace {
+
+void Seat(PlayerRoot& player, bool seated) {
+    const Linker& linker = *Linker::instance();
+    player.rb->SetKinematic(seated);
+    player.colliderPlayer->SetEnabled(!seated);
+    player.inCar = seated;
+    player.player->StatusCanvas(!seated);
+    linker.uiManager->StatusPlayerInput(!seated);
+    linker.uiManager->EnterExitBtnStatus(seated);
+    if (linker.stuckDetector) linker.stuckDetector->SetCar(seated ? linker.currentCar : nullptr);
+}
+
+} // namespace
+
+void PlayerEnterExit::StartEnterCar() {
+    isEnterCar = true;
+    OnEnterCarStart();
+}
+
+void PlayerEnterExit::EnterCar() {
+    const Linker& linker = *Linker::instance();
+    OnEnterCar();
+    Seat(*object->Get<PlayerRoot>(), true);
+    linker.uiManager->descriptionText->object->SetActive(false);
+    linker.uiManager->DetachBtnStatus(false);
+    linker.uiManager->ActionBtnStatus(false);
+    if (linker.currentCar->carConstructor) linker.currentCar->carConstructor->CloseDoor();
+    AnalyticsCollector::GetInCarLog();
+}
+
+void PlayerEnterExit::ExitCar() {
+    OnExitCar();
+    Seat(*object->Get<PlayerRoot>(), false);
+}
