@@ -32,6 +32,7 @@ void AddScreenWords(Vocabulary& vocabulary);
 void AddStorageWords(Vocabulary& vocabulary);
 void AddMeasuringWords(Vocabulary& vocabulary);
 void AddMonkeyWords(Vocabulary& vocabulary);
+void AddWeldingWords(Vocabulary& vocabulary);
 void AddWalkingWords(Vocabulary& vocabulary);
 void AddDrivingWords(Vocabulary& vocabulary);
 
@@ -42,6 +43,7 @@ inline constexpr std::array kVocabularies{
     &AddStorageWords,     //
     &AddMeasuringWords,   //
     &AddMonkeyWords,      //
+    &AddWeldingWords,     //
     &AddWalkingWords,     //
     &AddDrivingWords,     //
 };

@@ -22,6 +22,6 @@ ConveerData MakeCatalogue(const FactoryPlan::Line& line);
 Ref<MeshRenderer> AddSource(Ref<Object> place, Prop prop, std::string_view nameDetail);
 
 // bots.cpp. All start inactive.
-Ref<BotController> AddStationBot(Object& place);
+Ref<BotController> AddStationWorker(Object& place);
 Ref<BotLoader> AddLoaderBot(Ref<Object> home, Ref<Object> pickUp, int chargePrice);
 Ref<BotSeller> AddSellerBot(Ref<Object> home, int chargePrice);

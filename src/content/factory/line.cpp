@@ -90,7 +90,7 @@ Ref<Timer> AddTimer(Ref<Object> station) {
 Ref<ConveyorController> AddStages(Object& line, const FactoryPlan::Line& plan) {
     const Ref<ConveyorController> belt = line.Add<ConveyorController>();
     for (std::size_t i = 0; i < kStages.size(); ++i) {
-        belt->pointsMove[i] = {Nth(line, "Station", std::min(i + 1, kStages.size() - 1)), std::string(kStages[i]), AddStationBot(*Nth(line, "StationBot", i))};
+        belt->pointsMove[i] = {Nth(line, "Station", std::min(i + 1, kStages.size() - 1)), std::string(kStages[i]), AddStationWorker(*Nth(line, "StationBot", i))};
     }
     belt->conveerData = MakeCatalogue(plan);
     belt->spawnPoint = Nth(line, "Station", 0);

@@ -91,6 +91,7 @@ Routine CarEnterExit::HandOverIn() {
     ThePlayer().object->SetLocalPosition(kSeatOffset);
     ShowView(View::Chase);
     carRoot->carController->controlled = true; // No sooner, or the keys that walked here would drive off.
+    VehicleSettings::Get().playerVehicle = carRoot->carController;
     ThePlayer().inCarTransfer = false;
 }
 
@@ -110,6 +111,7 @@ void CarEnterExit::Exit(bool deleting) {
     ThePlayer().playerEnterExit->OnExitCarStart();
     Vehicle& vehicle = *carRoot->carController;
     vehicle.controlled = false;
+    VehicleSettings::Get().playerVehicle = nullptr;
     if (readyCar) vehicle.engineRunning = false;
     ThePlayer().playerMovement->CrouchStatus();
     StartRoutine(HandOverOut(deleting));

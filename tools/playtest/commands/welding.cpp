@@ -1,0 +1,22 @@
+#include "engine/scene/world.h"
+#include "game/workshop/minigames/scaler_minigame.h"
+#include "playtest/vocabulary.h"
+
+namespace {
+
+// Whether a tap now would score a cell of that colour.
+Condition SparkIsOn(Playthrough& game, Words& words) {
+    const bool green = words.Skip("green");
+    if (!green && !words.Skip("red")) throw ScriptError("expected green or red");
+    return [&game, wanted = green ? CellsEnum::succesfull : CellsEnum::failure] {
+        game.RequireRunning();
+        const Ref<ScalerMinigame> welding = World::Find<ScalerMinigame>();
+        if (!welding || !welding->Interactible()) return Verdict{false, "the welding takes no tap"};
+        const bool holds = welding->CurrentCell()->CellType() == wanted;
+        return Verdict{holds, holds ? "the spark is on that colour" : "the spark is on another colour"};
+    };
+}
+
+} // namespace
+
+void AddWeldingWords(Vocabulary& vocabulary) { vocabulary.conditions["spark"] = &SparkIsOn; }
