@@ -1,7 +1,7 @@
-#include "content/models/cars/car_objects.h"
 #include "content/models/shaper.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/main_menu_screen.h"
+#include "content/workshop/gameplay.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "game/core/linker.h"
@@ -99,8 +99,9 @@ Ref<Sun> AddView() {
 } // namespace
 
 void BuildMainMenuScene() {
-    AddLinker()->menu = true;
+    const Ref<Linker> linker = AddLinker();
+    linker->menu = true;
     AddGameController();
-    AddStandingCar(*AddShowYard(), CarStyle::Coupe, Palette::kCarPaints[0]);
+    AddShowCar(*linker, AddShowYard());
     BuildMainMenuScreen(AddView());
 }

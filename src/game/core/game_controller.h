@@ -3,9 +3,16 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/template.h"
 
+class BotLoader;
+class BotSeller;
+class CarConveerConstructor;
 class CoffeBreakService;
 class Linker;
 class RootCar;
+class WalkingBot;
+namespace Game {
+class TeleportMainCar;
+}
 
 // The only one that changes the player's money, and the game's way to its ads.
 class GameController final : public Component {
@@ -23,6 +30,12 @@ public:
     TemplatePtr moneyFly;
     Ref<CoffeBreakService> coffeeBreakService;
     Ref<RootCar> firstCar;
+    std::vector<Ref<Game::TeleportMainCar>> parkingPoints;
+
+    // Those whose panels were last opened
+    Ref<CarConveerConstructor> currentCar;
+    Ref<BotLoader> currentBotLoader;
+    Ref<BotSeller> currentBotSeller;
 
     // The labels only tell a reader what the money is for. The balance stops at the ends of an int.
     void AddMoney(int count, std::string_view source);
@@ -47,6 +60,19 @@ public:
 
     void OpenMainMenu();
 
+    // game_controller_actions.cpp
+    void EnterCar();
+    void DeleteCar();
+    // To the nearest free slot; the first asks for an ad before that.
+    void ClickTeleportButton();
+    void TeleportButton();
+    void ChargeBotLoaderMoney();
+    void ChargeBotSellerMoney();
+    // These three are the rewards of ads.
+    void SaleCarAd();
+    void ChargeBotAd();
+    void ChargeSellerBot();
+
 private:
     struct MoneyShown : Event<> {};
 
@@ -56,6 +82,8 @@ private:
     void SetDriftMode(bool on);
     void ChangeMoney(std::int64_t change);
     void PunchMoneyText();
+    void ChargeForMoney(WalkingBot& bot, std::string_view type);
+    void ChargeForAd(WalkingBot& bot);
 
     Ref<Linker> linker_;
     Vec3 startScaleMoney_{1};

@@ -5,9 +5,17 @@
 #include "game/core/analytics/startup_components.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/core/tutorial/hints_controller.h"
+#include "game/core/tutorial/tutorial.h"
+#include "game/player/player_root.h"
+#include "game/workshop/tuning/tuning_manager.h"
 
 void Linker::OnInit() {
     if (!instance()) instance() = this;
+    playerRoot = World::Find<PlayerRoot>();
+    tuningManager = World::Find<TuningManager>();
+    hintController = World::Find<HintsController>();
+    tutorial = World::Find<Tutorial>();
     gameController = World::Find<GameController>();
     uiManager = World::Find<UiManager>();
     adsManager = World::Find<AdsCustomManager>();

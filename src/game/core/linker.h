@@ -10,6 +10,7 @@ class CameraTuning;
 class CarConstructor;
 class CarEnterExit;
 class CarStuckDetector;
+class ChaseCamera;
 class Dealership;
 class DriftManager;
 class GameController;
@@ -54,6 +55,7 @@ public:
     // Set by the scene's builder
     std::vector<CarRoot> carInfo; // by the cars' ids
     Ref<CarStuckDetector> stuckDetector;
+    Ref<ChaseCamera> carCamera;
     Ref<Dealership> dealership;
     Ref<Object> pointTutorial;
     Ref<CameraTuning> cameraTuning;

@@ -5,6 +5,10 @@
 #include "game/core/game_controller.h"
 #include "game/core/hud/panel_fade.h"
 #include "game/core/linker.h"
+#include "game/player/player_detail.h"
+#include "game/player/player_root.h"
+#include "game/workshop/cars/detail_timer_action.h"
+#include "game/workshop/cars/root_car.h"
 #include "kits/translation/translations.h"
 
 namespace {
@@ -20,7 +24,11 @@ void UiManager::OnFrame() {
     if (isShowedPanel_ && JEPAds::instance() && JEPAds::instance()->GetBannerVisible()) StatusBanner(true);
 }
 
-void UiManager::SetupBtnStatus(bool status) { setupBtn->object->SetActive(status); }
+void UiManager::SetupBtnStatus(bool status) {
+    setupBtn->object->SetActive(status);
+    if (status) setupTimerButton->StartTime({linker_->playerRoot->playerDetail, &PlayerDetail::SetupDetailCar});
+    else setupTimerButton->StopTime();
+}
 
 void UiManager::StatusPanel(Ref<CanvasGroup> panel, bool status) {
     FadePanel(panel, status);
@@ -44,6 +52,7 @@ void UiManager::StatusSettingsControl(bool status) {
 
 void UiManager::StatusTuningPanel(bool status) {
     carInput->SetActive(!status);
+    if (!status && linker_->currentCar) carTeleportBtn->object->SetActive(linker_->currentCar->IsReadyMoveCar() || linker_->currentCar->IsDealerCar());
     FadePanel(tuningPanel, status).OnComplete({this, [this, status] { carInput->SetActive(!status); }});
     NotePanel(status);
 }

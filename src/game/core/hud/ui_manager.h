@@ -6,12 +6,17 @@
 #include "engine/ui/label.h"
 
 class Linker;
+namespace Game {
+class DetailTimerAction;
+}
 
 // The HUD: every widget that the game's rules drive, and how each comes and goes. It holds no rules itself.
 class UiManager final : public Component {
 public:
     Ref<Button> actionBtn, enterExitBtn, takeBtn, setupBtn, dropBtn, detachBtn, wrenchBtn, deleteCarBtn;
     Ref<Button> buttonHintsAdd, carTeleportBtn, weldingBtn, exitWeldingBtn;
+
+    Ref<Game::DetailTimerAction> setupTimerButton;
 
     Ref<Label> descriptionText, errorText, capacityText, carStateText;
     Ref<Label> moneyText, tuningMoneyText, dealershipMoneyText, shopPartsMoneyText, garageMoneyText;
@@ -45,6 +50,7 @@ public:
     void TakeBtnStatus(bool status) { takeBtn->object->SetActive(status); }
     void DropBtnStatus(bool status) { dropBtn->object->SetActive(status); }
     void DetachBtnStatus(bool status) { detachBtn->object->SetActive(status); }
+    // While it shows, its timer runs, at the end of which the player fits what they carry.
     void SetupBtnStatus(bool status);
     void ClearActionButton() { actionBtn->clicked.Clear(); }
     void HideHintButton() { buttonHintsAdd->object->SetActive(false); }

@@ -120,7 +120,9 @@ void ConveyorUpgrade::UpdateBtnInfo() {
     for (const Track* track : kTracks) {
         const int level = this->*track->level;
         (ui.*track->text)->SetText(level >= track->highestLevel ? Translations::Get("MaxLevel") : Grouped(RoundToInt(this->*track->price)) + " $");
-        if (track->slider) (ui.*track->slider)->SetValue(static_cast<float>(level));
+        if (!track->slider) continue;
+        (ui.*track->slider)->maximum = static_cast<float>(track->highestLevel);
+        (ui.*track->slider)->SetValue(static_cast<float>(level));
     }
     const ConveerData& catalogue = object->Get<ConveyorController>()->conveerData;
     ShowCar(catalogue, levelCar, *ui.currentCar, *ui.currentCarIncomeText);
