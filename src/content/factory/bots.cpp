@@ -59,8 +59,8 @@ Ref<BotController> AddStationWorker(Object& place) {
     const Ref<BotController> bot = object->Add<BotController>();
     bot->animator = AddStationBot(*object->AddChild("Figure"), Palette::kOrange);
     bot->animator->cueReached += {bot, [bot](const std::string& cue) {
-        if (cue == "HitMetalSound") bot->HitMetalSound();
-    }};
+                                      if (cue == "HitMetalSound") bot->HitMetalSound();
+                                  }};
     bot->hitSound = Sounds::Clip(Sound::Wrench);
     object->Add<AudioSource>()->positional = true;
     object->SetActive(false);
@@ -71,7 +71,8 @@ Ref<BotLoader> AddLoaderBot(Ref<Object> home, Ref<Object> pickUp, int chargePric
     const Ref<BotLoader> loader = AddWalker<BotLoader>("Loader", home, Palette::kSafetyYellow, chargePrice);
     loader->pointGetItem = pickUp;
     for (const auto& [crate, side] : {std::pair(Prop::MetalCrate, -1.f), {Prop::ChipCrate, 1.f}}) {
-        const Ref<Object> box = loader->box.emplace_back(loader->object->Require("Load")->AddChild("Crate", kRight * side * 0.18f));
+        const Ref<Object> box = loader->box.emplace_back(
+            loader->object->Require("Load")->AddChild("Crate", kRight * side * 0.18f));
         box->SetLocalScale(Vec3(0.6f));
         box->Add<MeshRenderer>(PropModel(crate));
         box->SetActive(false);
@@ -79,4 +80,6 @@ Ref<BotLoader> AddLoaderBot(Ref<Object> home, Ref<Object> pickUp, int chargePric
     return loader;
 }
 
-Ref<BotSeller> AddSellerBot(Ref<Object> home, int chargePrice) { return AddWalker<BotSeller>("Seller", home, Palette::kMoneyGreen, chargePrice); }
+Ref<BotSeller> AddSellerBot(Ref<Object> home, int chargePrice) {
+    return AddWalker<BotSeller>("Seller", home, Palette::kMoneyGreen, chargePrice);
+}

@@ -13,7 +13,8 @@ class Tutorial;
 // What the factory is put together from.
 
 // line.cpp: makes the town's `equipment` of one line work. With a tutorial, this is the line that it teaches.
-Ref<ConveyorController> AddLine(Ref<Object> equipment, const FactoryPlan& plan, int id, Ref<Tutorial> tutorial);
+Ref<ConveyorController> AddLine(Ref<Object> equipment, const FactoryPlan& plan, int id,
+                                Ref<Tutorial> tutorial);
 
 // line_cars.cpp
 Ref<Object> AddChassis(Object& station);

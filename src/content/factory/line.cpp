@@ -21,9 +21,13 @@ namespace {
 constexpr int kShelfPlaces = 10, kParkingSlots = 8;
 constexpr std::array kStages{Stage::kEngine, Stage::kTrans, Stage::kBody, Stage::kWheel};
 
-Ref<Object> Nth(const Object& line, std::string_view name, std::size_t number) { return line.Require(fmt::format("{}{}", name, number)); }
+Ref<Object> Nth(const Object& line, std::string_view name, std::size_t number) {
+    return line.Require(fmt::format("{}{}", name, number));
+}
 
-Pane Plate(const Pane& sign, Color color) { return sign.Group("Plate").Stretch().Backed(Theme::Shape::Card, color).Row(); }
+Pane Plate(const Pane& sign, Color color) {
+    return sign.Group("Plate").Stretch().Backed(Theme::Shape::Card, color).Row();
+}
 
 Ref<Object> AddWarning(Ref<Object> place, std::string key) {
     const Pane sign = AddFloatingSign(place, key, 0, {330, 70});
@@ -49,9 +53,12 @@ void AddStock(Object& line, int capacity) {
     stock.microchips = AddShelf(line, "MicrochipsShelf", Prop::ChipCrate);
     stock.pointSet = line.Require("StockZone");
     AddZone(stock.pointSet, "Unloading", "package-down")->Add<StorageTrigger>();
-    stock.materialText = Plate(WorldSign(line.Require("StockBoard"), "Board", {300, 100}), Palette::kPanel).FontSize(28);
+    stock.materialText =
+        Plate(WorldSign(line.Require("StockBoard"), "Board", {300, 100}), Palette::kPanel).FontSize(28);
 
-    ParticleEmitter& puff = *(stock.spendContainerEffect = line.AddChild("Puff", {}, LookRotation(kUp, kForward))->Add<ParticleEmitter>());
+    ParticleEmitter& puff =
+        *(stock.spendContainerEffect =
+              line.AddChild("Puff", {}, LookRotation(kUp, kForward))->Add<ParticleEmitter>());
     puff.spread = 90;
     puff.drag = 3;
     puff.endSize = 0.45f;
@@ -62,7 +69,8 @@ void AddParking(Object& line) {
     for (int i = 0; i < kParkingSlots; ++i) {
         const Ref<Object> slot = Nth(line, "ParkingSlot", i);
         slot->SetActive(i < ParkingController::kBaseSlots);
-        parking.parkingData.push_back({slot, AddTriggerBox(slot, "Room", {2.1f, 1.2f, 4.6f}, kUp)->Add<Game::ParkingPoint>(), slot});
+        parking.parkingData.push_back(
+            {slot, AddTriggerBox(slot, "Room", {2.1f, 1.2f, 4.6f}, kUp)->Add<Game::ParkingPoint>(), slot});
     }
 }
 
@@ -76,7 +84,8 @@ void AddUpgrades(Object& line, const FactoryPlan& plan, int id) {
     upgrade.priceParking = plan.firstUpgrades.parking * factor;
     upgrade.priceStorage = plan.firstUpgrades.storage * factor;
     upgrade.priceIncome = plan.firstUpgrades.income * factor;
-    AddZone(line.Require("UpgradeZone"), "Upgrades", "arrow-up-bold", Palette::kMoneyGreen)->Add<UpgradeTrigger>();
+    AddZone(line.Require("UpgradeZone"), "Upgrades", "arrow-up-bold", Palette::kMoneyGreen)
+        ->Add<UpgradeTrigger>();
 }
 
 Ref<Timer> AddTimer(Ref<Object> station) {
@@ -90,7 +99,8 @@ Ref<Timer> AddTimer(Ref<Object> station) {
 Ref<ConveyorController> AddStages(Object& line, const FactoryPlan::Line& plan) {
     const Ref<ConveyorController> belt = line.Add<ConveyorController>();
     for (std::size_t i = 0; i < kStages.size(); ++i) {
-        belt->pointsMove[i] = {Nth(line, "Station", std::min(i + 1, kStages.size() - 1)), std::string(kStages[i]), AddStationWorker(*Nth(line, "StationBot", i))};
+        belt->pointsMove[i] = {Nth(line, "Station", std::min(i + 1, kStages.size() - 1)),
+                               std::string(kStages[i]), AddStationWorker(*Nth(line, "StationBot", i))};
     }
     belt->conveerData = MakeCatalogue(plan);
     belt->spawnPoint = Nth(line, "Station", 0);
@@ -108,7 +118,8 @@ Ref<ConveyorController> AddStages(Object& line, const FactoryPlan::Line& plan) {
 
 } // namespace
 
-Ref<ConveyorController> AddLine(Ref<Object> equipment, const FactoryPlan& plan, int id, Ref<Tutorial> tutorial) {
+Ref<ConveyorController> AddLine(Ref<Object> equipment, const FactoryPlan& plan, int id,
+                                Ref<Tutorial> tutorial) {
     Object& line = *equipment;
     AddStock(line, plan.stockCapacity);
     AddParking(line);
@@ -116,7 +127,8 @@ Ref<ConveyorController> AddLine(Ref<Object> equipment, const FactoryPlan& plan, 
     const Ref<ConveyorController> belt = AddStages(line, plan.lines[id]);
 
     const auto metal = AddSource(line.Require("MetalSource"), Prop::MetalCrate, CarPartsConveer::kMetal);
-    const auto chips = AddSource(line.Require("MicrochipsSource"), Prop::ChipCrate, CarPartsConveer::kMicrochips);
+    const auto chips =
+        AddSource(line.Require("MicrochipsSource"), Prop::ChipCrate, CarPartsConveer::kMicrochips);
     const auto engine = AddSource(line.Require("EngineSource"), Prop::Engine, Stage::kEngine);
     const auto gearbox = AddSource(line.Require("GearboxSource"), Prop::Gearbox, Stage::kTrans);
     const auto wheel = AddSource(line.Require("WheelSource"), Prop::Wheel, Stage::kWheel);
@@ -124,10 +136,20 @@ Ref<ConveyorController> AddLine(Ref<Object> equipment, const FactoryPlan& plan, 
 
     const auto& ghosts = belt->downCar->Get<CarConveerConstructor>()->parts;
     // The car that takes the wheels is not there yet, so an unseen wheel marks the place.
-    const auto wheelPlace = Nth(line, "Station", 3)->AddChild("WheelPlace", {-0.9f, 0.35f, -1.2f})->Add<MeshRenderer>(PropModel(Prop::Wheel));
+    const auto wheelPlace = Nth(line, "Station", 3)
+                                ->AddChild("WheelPlace", {-0.9f, 0.35f, -1.2f})
+                                ->Add<MeshRenderer>(PropModel(Prop::Wheel));
     wheelPlace->SetEnabled(false);
     tutorial->firstConveyorController = belt;
-    tutorial->thirdStepElements = {metal, line.Require("Unloading")->Get<MeshRenderer>(), chips, engine, ghosts[0].detail->meshRenderer, gearbox,
-                                   ghosts[1].detail->meshRenderer, belt->weldingTrigger->Get<MeshRenderer>(), wheel, wheelPlace};
+    tutorial->thirdStepElements = {metal,
+                                   line.Require("Unloading")->Get<MeshRenderer>(),
+                                   chips,
+                                   engine,
+                                   ghosts[0].detail->meshRenderer,
+                                   gearbox,
+                                   ghosts[1].detail->meshRenderer,
+                                   belt->weldingTrigger->Get<MeshRenderer>(),
+                                   wheel,
+                                   wheelPlace};
     return belt;
 }

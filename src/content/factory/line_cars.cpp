@@ -16,7 +16,8 @@ constexpr float kFarDistance = 20; // m; nearer than in the street, since a full
 constexpr Vec3 kSalePoint{0, 0, 3.5f};
 constexpr Vec3 kEnginePlace{0, 0.62f, 1.2f}, kGearboxPlace{0, 0.52f, 0.45f};
 
-void AddRow(CarConveerConstructor& table, std::string_view stage, std::string name, const Model& model, Vec3 position) {
+void AddRow(CarConveerConstructor& table, std::string_view stage, std::string name, const Model& model,
+            Vec3 position) {
     const Ref<Object> object = table.object->AddChild(std::move(name), position);
     object->tag = Tag::kLinePartGhost;
     const Ref<ProtoCarConveer> ghost = object->Add<ProtoCarConveer>();
@@ -77,16 +78,19 @@ Ref<Object> AddChassis(Object& station) {
 ConveerData MakeCatalogue(const FactoryPlan::Line& line) {
     ConveerData catalogue;
     for (const FactoryPlan::Car& car : line.cars) {
-        catalogue.carData.push_back({.car = Template::Make("FactoryCar", [car](Object& root) { BuildCar(root, car); }),
-                                     .price = line.firstCarPrice,
-                                     .iconCar = std::make_shared<Sprite>(Sprite{ModelIcons::Car(car.style, car.paint)})});
+        catalogue.carData.push_back(
+            {.car = Template::Make("FactoryCar", [car](Object& root) { BuildCar(root, car); }),
+             .price = line.firstCarPrice,
+             .iconCar = std::make_shared<Sprite>(Sprite{ModelIcons::Car(car.style, car.paint)})});
     }
     catalogue.SetupPrice();
     return catalogue;
 }
 
 Ref<MeshRenderer> AddSource(Ref<Object> place, Prop prop, std::string_view nameDetail) {
-    const Ref<Object> source = Template::Make(std::string(PropName(prop)), [=](Object& root) { BuildItem(root, prop, nameDetail); })->Instantiate(place);
+    const Ref<Object> source = Template::Make(std::string(PropName(prop)), [=](Object& root) {
+                                   BuildItem(root, prop, nameDetail);
+                               })->Instantiate(place);
     source->SetLocalPosition(kUp * -PropModel(prop).mesh->LocalBounds().min.y);
     return source->Get<MeshRenderer>();
 }

@@ -2,13 +2,15 @@
 #include "content/player/quay_props.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
+#include "content/workshop/gameplay.h"
 #include "content/world/town.h"
 
 void BuildDayScene() {
-    AddLinker();
+    const Ref<Linker> linker = AddLinker();
     const Ref<GameController> game = AddGameController();
     const Ref<Object> town = BuildTown();
-    BuildHud(game, town->GetInChildren<Sun>(Search::AlsoInactive));
-    BuildPlayer(town->Require("PlayerStart")->WorldPose());
+    const Ref<UiManager> ui = BuildHud(game, town->GetInChildren<Sun>(Search::AlsoInactive));
+    const Ref<Object> player = BuildPlayer(town->Require("PlayerStart")->WorldPose())->object;
+    AddGameplay({town, player, linker, game, ui});
     AddQuayProps(*town);
 }

@@ -12,5 +12,6 @@ void AddBuyPanel(const Pane& hud) {
     const Pane confirm = panel.Button("ConfirmBuyButton", Style::Money).WithIcon("currency-usd");
     buy->buyButton = confirm;
     buy->priceText = confirm;
-    buy->hideButton = panel.RoundButton("CloseButton", "close", Style::Plain, Theme::kTapSize).Pin(At::kTopRight, Vec2(Theme::kGap));
+    buy->hideButton = panel.RoundButton("CloseButton", "close", Style::Plain, Theme::kTapSize)
+                          .Pin(At::kTopRight, Vec2(Theme::kGap));
 }

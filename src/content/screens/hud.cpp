@@ -15,7 +15,7 @@ namespace {
 
 using Ui = Ref<UiManager>;
 
-constexpr Vec2 kContextInset{Theme::kMargin, 230}; // above the buttons for jumping and crouching
+constexpr Vec2 kContextInset{Theme::kMargin, 256}; // above the buttons for jumping and crouching
 constexpr float kContextSize = 96;
 
 // The keys that stand for the HUD's buttons.

@@ -18,9 +18,12 @@ struct Rules {
 };
 
 void FromJson(const Json& json, Rules& rules) {
-    rules = {json.Require<int>("cells"), json.Require<int>("pointsToWin"), json.Require<float>("difficulty"),
-             json.Require<Vec2>("stepPeriod"), json.Require<Vec2>("neutralCells"), json.Require<Vec2>("failureCells")};
-    if (rules.pointsToWin < 1 || rules.cells < 2 || rules.neutralCells.y + rules.failureCells.y > float(rules.cells)) throw JsonError("the game cannot be won");
+    rules = {json.Require<int>("cells"),         json.Require<int>("pointsToWin"),
+             json.Require<float>("difficulty"),  json.Require<Vec2>("stepPeriod"),
+             json.Require<Vec2>("neutralCells"), json.Require<Vec2>("failureCells")};
+    if (rules.pointsToWin < 1 || rules.cells < 2 ||
+        rules.neutralCells.y + rules.failureCells.y > float(rules.cells))
+        throw JsonError("the game cannot be won");
 }
 
 CellAssembler CellKind(CellsEnum type, Vec2 count, Color color, Sound sound) {
@@ -29,7 +32,8 @@ CellAssembler CellKind(CellsEnum type, Vec2 count, Color color, Sound sound) {
     for (Pixel& pixel : dyed.Pixels()) pixel = ToPixel(ToColor(pixel) * color);
     sprite.texture = std::make_shared<Texture>(std::move(dyed));
     sprite.plainMiddle = false;
-    return {type, RoundToInt(count.x), RoundToInt(count.y), std::make_shared<Sprite>(sprite), Sounds::Clip(sound)};
+    return {type, RoundToInt(count.x), RoundToInt(count.y), std::make_shared<Sprite>(sprite),
+            Sounds::Clip(sound)};
 }
 
 Ref<Cell> AddCell(const Pane& row) {
@@ -43,11 +47,13 @@ Ref<Cell> AddCell(const Pane& row) {
     Animator& pulse = *(cell->markAnimator = mark->Add<Animator>());
     const auto clip = [](std::string name, float scale) {
         const CurveOf<Vec3> curve{{{0, Vec3(1)}, {0.3f, Vec3(scale)}, {0.6f, Vec3(1)}}};
-        return std::make_shared<AnimationClip>(AnimationClip{std::move(name), 0.6f, true, {{"", AnimationClip::Channel::Scale, curve}}});
+        return std::make_shared<AnimationClip>(
+            AnimationClip{std::move(name), 0.6f, true, {{"", AnimationClip::Channel::Scale, curve}}});
     };
     pulse.clips = {clip("Still", 1), clip("Pulse", 1.15f)};
     pulse.firstClip = "Still";
-    pulse.transitions = {{.from = "Still", .to = "Pulse", .whileSet = "Hint"}, {.from = "Pulse", .to = "Still", .whileClear = "Hint"}};
+    pulse.transitions = {{.from = "Still", .to = "Pulse", .whileSet = "Hint"},
+                         {.from = "Pulse", .to = "Still", .whileClear = "Hint"}};
     return cell;
 }
 
@@ -63,14 +69,16 @@ std::vector<Ref<ScorePoint>> AddScore(const Pane& row, int points, std::string_v
     return score;
 }
 
-Pane AddResult(const Pane& screen, std::string name, std::string_view titleKey, std::string_view icon, Color color) {
+Pane AddResult(const Pane& screen, std::string name, std::string_view titleKey, std::string_view icon,
+               Color color) {
     const Pane window = screen.Dialog(std::move(name), titleKey, 560).Fading();
     window.Content().Icon("Sign", icon, 96).Tinted(color);
     return window;
 }
 
 void AddResultWindows(const Pane& screen, ScalerMinigame& game) {
-    const Pane won = AddResult(screen, "WeldingWon", "WeldingWon", "checkbox-marked-circle", Palette::kMoneyGreen);
+    const Pane won =
+        AddResult(screen, "WeldingWon", "WeldingWon", "checkbox-marked-circle", Palette::kMoneyGreen);
     won.Part("CloseButton")->DestroyNow();
     CompleteWindow& complete = *(game.completeWindow = won->Add<CompleteWindow>());
     complete.panel = won;
@@ -80,8 +88,10 @@ void AddResultWindows(const Pane& screen, ScalerMinigame& game) {
     const Pane lost = AddResult(screen, "WeldingLost", "WeldingLost", "close-circle", Palette::kDangerRed);
     TryAgainWindow& again = *(game.tryAgainWindow = lost->Add<TryAgainWindow>());
     again.panel = lost;
-    again.rewardButton = lost.Content().Button("WeldingAdButton", "WeldingForAd", Style::Ad).WithIcon("play-circle");
-    again.restartButton = lost.Content().Button("WeldingRetryButton", "WeldingRetry", Style::Primary).WithIcon("reload");
+    again.rewardButton =
+        lost.Content().Button("WeldingAdButton", "WeldingForAd", Style::Ad).WithIcon("play-circle");
+    again.restartButton =
+        lost.Content().Button("WeldingRetryButton", "WeldingRetry", Style::Primary).WithIcon("reload");
     again.closeButton = lost.Part("CloseButton");
     again.showSound = Sounds::Clip(Sound::MinigameLose);
 }
@@ -92,9 +102,17 @@ void AddTutorial(const Pane& screen, ScalerMinigame& game) {
     tutorial.minigame = game;
     tutorial.tutorialPanel = cover;
     tutorial.finger = AddPointingHand(game.clickZone->object, "WeldingFinger").Inactive();
-    tutorial.cellHint = cover.Icon("CellHint", "arrow-down-bold", 40).Tinted(Palette::kSafetyYellow).Pin(At::kTop, {0, -52}).Inactive();
+    tutorial.cellHint = cover.Icon("CellHint", "arrow-down-bold", 40)
+                            .Tinted(Palette::kSafetyYellow)
+                            .Pin(At::kTop, {0, -52})
+                            .Inactive();
 
-    const Pane score = cover.Group("ScoreHint").Backed(Shape::Panel, Palette::kSafetyYellow).Centered({760, 0}).Shift({0, 250}).Column().Inactive();
+    const Pane score = cover.Group("ScoreHint")
+                           .Backed(Shape::Panel, Palette::kSafetyYellow)
+                           .Centered({760, 0})
+                           .Shift({0, 250})
+                           .Column()
+                           .Inactive();
     score.Label("Text", "WeldingScoreHint").Bold().Tinted(Palette::kDarkText);
     tutorial.scoreHint = score;
     tutorial.clickListener = cover.Group("GoOnButton").Stretch().Tinted(kClear).Inactive()->Add<Button>();
@@ -104,7 +122,8 @@ void AddTutorial(const Pane& screen, ScalerMinigame& game) {
 
 Ref<MinigamesManager> AddWeldingScreen(const Pane& hud) {
     const auto rules = Assets::Load<Rules>("factory/welding.json");
-    const Pane screen = hud.Dialog("WeldingGame", "WeldingTitle", 900).Fading(), content = screen.Content().Column(24);
+    const Pane screen = hud.Dialog("WeldingGame", "WeldingTitle", 900).Fading(),
+               content = screen.Content().Column(24);
     screen->SetSiblingIndex(1); // over the controls, under the other panels
     ScalerMinigame& game = *screen->Add<ScalerMinigame>();
     game.panel = screen;
@@ -114,9 +133,12 @@ Ref<MinigamesManager> AddWeldingScreen(const Pane& hud) {
     game.minStepFrequency = rules.stepPeriod.x;
     game.maxStepFrequency = rules.stepPeriod.y;
     game.cursorStepSounds = Sounds::Takes(Sound::MinigameTick);
-    game.neutralCellAssembler = CellKind(CellsEnum::neutral, rules.neutralCells, Palette::kPlainButton, Sound::Click);
-    game.failureCellAssembler = CellKind(CellsEnum::failure, rules.failureCells, Palette::kDangerRed.Shaded(0.8f), Sound::MinigameMiss);
-    game.succecfullCellAssembler = CellKind(CellsEnum::succesfull, {}, Palette::kMoneyGreen, Sound::MinigameHit);
+    game.neutralCellAssembler =
+        CellKind(CellsEnum::neutral, rules.neutralCells, Palette::kPlainButton, Sound::Click);
+    game.failureCellAssembler = CellKind(CellsEnum::failure, rules.failureCells,
+                                         Palette::kDangerRed.Shaded(0.8f), Sound::MinigameMiss);
+    game.succecfullCellAssembler =
+        CellKind(CellsEnum::succesfull, {}, Palette::kMoneyGreen, Sound::MinigameHit);
 
     const Pane scores = content.Group("Scores").Row(8).Padding({0, 10});
     game.succesfullScore = AddScore(scores, rules.pointsToWin, "check", Palette::kMoneyGreen);

@@ -43,9 +43,11 @@ void AddButtons(const DayScene& scene) {
     ui.enterExitBtn->clicked += {scene.game, &GameController::EnterCar};
     ui.deleteCarBtn->clicked += {scene.game, &GameController::DeleteCar};
     ui.carTeleportBtn->clicked += {scene.game, &GameController::ClickTeleportButton};
-    ui.enterExitBtn->object->Add<Game::CarEnterTutorial>()->hinter = AddPointingHand(ui.enterExitBtn->object, "EnterHint");
+    ui.enterExitBtn->object->Add<Game::CarEnterTutorial>()->hinter =
+        AddPointingHand(ui.enterExitBtn->object, "EnterHint");
     scene.linker->stuckDetector = Object::Create("StuckDetector")->Add<CarStuckDetector>();
-    scene.linker->stuckDetector->tpHint = AddPointingHand(ui.carTeleportBtn->object, "TeleportHint").Inactive();
+    scene.linker->stuckDetector->tpHint =
+        AddPointingHand(ui.carTeleportBtn->object, "TeleportHint").Inactive();
 }
 
 } // namespace
@@ -59,8 +61,10 @@ Ref<RootCar> AddRootCar(Vehicle& vehicle, CarStyle style, int id) {
     car->carController = vehicle;
 
     CarEnterExit& doors = *(car->carEnterExit = root.Add<CarEnterExit>());
-    doors.enterPos = {root.AddChild("DriverPlace", model.DriverSeat() + kUp), root.AddChild("PassengerPlace", model.PassengerSeat())};
-    doors.exitPos = {root.AddChild("LeftExit", model.ExitPoint(true)), root.AddChild("RightExit", model.ExitPoint(false))};
+    doors.enterPos = {root.AddChild("DriverPlace", model.DriverSeat() + kUp),
+                      root.AddChild("PassengerPlace", model.PassengerSeat())};
+    doors.exitPos = {root.AddChild("LeftExit", model.ExitPoint(true)),
+                     root.AddChild("RightExit", model.ExitPoint(false))};
     doors.hoodCamera = root.AddChild("DriverEye", model.DriverEye());
     doors.heightCamera = ChaseHeight(style);
     return car;
@@ -70,7 +74,8 @@ void AddCarSeats(const DayScene& scene) {
     AddCameras(*scene.linker, scene.player->Get<Trekline::Player>()->playerCamera->fieldOfView);
     AddButtons(scene);
     for (int i = 0; i < kTeleportSlots; ++i) {
-        const Ref<Object> slot = AddTriggerBox(scene.town->Require(fmt::format("TeleportSlot{}", i)), "Room", {3, 1.5f, 5}, kUp);
+        const Ref<Object> slot =
+            AddTriggerBox(scene.town->Require(fmt::format("TeleportSlot{}", i)), "Room", {3, 1.5f, 5}, kUp);
         scene.game->parkingPoints.push_back(slot->Add<Game::TeleportMainCar>());
     }
 }

@@ -17,7 +17,8 @@ constexpr Vec2 kShutterBoardSize{4.8f, 2.7f};
 
 // `reach` is the space around the doorway in which it opens by itself.
 Ref<GarageDoors> AddDoor(Ref<Object> doorway, Ref<Object> leaf, int index, Vec3 reach, Sound sound) {
-    const Ref<GarageDoors> door = AddTriggerBox(doorway, "Opener", reach, kUp * reach.y / 2.f)->Add<GarageDoors>();
+    const Ref<GarageDoors> door =
+        AddTriggerBox(doorway, "Opener", reach, kUp * reach.y / 2.f)->Add<GarageDoors>();
     door->doorIndex = index;
     door->triggerCollider = door->object->Get<Collider>();
     door->target = leaf;
@@ -34,7 +35,8 @@ Ref<GarageDoors> AddDoor(Ref<Object> doorway, Ref<Object> leaf, int index, Vec3 
 void AddHouseDoors(const DayScene& scene) {
     for (int i = 0; i < kHouseDoors; ++i) {
         const Ref<Object> leaf = scene.town->Require(fmt::format("TutorialDoor{}", i));
-        const Ref<GarageDoors> door = AddDoor(scene.town->Require(fmt::format("TutorialDoorway{}", i)), leaf, i, {2.2f, 2, 3.2f}, Sound::DoorOpen);
+        const Ref<GarageDoors> door = AddDoor(scene.town->Require(fmt::format("TutorialDoorway{}", i)), leaf,
+                                              i, {2.2f, 2, 3.2f}, Sound::DoorOpen);
         door->rotDataOpen.y += 90;
         door->isTutorial = true;
         scene.tutorial->firstStepDoors.push_back(door);
@@ -44,11 +46,13 @@ void AddHouseDoors(const DayScene& scene) {
 
 void AddShutter(const DayScene& scene, float width) {
     const Ref<Object> place = scene.town->Require("ShutterZone"), board = scene.town->Require("ShutterBoard");
-    const Ref<GarageDoors> door = AddDoor(place, scene.town->Require("Shutter"), kHouseDoors, {width, 2, 2.5f}, Sound::Shutter);
+    const Ref<GarageDoors> door =
+        AddDoor(place, scene.town->Require("Shutter"), kHouseDoors, {width, 2, 2.5f}, Sound::Shutter);
     door->posDataOpen.y += kShutterHeight;
     AddBillboard(board, kShutterBoardSize, false);
 
-    const Ref<Game::ShealdDoor> shutter = AddTriggerBox(place, "ShutterSwitch", {width, 2, 4.5f}, kUp)->Add<Game::ShealdDoor>();
+    const Ref<Game::ShealdDoor> shutter =
+        AddTriggerBox(place, "ShutterSwitch", {width, 2, 4.5f}, kUp)->Add<Game::ShealdDoor>();
     shutter->door = door;
     shutter->doorGadsme = board;
     // A driver cannot reach the button.
@@ -71,7 +75,9 @@ Ref<Object> AddBlocker(const Object& volume) {
     const int stripes = RoundToInt(size.x * 2);
     for (int i = 0; i < stripes; ++i) {
         const float x = ((float(i) + 0.5f) / float(stripes) - 0.5f) * size.x;
-        for (const float y : {0.55f, 1.05f}) pen.Box({x, y, 0}, {size.x / float(stripes), 0.2f, 0.05f}, i % 2 ? Palette::kRed : Palette::kChalk);
+        for (const float y : {0.55f, 1.05f})
+            pen.Box({x, y, 0}, {size.x / float(stripes), 0.2f, 0.05f},
+                    i % 2 ? Palette::kRed : Palette::kChalk);
         if (i % 5 == 0) pen.Block({x, 0, 0}, {0.1f, 1.25f, 0.14f}, Palette::kIron, 0.02f);
     }
     blocker->Add<MeshRenderer>(draft.Finish());

@@ -20,7 +20,8 @@ TexturePtr Chevrons() {
     for (int y = 0; y < kSize.y; ++y) {
         for (int x = 0; x < kSize.x; ++x) {
             const float aside = std::abs(float(y) - 31.5f), along = std::fmod(float(x) + aside, 80.f);
-            bitmap.At(x, y) = ToPixel(kWhite.WithAlpha(Clamp01((9 - std::abs(along - 40)) / 1.5f) * Clamp01(17 - aside)));
+            bitmap.At(x, y) =
+                ToPixel(kWhite.WithAlpha(Clamp01((9 - std::abs(along - 40)) / 1.5f) * Clamp01(17 - aside)));
         }
     }
     const auto texture = std::make_shared<Texture>(std::move(bitmap));
@@ -40,12 +41,17 @@ Ref<LineRenderer> AddGuideLine() {
 
 // An arrow that bobs over its object, and is seen through walls.
 Ref<Object> AddMarker() {
-    const Ref<Object> marker = Object::Create("TutorialMarker"), arrow = marker->AddChild("Arrow", kUp * 0.45f);
+    const Ref<Object> marker = Object::Create("TutorialMarker"),
+                      arrow = marker->AddChild("Arrow", kUp * 0.45f);
     ModelDraft draft;
-    Shaper(draft).With(MakeMaterial({.glow = Palette::kSafetyYellow.Shaded(0.35f), .seeThrough = true, .onTop = true}))
-        .Lathe({{0, 0}, {0.14f, 0.2f}, {0.055f, 0.2f}, {0.055f, 0.4f}, {0, 0.4f}}, Palette::kSafetyYellow, 10);
+    Shaper(draft)
+        .With(MakeMaterial({.glow = Palette::kSafetyYellow.Shaded(0.35f), .seeThrough = true, .onTop = true}))
+        .Lathe({{0, 0}, {0.14f, 0.2f}, {0.055f, 0.2f}, {0.055f, 0.4f}, {0, 0.4f}}, Palette::kSafetyYellow,
+               10);
     arrow->Add<MeshRenderer>(draft.Finish());
-    Tweens::MoveLocal(arrow, kUp * 0.65f, 0.6f).Eased(Ease::InOutSine).Looped(Tween::kForever, LoopKind::Yoyo);
+    Tweens::MoveLocal(arrow, kUp * 0.65f, 0.6f)
+        .Eased(Ease::InOutSine)
+        .Looped(Tween::kForever, LoopKind::Yoyo);
     marker->SetActive(false);
     return marker;
 }

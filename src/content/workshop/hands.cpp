@@ -38,8 +38,10 @@ Ref<Object> AddTool(const Object& spot, Prop prop, std::string_view tag) {
 }
 
 void AddSprayCan(const DayScene& scene) {
-    const Ref<SprayCan> can = AddTool(*scene.town->Require("SprayCanSpot"), Prop::SprayCan, Tag::kSprayCan)->Add<SprayCan>();
-    ParticleEmitter& mist = *(can->sprayParticle = can->object->AddChild("Nozzle", {0, 0.11f, 0.04f})->Add<ParticleEmitter>());
+    const Ref<SprayCan> can =
+        AddTool(*scene.town->Require("SprayCanSpot"), Prop::SprayCan, Tag::kSprayCan)->Add<SprayCan>();
+    ParticleEmitter& mist =
+        *(can->sprayParticle = can->object->AddChild("Nozzle", {0, 0.11f, 0.04f})->Add<ParticleEmitter>());
     mist.rate = 140;
     mist.speed = {3, 4};
     mist.lifetime = {0.25f, 0.4f};
@@ -47,15 +49,25 @@ void AddSprayCan(const DayScene& scene) {
     mist.startSize = 0.02f;
     mist.endSize = 0.25f;
     can->ChangeColor(Palette::kRed);
-    Pane(scene.ui->sprayPanel).RoundButton("SprayButton", "spray", Style::Primary, 96).Pin(At::kBottomRight, {Theme::kMargin, 345})->Add<SprayController>()->spray = can;
+    Pane(scene.ui->sprayPanel)
+        .RoundButton("SprayButton", "spray", Style::Primary, 96)
+        .Pin(At::kBottomRight, {Theme::kMargin, 366})
+        ->Add<SprayController>()
+        ->spray = can;
 }
 
 Ref<Wrench> AddWrench(const DayScene& scene) {
-    const Ref<Wrench> wrench = AddTool(*scene.town->Require("WrenchSpot"), Prop::Wrench, Tag::kWrench)->Add<Wrench>();
+    const Ref<Wrench> wrench =
+        AddTool(*scene.town->Require("WrenchSpot"), Prop::Wrench, Tag::kWrench)->Add<Wrench>();
     Animator& animator = *(wrench->animator = wrench->object->Require("Model")->Add<Animator>());
-    const CurveOf<Vec3> swing{{{0, Vec3(0)}, {0.2f, Vec3(0, -35, 0)}, {0.35f, Vec3(0, 45, 0)}, {0.6f, Vec3(0)}}};
-    animator.clips = {std::make_shared<AnimationClip>(AnimationClip{
-        "Swing", 0.6f, false, {{"", AnimationClip::Channel::Rotation, swing}}, {{0.35f, "Repair"}, {0.58f, "StopRepairing"}}})};
+    const CurveOf<Vec3> swing{
+        {{0, Vec3(0)}, {0.2f, Vec3(0, -35, 0)}, {0.35f, Vec3(0, 45, 0)}, {0.6f, Vec3(0)}}};
+    animator.clips = {
+        std::make_shared<AnimationClip>(AnimationClip{"Swing",
+                                                      0.6f,
+                                                      false,
+                                                      {{"", AnimationClip::Channel::Rotation, swing}},
+                                                      {{0.35f, "Repair"}, {0.58f, "StopRepairing"}}})};
     animator.transitions = {{.to = "Swing", .trigger = "Work", .blend = 0}};
     animator.cueReached += [sound = scene.linker->audioSource](const std::string& cue) {
         if (cue == "Repair") sound->PlayOnce(Sounds::Clip(Sound::Wrench));
@@ -69,7 +81,8 @@ void AddTorch(Ref<PlayerDetail> hands, Ref<UiManager> ui) {
     torch->Add<MeshRenderer>(PropModel(Prop::WeldingTorch));
     hands->weld->SetActive(false);
     hands->weldingSound = Sounds::Clip(Sound::Weld);
-    ParticleEmitter& sparks = *(hands->orbEffectWelding = torch->AddChild("Tip", kForward * 0.3f)->Add<ParticleEmitter>());
+    ParticleEmitter& sparks =
+        *(hands->orbEffectWelding = torch->AddChild("Tip", kForward * 0.3f)->Add<ParticleEmitter>());
     sparks.spread = 80;
     sparks.gravity = 5;
     sparks.startSize = sparks.endSize = 0.02f;
@@ -84,7 +97,11 @@ void AddTorch(Ref<PlayerDetail> hands, Ref<UiManager> ui) {
 
 void AddInstallTimer(UiManager& ui) {
     ui.setupTimerButton = ui.setupBtn->object->Add<Game::DetailTimerAction>();
-    Image& ring = *(ui.setupTimerButton->fillImage = Pane(ui.setupBtn->object).Group("Progress").Stretch(Vec2(-8)).Backed(Theme::Shape::Ring, kWhite).Untouchable());
+    Image& ring = *(ui.setupTimerButton->fillImage = Pane(ui.setupBtn->object)
+                                                         .Group("Progress")
+                                                         .Stretch(Vec2(-8))
+                                                         .Backed(Theme::Shape::Ring, kWhite)
+                                                         .Untouchable());
     ring.fill = Image::Fill::Radial;
     ring.SetFillAmount(0);
 }

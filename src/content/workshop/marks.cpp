@@ -21,14 +21,24 @@ Ref<Object> AddTriggerBox(Ref<Object> parent, std::string name, Vec3 size, Vec3 
 }
 
 Ref<Object> AddZone(Ref<Object> parent, std::string name, std::string_view icon, Color color) {
-    const Ref<Object> zone = AddTriggerBox(parent, std::move(name), {kZoneRadius * 1.3f, 2, kZoneRadius * 1.3f}, kUp);
+    const Ref<Object> zone =
+        AddTriggerBox(parent, std::move(name), {kZoneRadius * 1.3f, 2, kZoneRadius * 1.3f}, kUp);
     ModelDraft draft;
     const Shaper pen = Shaper(draft).With(Finishes::Get().veil);
     pen.Disc(kUp * 0.02f, kZoneRadius, color.WithAlpha(0.1f), color.WithAlpha(0.5f), 28);
-    pen.Lathe({{kZoneRadius + 0.09f, 0.02f}, {kZoneRadius + 0.09f, 0.05f}, {kZoneRadius, 0.05f}, {kZoneRadius, 0.02f}}, color, 28);
+    pen.Lathe({{kZoneRadius + 0.09f, 0.02f},
+               {kZoneRadius + 0.09f, 0.05f},
+               {kZoneRadius, 0.05f},
+               {kZoneRadius, 0.02f}},
+              color, 28);
     zone->Add<MeshRenderer>(draft.Finish())->drawDistance = 2 * kSignReach;
     if (!icon.empty()) {
-        AddFloatingSign(zone, "Badge", 0.75f, {56, 56}).Group("Disc").Stretch().Backed(Theme::Shape::Disc, color).Icon("Icon", icon, 34).Tinted(Palette::kDarkText);
+        AddFloatingSign(zone, "Badge", 0.75f, {56, 56})
+            .Group("Disc")
+            .Stretch()
+            .Backed(Theme::Shape::Disc, color)
+            .Icon("Icon", icon, 34)
+            .Tinted(Palette::kDarkText);
     }
     return zone;
 }
@@ -46,7 +56,8 @@ Pane AddPointingHand(const Pane& target, std::string name) {
     constexpr float kSize = 64;
     const Pane hint = target.Group(std::move(name)).Centered({1, 1}).Shift({-62, -62});
     const Pane hand = hint.Group("Hand").Size(Vec2(kSize)).Shift({100, 0});
-    const Pane shadow = hand.Icon("Shadow", "cursor-pointer", kSize).Tinted(kBlack.WithAlpha(0.45f)).Shift({-3, -3});
+    const Pane shadow =
+        hand.Icon("Shadow", "cursor-pointer", kSize).Tinted(kBlack.WithAlpha(0.45f)).Shift({-3, -3});
     hand.Icon("Icon", "cursor-pointer", kSize).Tinted(kWhite);
     const Ref<TutorialHandAnim2> animation = hint->Add<TutorialHandAnim2>();
     animation->hand = hand;
@@ -54,7 +65,13 @@ Pane AddPointingHand(const Pane& target, std::string name) {
     return hint;
 }
 
-MaterialPtr GhostMaterial() { return MakeMaterial({.name = "Ghost", .color = GhostLook::kIdle, .glow = {0.05f, 0.25f, 0.2f}, .seeThrough = true, .onTop = true}); }
+MaterialPtr GhostMaterial() {
+    return MakeMaterial({.name = "Ghost",
+                         .color = GhostLook::kIdle,
+                         .glow = GhostLook::kIdle,
+                         .seeThrough = true,
+                         .onTop = true});
+}
 
 Ref<Collider> AddGhostCollider(Object& ghost, const Bounds& box) {
     ghost.SetLayer(GameLayer::kGhost);

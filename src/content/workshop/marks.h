@@ -8,7 +8,8 @@ class Collider;
 // What tells the player where to go and what to do, in the world and on the screen.
 
 // A ring on the floor under `parent`, with a trigger over it and, if it is given one, a floating icon.
-Ref<Object> AddZone(Ref<Object> parent, std::string name, std::string_view icon, Color color = Palette::kSafetyYellow);
+Ref<Object> AddZone(Ref<Object> parent, std::string name, std::string_view icon,
+                    Color color = Palette::kSafetyYellow);
 // A trigger that no ray sees.
 Ref<Object> AddTriggerBox(Ref<Object> parent, std::string name, Vec3 size, Vec3 center);
 // A canvas over `parent` that turns to the camera. Its object's parent is the one to move.

@@ -35,8 +35,9 @@ struct Project {
 
 // By id.
 constexpr Project kProjects[] = {{CarStyle::Hatchback, Palette::kRed}, {CarStyle::Sedan, Palette::kBlue}};
-constexpr float kPartReach = 45;  // m, beyond which a part is not drawn
-constexpr float kPartMargin = 0.03f; // by which its collider stands out of the body's, so that it can be aimed at
+constexpr float kPartReach = 45; // m, beyond which a part is not drawn
+constexpr float kPartMargin =
+    0.03f; // by which its collider stands out of the body's, so that it can be aimed at
 
 bool IsWheel(CarPart part) { return part <= RearRightWheel; }
 bool IsInside(CarPart part) { return part >= Engine && part <= SteeringWheel; }
@@ -49,7 +50,8 @@ public:
 
 private:
     void OnFrame() override {
-        const bool needed = !std::ranges::all_of(vehicle_->wheels, [](Ref<VehicleWheel> wheel) { return wheel->Running(); });
+        const bool needed =
+            !std::ranges::all_of(vehicle_->wheels, [](Ref<VehicleWheel> wheel) { return wheel->Running(); });
         if (stands_->ActiveSelf() == needed) return;
         stands_->SetActive(needed);
         vehicle_->body->SetKinematic(needed || Linker::instance()->menu);
@@ -63,7 +65,9 @@ private:
 class ProjectCar {
 public:
     ProjectCar(Linker& linker, int id, Ref<Object> place)
-        : model_(CarModel::Of(kProjects[id].style)), look_(CarLook::Of(kProjects[id].paint)), root_(place->AddChild(std::string(model_.shape.name))) {
+        : model_(CarModel::Of(kProjects[id].style)),
+          look_(CarLook::Of(kProjects[id].paint)),
+          root_(place->AddChild(std::string(model_.shape.name))) {
         car = AddRootCar(*AddVehicle(*root_, model_.style), model_.style, id);
         car->body = root_->AddChild("Shell")->Add<MeshRenderer>(look_.Dress(model_.Shell()));
         car->body->object->Add<Dentable>();
@@ -82,13 +86,15 @@ public:
 
     // `pose` is where it lies, as the car's place sees it.
     Ref<RootElement> AddPart(const CarPiece& piece, const Pose& pose) {
-        const Ref<Object> object = table_->detailsParent->AddChild(std::string(piece.name), pose.position, pose.rotation);
+        const Ref<Object> object =
+            table_->detailsParent->AddChild(std::string(piece.name), pose.position, pose.rotation);
         object->tag = Tag::kBodyPart;
         const Ref<RootElement> part = object->Add<RootElement>();
         part->key = "Part" + object->name;
         part->meshRenderer = object->Add<MeshRenderer>(look_.Dress(piece.model));
         part->meshRenderer->drawDistance = kPartReach;
-        part->colliderElement = object->Add<BoxCollider>(piece.box.Size() + 2 * kPartMargin, piece.box.Center());
+        part->colliderElement =
+            object->Add<BoxCollider>(piece.box.Size() + 2 * kPartMargin, piece.box.Center());
         object->Add<Outline>()->color = Palette::kSafetyYellow;
         object->Get<Outline>()->SetEnabled(false);
         object->Add<KeptInReach>();
@@ -130,7 +136,8 @@ private:
         // Low on the right, and the farther off the larger it is, so that the crosshair stays clear.
         const float bulk = glm::length(piece.box.Size());
         element.attachRot = {0, 50, 0};
-        element.attachOffset = Vec3(0.25f, -0.1f, -0.2f) + Vec3(0.42f, -0.24f, 0.45f) * bulk - Euler(element.attachRot) * piece.box.Center();
+        element.attachOffset = Vec3(0.25f, -0.1f, -0.2f) + Vec3(0.42f, -0.24f, 0.45f) * bulk -
+                               Euler(element.attachRot) * piece.box.Center();
     }
 
     void LinkWheel(RootElement& part, int corner) const {
@@ -142,9 +149,12 @@ private:
 
     static std::shared_ptr<DeformableData> Hanging(const CarPiece& piece) {
         constexpr float kSag = 9, kFlap = 28; // degrees
-        if (piece.part >= FrontBumper) return std::make_shared<DeformableData>(DeformableData{.axis = kRight * piece.box.max.x * 0.8f, .zLimit = kSag});
+        if (piece.part >= FrontBumper)
+            return std::make_shared<DeformableData>(
+                DeformableData{.axis = kRight * piece.box.max.x * 0.8f, .zLimit = kSag});
         const float swing = kFlap * Sign(piece.openAngles.x);
-        return std::make_shared<DeformableData>(DeformableData{.lowXLimit = std::min(swing, 0.f), .highXLimit = std::max(swing, 0.f)});
+        return std::make_shared<DeformableData>(
+            DeformableData{.lowXLimit = std::min(swing, 0.f), .highXLimit = std::max(swing, 0.f)});
     }
 
     void AddHinge(RootElement& part, const CarPiece& piece, Ref<Object> hinge) const {
@@ -156,16 +166,26 @@ private:
         door->closeSound = Sounds::Clip(Sound::CarDoorClose);
         if (piece.part == LeftDoor) table_->driverDoor = door;
 
-        const Vec3 outwards = door->doorCar ? kRight * Sign(piece.mount.x) : piece.part == Hood ? kUp : -kForward;
-        const Ref<Object> handle = part.object->AddChild("Handle", piece.box.Center() + outwards * (piece.box.Size() / 2.f + 0.1f));
+        const Vec3 outwards = door->doorCar        ? kRight * Sign(piece.mount.x)
+                              : piece.part == Hood ? kUp
+                                                   : -kForward;
+        const Ref<Object> handle =
+            part.object->AddChild("Handle", piece.box.Center() + outwards * (piece.box.Size() / 2.f + 0.1f));
         handle->tag = Tag::kCarButton;
         handle->Add<SphereCollider>(0.16f)->SetTrigger(true);
         handle->Add<CarButton>()->door = door;
-        AddFloatingSign(handle, "Badge", 0, {14, 14}).Group("Ring").Stretch().Backed(Theme::Shape::Disc, Palette::kSafetyYellow).Icon("Icon", "cursor-pointer", 9).Tinted(Palette::kDarkText);
+        AddFloatingSign(handle, "Badge", 0, {14, 14})
+            .Group("Ring")
+            .Stretch()
+            .Backed(Theme::Shape::Disc, Palette::kSafetyYellow)
+            .Icon("Icon", "cursor-pointer", 9)
+            .Tinted(Palette::kDarkText);
         handle->SetActive(false);
 
-        constexpr Ref<Object> CarConstructor::* kIcons[] = {&CarConstructor::leftDoorIcon, &CarConstructor::rightDoorIcon, &CarConstructor::leftDoorRearIcon,
-                                                            &CarConstructor::rightDoorRearIcon, &CarConstructor::hoodIcon, &CarConstructor::trunkIcon};
+        constexpr Ref<Object> CarConstructor::* kIcons[] = {
+            &CarConstructor::leftDoorIcon,     &CarConstructor::rightDoorIcon,
+            &CarConstructor::leftDoorRearIcon, &CarConstructor::rightDoorRearIcon,
+            &CarConstructor::hoodIcon,         &CarConstructor::trunkIcon};
         (*table_).*kIcons[int(piece.part) - int(LeftDoor)] = part.iconInteractive = handle;
     }
 
@@ -182,7 +202,8 @@ private:
     void AddStands() const {
         const Ref<Object> stands = root_->AddChild("Stands");
         for (int corner = 0; corner < 4; ++corner) {
-            const Ref<Object> stand = stands->AddChild("Stand", Flat(model_.shape.Hub(corner)) * Vec3(0.85f, 0, 0.55f));
+            const Ref<Object> stand =
+                stands->AddChild("Stand", Flat(model_.shape.Hub(corner)) * Vec3(0.85f, 0, 0.55f));
             stand->SetLocalScale({1, model_.shape.Floor() / kAxleStandHeight, 1});
             stand->Add<MeshRenderer>(PropModel(Prop::AxleStand))->drawDistance = kPartReach;
         }
@@ -199,7 +220,10 @@ private:
         check.carCanvasDetail = counter->Add<Game::CarCanvasDetail>();
         check.carCanvasDetail->detailText = text;
 
-        ParticleEmitter& confetti = *(check.complitedParticle = root_->AddChild("Confetti", kUp * model_.shape.roof, LookRotation(kUp, kForward))->Add<ParticleEmitter>());
+        ParticleEmitter& confetti =
+            *(check.complitedParticle =
+                  root_->AddChild("Confetti", kUp * model_.shape.roof, LookRotation(kUp, kForward))
+                      ->Add<ParticleEmitter>());
         confetti.speed = {2, 5};
         confetti.lifetime = {1, 1.6f};
         confetti.spread = 55;
@@ -208,7 +232,9 @@ private:
     }
 
     void AddIconZone() const {
-        const Ref<TriggerActivator> zone = AddTriggerBox(root_, "IconZone", model_.LowerBox().Size() + Vec3(3, 0, 3), kUp)->Add<TriggerActivator>();
+        const Ref<TriggerActivator> zone =
+            AddTriggerBox(root_, "IconZone", model_.LowerBox().Size() + Vec3(3, 0, 3), kUp)
+                ->Add<TriggerActivator>();
         zone->carConstructor = table_;
         zone->doorLeft = zone->doorRight = zone->hood = zone->trunk = true;
         car->carEnterExit->triggerIcons = {zone->object};
@@ -237,7 +263,8 @@ void AddProjectCars(const DayScene& scene) {
         // The wide parts, which come last, lie along the sides, where the first spots are.
         std::size_t spot = project.Pieces().size();
         for (const CarPiece& piece : project.Pieces()) {
-            const Vec3 position = place->PointToLocal(place->Require(fmt::format("PartSpot{}", --spot))->Position());
+            const Vec3 position =
+                place->PointToLocal(place->Require(fmt::format("PartSpot{}", --spot))->Position());
             const Ref<RootElement> part = project.AddPart(piece, LyingAt(position, piece));
             if (id != 0) continue;
             scene.tutorial->secondElements.push_back({part->meshRenderer});
@@ -248,7 +275,8 @@ void AddProjectCars(const DayScene& scene) {
     const RootCar& first = *scene.game->firstCar;
     scene.tutorial->car = first.body;
     scene.tutorial->carEnterExit = first.carEnterExit;
-    first.carReadyControl->OnCarBecomeReady += {scene.game->coffeeBreakService, &CoffeBreakService::CarConstructionHandle};
+    first.carReadyControl->OnCarBecomeReady +=
+        {scene.game->coffeeBreakService, &CoffeBreakService::CarConstructionHandle};
 }
 
 // Its parts start in the air, and have fallen about to their places by the time that they fit themselves.

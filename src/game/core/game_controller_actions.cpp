@@ -20,7 +20,8 @@ void GameController::EnterCar() {
 }
 
 void GameController::DeleteCar() {
-    if (linker_->currentCar && linker_->currentCar->dealerCar) linker_->currentCar->carEnterExit->ExitCarForDeleting();
+    if (linker_->currentCar && linker_->currentCar->dealerCar)
+        linker_->currentCar->carEnterExit->ExitCarForDeleting();
 }
 
 void GameController::ClickTeleportButton() {
@@ -36,9 +37,12 @@ void GameController::TeleportButton() {
     std::vector<Ref<Game::TeleportMainCar>> free = parkingPoints;
     std::erase_if(free, [](const auto& slot) { return !slot->IsFree(); });
     if (free.empty()) return;
-    const auto nearest = std::ranges::min(free, {}, [&](const auto& slot) { return glm::distance(slot->object->Position(), car->object->Position()); });
+    const auto nearest = std::ranges::min(free, {}, [&](const auto& slot) {
+        return glm::distance(slot->object->Position(), car->object->Position());
+    });
     // With its heading, but on its wheels: being upside down is one way to be stuck.
-    car->carController->Teleport({nearest->object->Position(), Euler(0, ToEuler(car->object->Rotation()).y, 0)});
+    car->carController->Teleport(
+        {nearest->object->Position(), Euler(0, ToEuler(car->object->Rotation()).y, 0)});
 
     const Ref<Button> button = linker_->uiManager->carTeleportBtn;
     button->SetInteractable(false);

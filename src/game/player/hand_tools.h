@@ -38,7 +38,8 @@ public:
 
 class Wrench final : public HandTool {
 public:
-    // Its trigger "Work" starts a swing, whose cues "Repair" and "StopRepairing" call the methods of those names.
+    // Its trigger "Work" starts a swing, whose cues "Repair" and "StopRepairing" call the methods of those
+    // names.
     Ref<Animator> animator;
     bool work = false;
 

@@ -8,9 +8,9 @@ namespace {
 
 // Metres
 constexpr float kHeadroom = 0.6f;
-constexpr float kHighestReach = 1.8f;  // over the thrower's middle
-constexpr float kDeepestFall = 2.5f;   // under its home
-constexpr float kSettlingTime = 3;     // seconds
+constexpr float kHighestReach = 1.8f; // over the thrower's middle
+constexpr float kDeepestFall = 2.5f;  // under its home
+constexpr float kSettlingTime = 3;    // seconds
 
 // How far it is to the first fixed thing along the way, if there is one.
 std::optional<float> WallAlong(Vec3 from, Vec3 way) {
@@ -23,7 +23,8 @@ std::optional<float> WallAlong(Vec3 from, Vec3 way) {
 } // namespace
 
 void ThrowItem(Object& item, Vec3 from, float rise, Vec3 force) {
-    if (const std::optional<float> ceiling = WallAlong(from, kUp * (rise + kHeadroom))) rise = std::max(*ceiling - kHeadroom, 0.f);
+    if (const std::optional<float> ceiling = WallAlong(from, kUp * (rise + kHeadroom)))
+        rise = std::max(*ceiling - kHeadroom, 0.f);
     Tweens::KillAll(item);
     item.SetParent(nullptr);
     item.SetPosition(from + kUp * rise);

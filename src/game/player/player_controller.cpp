@@ -43,7 +43,9 @@ void Follow(Ref<Ghost>& current, Ref<Ghost> aimed) {
 } // namespace
 
 void PlayerController::OnInit() { playerRoot_ = object->Get<PlayerRoot>(); }
-void PlayerController::OnStart() { playerRoot_->playerEnterExit->OnEnterCarStart += {this, &PlayerController::EnterCarHandle}; }
+void PlayerController::OnStart() {
+    playerRoot_->playerEnterExit->OnEnterCarStart += {this, &PlayerController::EnterCarHandle};
+}
 
 std::optional<RayHit> PlayerController::Cast(Vec2 screenPoint, std::uint32_t layers) const {
     const Ref<Camera> camera = Camera::Main();
@@ -54,7 +56,12 @@ std::optional<RayHit> PlayerController::Cast(Vec2 screenPoint, std::uint32_t lay
 void PlayerController::OnFrame() {
     if (playerRoot_->inCar) return;
     Offers offers;
-    if (const std::optional<RayHit> hit = Cast(Display::Get().Area().Center(), rayLayer)) {
+    const Vec2 crosshair = Display::Get().Area().Center();
+    // A ghost shows through its car, so it can be aimed at through that too.
+    std::optional<RayHit> hit =
+        playerRoot_->busyHand ? Cast(crosshair, 1u << GameLayer::kGhost) : std::nullopt;
+    if (!hit) hit = Cast(crosshair, rayLayer);
+    if (hit) {
         const Object& aimed = *hit->collider->object;
         AimAtGhosts(aimed);
         AimAtBodyPart(aimed, offers);
@@ -114,15 +121,19 @@ void PlayerController::AimAtCar(const RayHit& hit, Offers& offers) {
     }
     if (playerRoot_->busyHand || !car || playerRoot_->playerEnterExit->isEnterCar) return;
     Linker::instance()->currentCar = car;
-    offers.enter = hit.distance <= kEnterDistance && (!car->carReadyControl || car->carReadyControl->IsCarReady());
+    offers.enter =
+        hit.distance <= kEnterDistance && (!car->carReadyControl || car->carReadyControl->IsCarReady());
 }
 
 void PlayerController::PassOnTap() {
     for (const InputEvent& event : Input::Events()) {
         const Touch* touch = std::get_if<Touch>(&event);
-        if (!touch || touch->stage != Touch::Stage::Ended || touch->finger == Touch::kSecondMouseButton) continue;
+        if (!touch || touch->stage != Touch::Stage::Ended || touch->finger == Touch::kSecondMouseButton)
+            continue;
         const std::optional<RayHit> hit = Cast(touch->position, buttonRay);
-        if (const Ref<CarButton> button = hit ? IfTagged<CarButton>(*hit->collider->object, Tag::kCarButton) : nullptr) return button->Clicked(touch->position);
+        if (const Ref<CarButton> button =
+                hit ? IfTagged<CarButton>(*hit->collider->object, Tag::kCarButton) : nullptr)
+            return button->Clicked(touch->position);
     }
 }
 
@@ -181,4 +192,6 @@ void PlayerController::EnterCarHandle() {
     Linker::instance()->uiManager->ActionBtnStatus(false);
 }
 
-void PlayerController::PlayTakeSound() { Linker::instance()->audioSource->PlayOnce(takeDetalClip, kTakeVolume); }
+void PlayerController::PlayTakeSound() {
+    Linker::instance()->audioSource->PlayOnce(takeDetalClip, kTakeVolume);
+}

@@ -17,8 +17,8 @@ struct RayHit;
 // Finds what is under the crosshair, offers the HUD's buttons for it, and does what they say.
 class PlayerController final : public Component {
 public:
-    float raycastDistance = 3; // m
-    std::uint32_t rayLayer = 1u << GameLayer::kDefault | 1u << GameLayer::kGhost;
+    float raycastDistance = 3;                          // m
+    std::uint32_t rayLayer = 1u << GameLayer::kDefault; // apart from the ghosts'
     std::uint32_t buttonRay = 1u << GameLayer::kCarButton;
     AudioClipPtr takeDetalClip;
     Ref<Wrench> wrench; // the scene's

@@ -25,10 +25,10 @@ public:
     Ref<ParticleEmitter> orbEffectWelding;
 
     Ref<RootElement> detail;
-    Ref<CarPartsConveer> carParts; // a part of a line, or the top crate
+    Ref<CarPartsConveer> carParts;                  // a part of a line, or the top crate
     std::vector<Ref<CarPartsConveer>> storageParts; // the crates, from the bottom up
-    int currentDetailInHand = 0; // crates
-    float carPartsOffset = 0;    // the height of the next
+    int currentDetailInHand = 0;                    // crates
+    float carPartsOffset = 0;                       // the height of the next
     Ref<StorageConveyor> currentStorage;
 
     void TakeDetailCar(Ref<RootElement> part);

@@ -57,10 +57,13 @@ void PlayerDetail::UnloadCrates() {
     Disarm();
     std::vector<Ref<CarPartsConveer>> crates = storageParts;
     std::erase(crates, nullptr);
-    for (const Ref<CarPartsConveer>& crate : crates) AnalyticsCollector::ActionWithConveerDetailLog(crate->AnalyticsName(), true);
+    for (const Ref<CarPartsConveer>& crate : crates)
+        AnalyticsCollector::ActionWithConveerDetailLog(crate->AnalyticsName(), true);
 
     for (const bool metal : {true, false}) {
-        int room = !currentStorage ? 0 : metal ? currentStorage->ReturnNeedMetal() : currentStorage->ReturnNeedMicrochips();
+        int room = !currentStorage ? 0
+                   : metal         ? currentStorage->ReturnNeedMetal()
+                                   : currentStorage->ReturnNeedMicrochips();
         for (const Ref<CarPartsConveer>& crate : crates) {
             if (crate->IsMetal() != metal || room-- <= 0) continue;
             currentStorage->AddComponents(*crate);

@@ -20,6 +20,8 @@ void PlayerRoot::OnInit() {
     colliderPlayer = object->Get<Collider>();
 }
 
-bool IsPlayerWithFreeHands(const Collider& collider) { return IsPlayer(collider) && !Linker::instance()->playerRoot->busyHand; }
+bool IsPlayerWithFreeHands(const Collider& collider) {
+    return IsPlayer(collider) && !Linker::instance()->playerRoot->busyHand;
+}
 
 void ThirdCharacter::OnFrame() { animator->SetFloat("Blend", glm::length(root->rb->Velocity())); }

@@ -20,7 +20,8 @@ private:
         }
         progress_ = Clamp01(progress_ + Time::Delta() / glideTime);
         const float share = glm::smoothstep(0.f, 1.f, progress_);
-        object->SetPose({Lerp(from_.position, current_->Position(), share), Slerp(from_.rotation, current_->Rotation(), share)});
+        object->SetPose({Lerp(from_.position, current_->Position(), share),
+                         Slerp(from_.rotation, current_->Rotation(), share)});
     }
 
     Ref<Object> current_;

@@ -79,7 +79,9 @@ void GarageDoors::Swing(bool open) {
     targetCollider->SetTrigger(true);
     Tweens::KillAll(target);
     Tweens::MoveLocal(target, pose.position, kSwingTime);
-    Tweens::RotateLocal(target, pose.rotation, kSwingTime).OnComplete({this, [this] { targetCollider->SetTrigger(false); }});
+    Tweens::RotateLocal(target, pose.rotation, kSwingTime).OnComplete({this, [this] {
+                                                                           targetCollider->SetTrigger(false);
+                                                                       }});
 }
 
 namespace Game {

@@ -15,7 +15,8 @@ public:
     Ref<Object> triggerZone; // an optional mark on the floor
     AudioClipPtr audioEffect;
 
-    // It plays the clips "Open" and "Close" of this if it has one, and else moves its leaf to this local pose.
+    // It plays the clips "Open" and "Close" of this if it has one, and else moves its leaf to this local
+    // pose.
     Ref<Animator> animDoor;
     Ref<Object> target;
     Ref<Collider> targetCollider;
@@ -71,7 +72,8 @@ private:
 
 } // namespace Game
 
-// The last two play the clips "Open" and "Close" of the animator on their object, for anything in their trigger.
+// The last two play the clips "Open" and "Close" of the animator on their object, for anything in their
+// trigger.
 
 // Opens once, by the E key.
 class GarageDoor final : public Component, public TriggerListener {

@@ -26,7 +26,8 @@ void UiManager::OnFrame() {
 
 void UiManager::SetupBtnStatus(bool status) {
     setupBtn->object->SetActive(status);
-    if (status) setupTimerButton->StartTime({linker_->playerRoot->playerDetail, &PlayerDetail::SetupDetailCar});
+    if (status)
+        setupTimerButton->StartTime({linker_->playerRoot->playerDetail, &PlayerDetail::SetupDetailCar});
     else setupTimerButton->StopTime();
 }
 
@@ -52,7 +53,9 @@ void UiManager::StatusSettingsControl(bool status) {
 
 void UiManager::StatusTuningPanel(bool status) {
     carInput->SetActive(!status);
-    if (!status && linker_->currentCar) carTeleportBtn->object->SetActive(linker_->currentCar->IsReadyMoveCar() || linker_->currentCar->IsDealerCar());
+    if (!status && linker_->currentCar)
+        carTeleportBtn->object->SetActive(linker_->currentCar->IsReadyMoveCar() ||
+                                          linker_->currentCar->IsDealerCar());
     FadePanel(tuningPanel, status).OnComplete({this, [this, status] { carInput->SetActive(!status); }});
     NotePanel(status);
 }

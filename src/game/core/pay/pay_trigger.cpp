@@ -36,7 +36,8 @@ bool PayTrigger::Affordable() const { return Linker::instance()->gameController-
 
 void PayTrigger::OnTriggerEnter(Collider& other) {
     if (!IsPlayer(other) || activated_ || !Affordable()) return;
-    Game::TriggerBuyPanel::instance()->ShowPanel({this, &PayTrigger::ActivateTrigger}, std::to_string(price), infoBuildText->Text());
+    Game::TriggerBuyPanel::instance()->ShowPanel({this, &PayTrigger::ActivateTrigger}, std::to_string(price),
+                                                 infoBuildText->Text());
 }
 
 void PayTrigger::OnTriggerExit(Collider& other) {

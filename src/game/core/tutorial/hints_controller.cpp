@@ -31,13 +31,15 @@ void HintsController::OnFrame() {
 }
 
 Ref<RootElement> HintsController::Current() const {
-    return currentNumberHint_ >= 0 && currentNumberHint_ < std::ssize(details) ? details[currentNumberHint_] : nullptr;
+    return currentNumberHint_ >= 0 && currentNumberHint_ < std::ssize(details) ? details[currentNumberHint_]
+                                                                               : nullptr;
 }
 
 bool HintsController::OutOfHints() const { return countFreeHint_ <= 0 && HintsCost(); }
 
 bool HintsController::MoveOn() {
-    const auto loose = std::ranges::find_if(details, [](Ref<RootElement> part) { return !part->carElement->installed; });
+    const auto loose =
+        std::ranges::find_if(details, [](Ref<RootElement> part) { return !part->carElement->installed; });
     if (loose == details.end()) return false;
     currentNumberHint_ = static_cast<int>(loose - details.begin());
     if (loose != details.begin() && loose[-1]->hintHelper) loose[-1]->hintHelper->object->SetActive(false);

@@ -4,7 +4,8 @@
 
 class RootElement;
 
-// Keeps track of the next part to fit. Once the first car has been built, each hint costs one of a few free ones.
+// Keeps track of the next part to fit. Once the first car has been built, each hint costs one of a few free
+// ones.
 class HintsController final : public Component {
 public:
     std::vector<Ref<RootElement>> details; // in the order of fitting
@@ -12,7 +13,9 @@ public:
 
     int FreeHints() const { return countFreeHint_; }
     // Whether it is one of `details`.
-    bool CurrentDetail(Ref<RootElement> part) const { return std::ranges::find(details, part) != details.end(); }
+    bool CurrentDetail(Ref<RootElement> part) const {
+        return std::ranges::find(details, part) != details.end();
+    }
 
     void ShowCurrentHint();
     void NextHint();

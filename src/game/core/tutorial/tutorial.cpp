@@ -16,9 +16,11 @@
 
 namespace {
 
-constexpr std::string_view kFirstStepKey = "TutorialFirstStep", kSecondStepKey = "TutorialSecondStep", kThirdStepKey = "TutorialThirdStep";
+constexpr std::string_view kFirstStepKey = "TutorialFirstStep", kSecondStepKey = "TutorialSecondStep",
+                           kThirdStepKey = "TutorialThirdStep";
 constexpr float kStartDelay = 1; // seconds
-constexpr std::array kStageTargets{Tutorial::kEngine, Tutorial::kGearbox, Tutorial::kWelding, Tutorial::kWheels};
+constexpr std::array kStageTargets{Tutorial::kEngine, Tutorial::kGearbox, Tutorial::kWelding,
+                                   Tutorial::kWheels};
 
 PlayerRoot& ThePlayer() { return *Linker::instance()->playerRoot; }
 Vec3 MiddleOf(Ref<MeshRenderer> target) { return target->WorldBounds().Center(); }
@@ -27,18 +29,20 @@ Vec3 MiddleOf(Ref<MeshRenderer> target) { return target->WorldBounds().Center();
 
 void Tutorial::OnStart() {
     hintsController->OnHintsNumberUpdate += {this, [this](int count) {
-        if (count > 0) UpdateHintLine();
-    }};
+                                                 if (count > 0) UpdateHintLine();
+                                             }};
     firstConveyorController->ConveyorUpd()->OnBotUpgate += {this, [this] {
-        if (hintedStage_) HintStage(*hintedStage_);
-    }};
+                                                                if (hintedStage_) HintStage(*hintedStage_);
+                                                            }};
     InitTutorial();
 
     // The doors that an earlier run opened stand open, and will not report again.
     if (firstStepComplete_) return;
-    currentIndex_ = std::ranges::count_if(firstStepDoors, [](Ref<GarageDoors> door) { return door->WasOpened(); });
+    currentIndex_ =
+        std::ranges::count_if(firstStepDoors, [](Ref<GarageDoors> door) { return door->WasOpened(); });
     if (currentIndex_ >= firstStepElements.size()) CompleteWalk();
-    else ShowIfPresent(garageDoorHintZone, currentIndex_ > 0 && currentIndex_ + 1 == firstStepElements.size());
+    else
+        ShowIfPresent(garageDoorHintZone, currentIndex_ > 0 && currentIndex_ + 1 == firstStepElements.size());
 }
 
 void Tutorial::InitTutorial() {
@@ -80,7 +84,9 @@ void Tutorial::Aim(Vec3 lineEnd, Vec3 marker) {
     Linker::instance()->pointTutorial->SetPosition(marker);
 }
 
-std::size_t Tutorial::ClampedIndex(std::size_t count) { return currentIndex_ = std::min(currentIndex_, count - 1); }
+std::size_t Tutorial::ClampedIndex(std::size_t count) {
+    return currentIndex_ = std::min(currentIndex_, count - 1);
+}
 
 void Tutorial::UpdateHintLine() {
     if (completeTutorial) return;
@@ -123,11 +129,13 @@ void Tutorial::CompleteWalk() {
 
 void Tutorial::SetupDetailCar(const CarElement& element) {
     if (secondStepComplete_) return;
-    const auto row = std::ranges::find(secondElements, element.rootElement->meshRenderer, &TutorialElements::meshRenderer);
+    const auto row =
+        std::ranges::find(secondElements, element.rootElement->meshRenderer, &TutorialElements::meshRenderer);
     if (row == secondElements.end()) return;
     row->busy = true;
     // A part that is taken off again has to be found again.
-    element.rootElement->carElement->OnDetach += {this, [this, index = row - secondElements.begin()] { secondElements[index].busy = false; }};
+    element.rootElement->carElement->OnDetach +=
+        {this, [this, index = row - secondElements.begin()] { secondElements[index].busy = false; }};
     UpdateHintLine();
 }
 

@@ -19,7 +19,18 @@ public:
     };
 
     // The places of `thirdStepElements`.
-    enum FactoryTarget { kFirstCrate, kStock, kSecondCrate, kEngine, kEnginePlace, kGearbox, kGearboxPlace, kWelding, kWheels, kWheelPlace };
+    enum FactoryTarget {
+        kFirstCrate,
+        kStock,
+        kSecondCrate,
+        kEngine,
+        kEnginePlace,
+        kGearbox,
+        kGearboxPlace,
+        kWelding,
+        kWheels,
+        kWheelPlace
+    };
 
     std::vector<Ref<MeshRenderer>> firstStepElements, thirdStepElements;
     std::vector<Ref<GarageDoors>> firstStepDoors; // tell how far an earlier run has walked

@@ -24,9 +24,11 @@ void JoystickTutorial::Complete() {
 }
 
 void TutorialHandAnim2::OnStart() {
-    tweens_ = {Tweens::Field(hand, &UiRect::position, kHandEnd, kHandStroke), Tweens::Field(shadow, &UiRect::position, kShadowEnd, kHandStroke),
+    tweens_ = {Tweens::Field(hand, &UiRect::position, kHandEnd, kHandStroke),
+               Tweens::Field(shadow, &UiRect::position, kShadowEnd, kHandStroke),
                Tweens::Scale(shadow->object, shadow->object->LocalScale() * kShadowShrink, kHandStroke)};
-    for (const Tween& tween : tweens_) tween.Eased(Ease::Linear).Looped(Tween::kForever, LoopKind::Yoyo).Unscaled();
+    for (const Tween& tween : tweens_)
+        tween.Eased(Ease::Linear).Looped(Tween::kForever, LoopKind::Yoyo).Unscaled();
 }
 
 void TutorialHandAnim2::OnEnable() {
@@ -41,5 +43,7 @@ void ImageLoopFader::OnInit() {
 // From its full colour, or it would grow fainter with every time that it is switched off half way.
 void ImageLoopFader::OnEnable() {
     image_->color = shown_;
-    fadeTween_ = Tweens::Field(image_, &Image::color, shown_.WithAlpha(0), fadeDuration).Eased(Ease::InOutSine).Looped(Tween::kForever, LoopKind::Yoyo);
+    fadeTween_ = Tweens::Field(image_, &Image::color, shown_.WithAlpha(0), fadeDuration)
+                     .Eased(Ease::InOutSine)
+                     .Looped(Tween::kForever, LoopKind::Yoyo);
 }

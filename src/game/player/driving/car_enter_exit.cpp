@@ -29,13 +29,16 @@ enum class View { OnFoot, Gliding, Chase };
 
 void ShowView(View view, Ref<Object> rig = {}) {
     const Linker& linker = *Linker::instance();
-    for (const Ref<Object>& each : {linker.playerFpsCamera, linker.carFpsCamera}) each->SetActive(each == rig);
+    for (const Ref<Object>& each : {linker.playerFpsCamera, linker.carFpsCamera})
+        each->SetActive(each == rig);
     LookCamera().SetActive(view == View::OnFoot);
     linker.simpleCamera->SetActive(view == View::Gliding);
     linker.carCamera->object->SetActive(view == View::Chase);
 }
 
-void SetSmoothing(bool smooth) { ThePlayer().player->smoothLook->smooth = ThePlayer().player->cameraControl->smooth = smooth; }
+void SetSmoothing(bool smooth) {
+    ThePlayer().player->smoothLook->smooth = ThePlayer().player->cameraControl->smooth = smooth;
+}
 
 } // namespace
 
@@ -98,10 +101,13 @@ Routine CarEnterExit::HandOverIn() {
 // The nearest that has room to stand in, upright however the car lies.
 Pose CarEnterExit::ChooseExit() {
     const Vec3 seat = ThePlayer().object->Position();
-    std::ranges::stable_sort(exitPos, {}, [&](Ref<Object> exit) { return LengthSquared(exit->Position() - seat); });
+    std::ranges::stable_sort(exitPos, {},
+                             [&](Ref<Object> exit) { return LengthSquared(exit->Position() - seat); });
     const auto roomy = std::ranges::find_if(exitPos, [this](Ref<Object> exit) {
-        const Vec3 middle = exit->Position() + kUp * kBodyMiddle, half = kUp * (kBodyMiddle - 2 * kBodyRadius);
-        return !Physics::CheckCapsule(middle - half, middle + half, kBodyRadius, {.except = carRoot->carController->body});
+        const Vec3 middle = exit->Position() + kUp * kBodyMiddle,
+                   half = kUp * (kBodyMiddle - 2 * kBodyRadius);
+        return !Physics::CheckCapsule(middle - half, middle + half, kBodyRadius,
+                                      {.except = carRoot->carController->body});
     });
     const Quat facing = Euler(0, ToEuler(exitPos.front()->Rotation()).y, 0);
     return {roomy != exitPos.end() ? (*roomy)->Position() : object->Position() + kUp * heightCamera, facing};
@@ -150,7 +156,8 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
 }
 
 void CarEnterExit::ToggleDriverDoor() {
-    if (carRoot->carConstructor && carRoot->carConstructor->driverDoor) carRoot->carConstructor->driverDoor->DoorStatus();
+    if (carRoot->carConstructor && carRoot->carConstructor->driverDoor)
+        carRoot->carConstructor->driverDoor->DoorStatus();
 }
 
 void CarEnterExit::ShowIcons(bool shown) {

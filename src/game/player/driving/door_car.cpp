@@ -31,7 +31,8 @@ void DoorCar::Turn(bool open) {
     if (!carElement_->installed || std::exchange(actionRunning_, true)) return;
     opened_ = open;
     if (open) audioSource_->PlayOnce(openSound);
-    Tweens::RotateLocal(target, open ? Euler(openRot) : Quat(), kTurnTime).OnComplete({this, &DoorCar::EndTurn});
+    Tweens::RotateLocal(target, open ? Euler(openRot) : Quat(), kTurnTime)
+        .OnComplete({this, &DoorCar::EndTurn});
 }
 
 void DoorCar::EndTurn() {

@@ -8,7 +8,8 @@ class AudioSource;
 class CarElement;
 class CarEnterExit;
 
-// A door or lid, beside its CarElement. It moves only while it is on the car, and finishes one turn before the next.
+// A door or lid, beside its CarElement. It moves only while it is on the car, and finishes one turn before
+// the next.
 class DoorCar final : public Component {
 public:
     bool doorCar = false; // a side door, which is closed when the player gets in

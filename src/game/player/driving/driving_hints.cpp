@@ -22,7 +22,8 @@ void CarStuckDetector::SetCar(Ref<RootCar> car) {
 void CarStuckDetector::OnFrame() {
     if (!currentCar_) return;
     const Vehicle& vehicle = *currentCar_->carController;
-    if (std::abs(vehicle.ThrottleInput()) > kLeastThrottle && glm::length(vehicle.body->Velocity()) < minSpeed) {
+    if (std::abs(vehicle.ThrottleInput()) > kLeastThrottle &&
+        glm::length(vehicle.body->Velocity()) < minSpeed) {
         if ((stuckTimer_ += Time::Delta()) < stuckCheckTime) return;
         stuckTimer_ = cooldownTimer_ = 0;
         tpHint->SetActive(true);

@@ -7,7 +7,7 @@ class PlayerEnterExit final : public Component {
 public:
     Event<> OnEnterCarStart, OnEnterCar; // as the camera starts to move, and once seated
     Event<> OnExitCarStart, OnExitCar;   // likewise, and once on foot
-    bool isEnterCar = false; // from the start of getting in to the end of getting out
+    bool isEnterCar = false;             // from the start of getting in to the end of getting out
 
     void StartEnterCar();
     void EnterCar();

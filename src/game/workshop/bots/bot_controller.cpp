@@ -9,7 +9,9 @@ namespace {
 constexpr int kIdleVariants = 3;
 }
 
-void BotController::PickIdle() { animator->SetFloat("Blend", static_cast<float>(Random().Int(0, kIdleVariants))); }
+void BotController::PickIdle() {
+    animator->SetFloat("Blend", static_cast<float>(Random().Int(0, kIdleVariants)));
+}
 
 void BotController::StartAction() {
     if (std::exchange(busy, true)) return;

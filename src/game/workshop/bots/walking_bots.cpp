@@ -73,7 +73,9 @@ void WalkingBot::Charge(float seconds) {
 }
 
 bool BotSeller::CheckSale() {
-    return std::ranges::any_of(parkingControllers, [this](Ref<ParkingController> parking) { return bool(targetCar = parking->GetSaleCarForBot()); });
+    return std::ranges::any_of(parkingControllers, [this](Ref<ParkingController> parking) {
+        return bool(targetCar = parking->GetSaleCarForBot());
+    });
 }
 
 Routine BotSeller::DoJob() {
@@ -85,7 +87,9 @@ Routine BotSeller::DoJob() {
 
 // A line that has not been bought yet is inactive, and takes nothing.
 bool BotLoader::CheckStorage() {
-    const auto found = std::ranges::find_if(storageConveyors, [](Ref<StorageConveyor> stock) { return stock->Running() && stock->CheckNeededMaterial(); });
+    const auto found = std::ranges::find_if(storageConveyors, [](Ref<StorageConveyor> stock) {
+        return stock->Running() && stock->CheckNeededMaterial();
+    });
     if (found != storageConveyors.end()) targetStorage_ = *found;
     return found != storageConveyors.end();
 }
@@ -121,9 +125,11 @@ void TriggerBotCharge::OnTriggerEnter(Collider& other) {
     ui.StatusBotCharge(true);
     ui.moneyBotChargeText->SetText(Grouped(bot->priceCharge) + "$");
     ui.chargeAdBtn->clicked.Clear();
-    ui.chargeAdBtn->clicked += {this, saleBot ? &TriggerBotCharge::ShowRewardSeller : &TriggerBotCharge::ShowRewardLoader};
+    ui.chargeAdBtn->clicked +=
+        {this, saleBot ? &TriggerBotCharge::ShowRewardSeller : &TriggerBotCharge::ShowRewardLoader};
     ui.chargeMoneyBtn->clicked.Clear();
-    ui.chargeMoneyBtn->clicked += {this, saleBot ? &TriggerBotCharge::ChargeChargeBotMoney : &TriggerBotCharge::ChargeLoaderBotMoney};
+    ui.chargeMoneyBtn->clicked +=
+        {this, saleBot ? &TriggerBotCharge::ChargeChargeBotMoney : &TriggerBotCharge::ChargeLoaderBotMoney};
 }
 
 void TriggerBotCharge::ChargeLoaderBotMoney() { Bank()->ChargeBotLoaderMoney(); }

@@ -9,8 +9,8 @@ class NavAgent;
 class ParkingController;
 class StorageConveyor;
 
-// A bot that walks from job to job for as long as it is charged, and then sleeps at home. It is asleep at the start
-// of every run. Its object has a NavAgent.
+// A bot that walks from job to job for as long as it is charged, and then sleeps at home. It is asleep at the
+// start of every run. Its object has a NavAgent.
 class WalkingBot : public Component {
 public:
     Ref<Animator> animator; // "Blend" is its speed

@@ -62,7 +62,8 @@ void CarConstructor::SetupCurrentDetail(std::string_view nameDetail) {
 
     part.colliderElement->SetTrigger(element.wheel || element.ignoreCollider);
     for (const Ref<Collider>& collider : part.anotherColliders) collider->SetTrigger(false);
-    if (!element.detachable && part.rigidbodyElement) std::exchange(part.rigidbodyElement, nullptr)->Destroy();
+    if (!element.detachable && part.rigidbodyElement)
+        std::exchange(part.rigidbodyElement, nullptr)->Destroy();
     part.object->SetActive(true);
     element.SaveInfo();
     element.ShowBoundDetails();
@@ -79,7 +80,8 @@ void CarConstructor::ShowCurrentDetail(std::string_view nameDetail) {
 
 void CarConstructor::OffShowCurrentDetail(std::string_view nameDetail) {
     for (std::size_t row = 0; row < constructorData.size(); ++row) {
-        if (constructorData[row].detailCar->object->name == nameDetail) detailsDuplicate[row]->object->SetActive(false);
+        if (constructorData[row].detailCar->object->name == nameDetail)
+            detailsDuplicate[row]->object->SetActive(false);
     }
 }
 
@@ -110,13 +112,16 @@ void CarConstructor::StatusHood(bool status) {
 }
 
 void CarConstructor::OffAllIcons() {
-    for (const Ref<Object>& icon : {leftDoorIcon, rightDoorIcon, leftDoorRearIcon, rightDoorRearIcon, hoodIcon, trunkIcon}) ShowIfPresent(icon, false);
+    for (const Ref<Object>& icon :
+         {leftDoorIcon, rightDoorIcon, leftDoorRearIcon, rightDoorRearIcon, hoodIcon, trunkIcon})
+        ShowIfPresent(icon, false);
     ShowIcons(hoodTuningIcons, false);
 }
 
 void CarConstructor::CloseDoor() {
     for (const ConstructorData& row : constructorData) {
-        if (const Ref<DoorCar> door = row.detailCar->object->Get<DoorCar>(); door && door->doorCar) door->CloseDoor();
+        if (const Ref<DoorCar> door = row.detailCar->object->Get<DoorCar>(); door && door->doorCar)
+            door->CloseDoor();
     }
 }
 

@@ -55,7 +55,8 @@ void CarElement::OnFrame() {
 void CarElement::SetupWheelPos() {
     if (installed || object->Layer() == GameLayer::kCarried) return;
     object->SetParent(constructorCar->detailsParent);
-    object->SetLocalPose({constructorCar->RevertPosLocal(object->name), constructorCar->RevertRotLocal(object->name)});
+    object->SetLocalPose(
+        {constructorCar->RevertPosLocal(object->name), constructorCar->RevertRotLocal(object->name)});
     rootElement->rigidbodyElement->SetVelocity({});
     rootElement->wheelCollider->SetActive(false);
 }
@@ -106,7 +107,8 @@ void CarElement::ActionElement() {
 void CarElement::TakeDetailCar() {
     Advertise(false);
     object->SetLayer(GameLayer::kCarried);
-    if (!tuningElement || constructorCar->tuningCar->CheckTuningAvailable(*this)) constructorCar->ShowCurrentDetail(object->name);
+    if (!tuningElement || constructorCar->tuningCar->CheckTuningAvailable(*this))
+        constructorCar->ShowCurrentDetail(object->name);
     if (rootElement->hintHelper) rootElement->hintHelper->object->SetActive(false);
     SetExtrasSolid(false);
 }
@@ -150,12 +152,14 @@ void CarElement::DropDetailCar(Vec3 force, const Object& dromPositon) {
     ThrowItem(*object, dromPositon.Position(), kDropRise, force);
 
     const Ref<HintsController> hints = Linker::instance()->hintController;
-    if (rootElement->hintHelper && hints && hints->CurrentDetail(rootElement)) rootElement->hintHelper->object->SetActive(true);
+    if (rootElement->hintHelper && hints && hints->CurrentDetail(rootElement))
+        rootElement->hintHelper->object->SetActive(true);
 }
 
 void CarElement::ShowIcon() {
     const Ref<Object> icon = rootElement->iconInteractive;
-    if (icon) timeTween_ = TweenSequence(icon).Pause(kIconDelay).Call([icon] { icon->SetActive(true); }).Unscaled();
+    if (icon)
+        timeTween_ = TweenSequence(icon).Pause(kIconDelay).Call([icon] { icon->SetActive(true); }).Unscaled();
 }
 
 void CarElement::OnMouseEnterDetail() {

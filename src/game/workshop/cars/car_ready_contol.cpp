@@ -17,7 +17,8 @@ constexpr float kFirstCheckDelay = 2; // seconds
 constexpr int kConfetti = 90;
 
 int CountInstalled(const std::vector<Ref<CarElement>>& parts) {
-    return static_cast<int>(std::ranges::count_if(parts, [](Ref<CarElement> part) { return part->installed; }));
+    return static_cast<int>(
+        std::ranges::count_if(parts, [](Ref<CarElement> part) { return part->installed; }));
 }
 
 } // namespace
@@ -29,7 +30,8 @@ void Game::CarCanvasDetail::UpdateText(int currentDetal, int maxDetal) {
 
 void Game::CarCanvasDetail::OnAfterFrame() {
     const Ref<Camera> camera = Camera::OnScreen();
-    if (camera && detailText->Running()) object->LookAt(object->Position() + Flat(camera->object->Position() - object->Position()));
+    if (camera && detailText->Running())
+        object->LookAt(object->Position() + Flat(camera->object->Position() - object->Position()));
 }
 
 void CarReadyContol::OnInit() {
@@ -47,7 +49,8 @@ void CarReadyContol::OnStart() {
 std::string CarReadyContol::SaveKey() const { return fmt::format("CarReady{}", rootCar_->id); }
 
 void CarReadyContol::CheckCar() {
-    const int count = CountInstalled(elementRun) + CountInstalled(buyedDetals), needed = static_cast<int>(elementRun.size());
+    const int count = CountInstalled(elementRun) + CountInstalled(buyedDetals),
+              needed = static_cast<int>(elementRun.size());
     carReady_ = count == needed;
     rootCar_->SetReadyCarState(carReady_);
     if (carReady_) {

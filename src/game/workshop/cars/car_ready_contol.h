@@ -27,8 +27,8 @@ private:
 // Decides whether a project car is complete, and saves that it has been.
 class CarReadyContol final : public Component {
 public:
-    std::vector<Ref<CarElement>> elementRun;   // what it needs
-    std::vector<Ref<CarElement>> buyedDetals;  // what may stand in for those
+    std::vector<Ref<CarElement>> elementRun;  // what it needs
+    std::vector<Ref<CarElement>> buyedDetals; // what may stand in for those
     Ref<Game::CarCanvasDetail> carCanvasDetail;
     Ref<ParticleEmitter> complitedParticle;
     Event<> OnCarBecomeReady; // at every check that finds it complete

@@ -9,7 +9,10 @@ constexpr float kUnfeltMass = 2; // kg
 
 void DetachablePart::SetupPartType(const CarElement& element) {
     using enum DetachablePartType;
-    partType = element.threshold ? Trunk : element.rearBumper ? Bumper_R : element.frontBumper ? Bumper_F : Hood;
+    partType = element.threshold     ? Trunk
+               : element.rearBumper  ? Bumper_R
+               : element.frontBumper ? Bumper_F
+                                     : Hood;
 }
 
 void DetachablePart::OnInit() {
@@ -34,9 +37,11 @@ void DetachablePart::CheckJoint() {
 JointSettings DetachablePart::Hanging() const {
     if (!manual || partType == DetachablePartType::Door) return jointProperties;
     const DeformableData& data = *rootElement->data;
-    if (!IsBumper()) return {.anchor = data.axis, .angular = {JointMotion::Limited(data.lowXLimit, data.highXLimit)}};
+    if (!IsBumper())
+        return {.anchor = data.axis, .angular = {JointMotion::Limited(data.lowXLimit, data.highXLimit)}};
     return {.anchor = data.axis * Vec3(sagSide_, 1, 1),
-            .angular = {JointMotion::Locked(), JointMotion::Locked(), JointMotion::Limited(-data.zLimit, data.zLimit)}};
+            .angular = {JointMotion::Locked(), JointMotion::Locked(),
+                        JointMotion::Limited(-data.zLimit, data.zLimit)}};
 }
 
 void DetachablePart::Loosen() {
@@ -52,7 +57,8 @@ void DetachablePart::Loosen() {
 
 void DetachablePart::OnPhysicsStep() {
     if (broken || !Loose() || addTorqueAfterLoose == Vec3(0)) return;
-    rigid_->AddTorque(object->DirectionToWorld(addTorqueAfterLoose * object->DirectionToLocal(rigid_->Velocity()).z));
+    rigid_->AddTorque(
+        object->DirectionToWorld(addTorqueAfterLoose * object->DirectionToLocal(rigid_->Velocity()).z));
 }
 
 void DetachablePart::OnRepair() {

@@ -8,15 +8,15 @@ class RootElement;
 
 // How a part hangs once it is loose. Angles are degrees.
 struct DeformableData {
-    Vec3 axis; // the pivot, in the part's space; a bumper hangs by it or by its mirror image
+    Vec3 axis;        // the pivot, in the part's space; a bumper hangs by it or by its mirror image
     float zLimit = 0; // of a bumper's sag
     float lowXLimit = 0, highXLimit = 0; // of a lid's swing
 };
 
 enum class DetachablePartType { Hood, Trunk, Door, Bumper_F, Bumper_R };
 
-// A fitted part that impacts loosen, until it swings on a joint. It never comes off. While it is tight its body is
-// switched off, so that it is one piece with the car: a locked joint would gape in a crash.
+// A fitted part that impacts loosen, until it swings on a joint. It never comes off. While it is tight its
+// body is switched off, so that it is one piece with the car: a locked joint would gape in a crash.
 class DetachablePart final : public LoosePart {
 public:
     DetachablePartType partType = DetachablePartType::Hood;
@@ -49,7 +49,9 @@ private:
     void OnStart() override;
     void OnPhysicsStep() override;
 
-    bool IsBumper() const { return partType == DetachablePartType::Bumper_F || partType == DetachablePartType::Bumper_R; }
+    bool IsBumper() const {
+        return partType == DetachablePartType::Bumper_F || partType == DetachablePartType::Bumper_R;
+    }
     JointSettings Hanging() const;
     void Loosen();
     void DropJoint();

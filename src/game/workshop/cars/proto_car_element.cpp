@@ -21,7 +21,8 @@ void ProtoCarElement::OnInit() {
 void ProtoCarElement::OnFrame() {
     const Ref<PlayerRoot> player = Linker::instance()->playerRoot;
     const Ref<RootElement> carried = player ? player->playerDetail->detail : nullptr;
-    if (carried && carried->carElement->distanceCheck) Arm(LengthSquared(object->Position() - player->object->Position()) < kArmingDistanceSquared);
+    if (carried && carried->carElement->distanceCheck)
+        Arm(LengthSquared(object->Position() - player->object->Position()) < kArmingDistanceSquared);
 }
 
 void ProtoCarElement::Arm(bool armed) {

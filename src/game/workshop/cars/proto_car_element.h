@@ -2,7 +2,8 @@
 
 #include "game/workshop/cars/root_element.h"
 
-// The ghost of a body part, shown on the car while the part is carried. While it is armed, the install timer runs.
+// The ghost of a body part, shown on the car while the part is carried. While it is armed, the install timer
+// runs.
 class ProtoCarElement final : public Component {
 public:
     void EnterMouse() { Arm(true); }

@@ -13,7 +13,7 @@ class Vehicle;
 // The hub on the root of every car that can be driven.
 class RootCar final : public Component {
 public:
-    int id = 0; // its row in Linker::carInfo, and the end of its save keys
+    int id = 0;             // its row in Linker::carInfo, and the end of its save keys
     bool dealerCar = false; // bought whole; it then has no constructor and no readiness check
 
     Ref<CarEnterExit> carEnterExit;

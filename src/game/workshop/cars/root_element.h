@@ -15,7 +15,7 @@ class HintHelper final : public Component {};
 // The links of one body part, or of its ghost.
 class RootElement final : public Component {
 public:
-    std::string key; // of its name's translation; also in its save key and its analytics
+    std::string key;   // of its name's translation; also in its save key and its analytics
     bool shop = false; // only on display
 
     Ref<MeshRenderer> meshRenderer;

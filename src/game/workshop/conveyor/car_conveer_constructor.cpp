@@ -38,7 +38,9 @@ void CarConveerConstructor::Fit(PartsInfo& row) {
 
 void CarConveerConstructor::SetupCurrentDetail() {
     const Linker& linker = *Linker::instance();
-    const auto row = std::ranges::find(parts, wheel ? linker.playerRoot->playerController->currentPartProto() : currentPart, &PartsInfo::detail);
+    const auto row = std::ranges::find(
+        parts, wheel ? linker.playerRoot->playerController->currentPartProto() : currentPart,
+        &PartsInfo::detail);
     if (row == parts.end() || row->setup) return;
     Fit(*row);
     if (wheel) {

@@ -34,7 +34,8 @@ void CarPartsConveer::OnStart() {
 void CarPartsConveer::TakeElement() {
     if (!createClone) return MoveToPlayerHand();
     if (handOver_) return;
-    const Ref<CarPartsConveer> copy = object->Origin()->InstantiateAt({object->Position(), {}})->Get<CarPartsConveer>();
+    const Ref<CarPartsConveer> copy =
+        object->Origin()->InstantiateAt({object->Position(), {}})->Get<CarPartsConveer>();
     if (useScale) copy->object->SetLocalScale(scaleSpawn);
     copy->object->Get<Collider>()->SetEnabled(false);
     copy->clone = true;
@@ -52,7 +53,8 @@ void CarPartsConveer::MoveToPlayerHand() {
     object->Get<Collider>()->SetEnabled(false);
     if (const Ref<RigidBody> body = object->Get<RigidBody>()) body->SetKinematic(true);
     Linker::instance()->playerRoot->playerDetail->TakeCarPartConveer(this);
-    if (!storage && conveyorController_->carConstructor) conveyorController_->carConstructor->ShowDetail(nameDetail);
+    if (!storage && conveyorController_->carConstructor)
+        conveyorController_->carConstructor->ShowDetail(nameDetail);
     StopRoutines();
 }
 
@@ -60,7 +62,8 @@ void CarPartsConveer::DropElement(Vec3 force, Vec3 startDropPos) {
     object->Get<Collider>()->SetEnabled(true);
     object->GetOrAdd<RigidBody>()->SetMass(kMass);
     ThrowItem(*object, startDropPos, kDropRise, force);
-    if (!storage && conveyorController_->carConstructor) conveyorController_->carConstructor->OffDetail(nameDetail);
+    if (!storage && conveyorController_->carConstructor)
+        conveyorController_->carConstructor->OffDetail(nameDetail);
     if (clone) StartRoutine(Vanish());
 }
 

@@ -95,7 +95,8 @@ void ConveyorController::EndMoveTween() {
 }
 
 Ref<CarConveerConstructor> ConveyorController::MakeCar(int carIndex, const Pose& pose) {
-    const auto car = conveerData.carData.at(carIndex).car->InstantiateAt(pose, object)->Get<CarConveerConstructor>();
+    const auto car =
+        conveerData.carData.at(carIndex).car->InstantiateAt(pose, object)->Get<CarConveerConstructor>();
     car->conveyorController = this;
     car->carIndex = carIndex;
     return car;
@@ -103,7 +104,8 @@ Ref<CarConveerConstructor> ConveyorController::MakeCar(int carIndex, const Pose&
 
 void ConveyorController::SpawnCar() {
     const int level = upgrade_->levelCar;
-    carConstructor = MakeCar(level, {downCar->Position() + conveerData.carData.at(level).offsetCar, spawnPoint->Rotation()});
+    carConstructor = MakeCar(
+        level, {downCar->Position() + conveerData.carData.at(level).offsetCar, spawnPoint->Rotation()});
     currentCar_ = carConstructor->object;
     Tweens::KillAll(downCar);
     downCar->SetActive(false);
@@ -154,10 +156,13 @@ void ConveyorController::BotsInitStarts() {
     for (int stage = 0; stage < upgrade_->levelBot; ++stage) SwitchBotOn(stage);
 }
 
-int ConveyorController::GetPrecentUpgrade() const { return kPercentPerIncomeLevel * std::max(upgrade_->levelIncome, 0); }
+int ConveyorController::GetPrecentUpgrade() const {
+    return kPercentPerIncomeLevel * std::max(upgrade_->levelIncome, 0);
+}
 
 int ConveyorController::PriceOf(const CarConveerConstructor& car) const {
-    return RoundToInt(static_cast<float>(conveerData.carData.at(car.carIndex).price) * (1 + static_cast<float>(GetPrecentUpgrade()) / 100));
+    return RoundToInt(static_cast<float>(conveerData.carData.at(car.carIndex).price) *
+                      (1 + static_cast<float>(GetPrecentUpgrade()) / 100));
 }
 
 void ConveyorController::Sell(CarConveerConstructor& car, int factor, std::string_view source) {

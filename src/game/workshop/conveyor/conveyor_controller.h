@@ -15,8 +15,8 @@ namespace Stage {
 inline constexpr std::string_view kEngine = "Engine", kTrans = "Trans", kBody = "Body", kWheel = "Wheel";
 }
 
-// One conveyor line, which runs along the world's z: it turns two crates into a car, stage by stage, parks that and
-// sells it. Its stock, parking, upgrades and sound source are on its object.
+// One conveyor line, which runs along the world's z: it turns two crates into a car, stage by stage, parks
+// that and sells it. Its stock, parking, upgrades and sound source are on its object.
 class ConveyorController final : public Component {
 public:
     struct MovePoints {

@@ -50,26 +50,34 @@ void ShowCar(const ConveerData& catalogue, int level, Image& icon, Label& price)
 
 } // namespace
 
-std::string ConveyorUpgrade::KeyOf(const Track& track) const { return fmt::format("Level{}{}", track.name, id); }
-void ConveyorUpgrade::StepPrice(const Track& track) { this->*track.price = RaisedPrice(this->*track.price, 1 + static_cast<float>(precentPrice) / 100); }
+std::string ConveyorUpgrade::KeyOf(const Track& track) const {
+    return fmt::format("Level{}{}", track.name, id);
+}
+void ConveyorUpgrade::StepPrice(const Track& track) {
+    this->*track.price = RaisedPrice(this->*track.price, 1 + static_cast<float>(precentPrice) / 100);
+}
 
 void ConveyorUpgrade::InitLevels() {
     for (const Track* track : kTracks) {
         const int saved = SaveFile::Load(KeyOf(*track), 0);
         const int level = this->*track->level = std::clamp(saved, 0, track->highestLevel);
-        if (level != saved) Log::Warning("The saved {} of {} is beyond its track, and counts as {}.", KeyOf(*track), saved, level);
+        if (level != saved)
+            Log::Warning("The saved {} of {} is beyond its track, and counts as {}.", KeyOf(*track), saved,
+                         level);
         for (int step = 0; step < level; ++step) StepPrice(*track);
     }
     object->Get<ConveyorController>()->BotsInitStarts();
     object->Get<ParkingController>()->UpgradeParkingStarts();
-    for (int step = 0; step < levelStorage; ++step) object->GetInChildren<StorageConveyor>()->UpgradeMaxStorage();
+    for (int step = 0; step < levelStorage; ++step)
+        object->GetInChildren<StorageConveyor>()->UpgradeMaxStorage();
 }
 
 bool ConveyorUpgrade::Pay(const Track& track) {
     GameController& bank = *Linker::instance()->gameController;
     const int level = this->*track.level;
     if (level >= track.highestLevel || this->*track.price > static_cast<float>(bank.money)) return false;
-    bank.RemoveMoney(static_cast<int>(this->*track.price), "upgrade_conveyor_" + ToLower(track.name), fmt::format("upgrade_lvl_{}", level));
+    bank.RemoveMoney(static_cast<int>(this->*track.price), "upgrade_conveyor_" + ToLower(track.name),
+                     fmt::format("upgrade_lvl_{}", level));
     return true;
 }
 
@@ -119,7 +127,9 @@ void ConveyorUpgrade::UpdateBtnInfo() {
     UiManager& ui = *Linker::instance()->uiManager;
     for (const Track* track : kTracks) {
         const int level = this->*track->level;
-        (ui.*track->text)->SetText(level >= track->highestLevel ? Translations::Get("MaxLevel") : Grouped(RoundToInt(this->*track->price)) + " $");
+        (ui.*track->text)
+            ->SetText(level >= track->highestLevel ? Translations::Get("MaxLevel")
+                                                   : Grouped(RoundToInt(this->*track->price)) + " $");
         if (!track->slider) continue;
         (ui.*track->slider)->maximum = static_cast<float>(track->highestLevel);
         (ui.*track->slider)->SetValue(static_cast<float>(level));

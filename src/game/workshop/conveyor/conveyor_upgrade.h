@@ -8,7 +8,8 @@ public:
     int id = 0;            // the line's, at the end of all its save keys
     int precentPrice = 30; // by which each purchase raises the next price on its track
     int levelCar = 0, levelBot = 0, levelParking = 0, levelStorage = 0, levelIncome = 0;
-    float priceCar = 0, priceBot = 0, priceParking = 0, priceStorage = 0, priceIncome = 0; // of the next level
+    float priceCar = 0, priceBot = 0, priceParking = 0, priceStorage = 0,
+          priceIncome = 0; // of the next level
     Event<> OnBotUpgate;
 
     void InitLevels();

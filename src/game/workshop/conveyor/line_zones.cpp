@@ -37,7 +37,8 @@ void UpgradeTrigger::OnTriggerExit(Collider& other) {
 void WeldingController::OnTriggerEnter(Collider& other) {
     if (!IsPlayerWithFreeHands(other)) return;
     AnalyticsCollector::WeldingStartLog();
-    Linker::instance()->minigamesManager->LaunchMinigame({this, &WeldingController::WeldingComplete}, {this, &WeldingController::WeldingFail});
+    Linker::instance()->minigamesManager->LaunchMinigame({this, &WeldingController::WeldingComplete},
+                                                         {this, &WeldingController::WeldingFail});
 }
 
 void WeldingController::WeldingComplete() {

@@ -10,7 +10,9 @@ namespace {
 constexpr float kRebuildDelay = 1; // seconds
 }
 
-std::string ParkingController::Key(std::string_view name) const { return fmt::format("{}{}", name, object->Get<ConveyorUpgrade>()->id); }
+std::string ParkingController::Key(std::string_view name) const {
+    return fmt::format("{}{}", name, object->Get<ConveyorUpgrade>()->id);
+}
 
 void ParkingController::OnInit() {
     const std::size_t slots = parkingData.size();
@@ -18,7 +20,8 @@ void ParkingController::OnInit() {
     cars = SaveFile::Load(Key("CarIndex"), std::vector<int>(slots));
     busy = SaveFile::Load(Key("CarBusy"), std::vector<bool>(slots));
     MendSavedLists();
-    for (const ParkingData& slot : parkingData) slot.point->OnPointFree += {this, &ParkingController::PointFree};
+    for (const ParkingData& slot : parkingData)
+        slot.point->OnPointFree += {this, &ParkingController::PointFree};
 }
 
 void ParkingController::MendSavedLists() {
@@ -37,7 +40,9 @@ void ParkingController::MendSavedLists() {
     cars.resize(slots);
     busy.resize(slots);
     for (int& model : cars) model = std::clamp(model, 0, lastModel);
-    if (saved != std::pair(cars, busy)) Log::Warning("The saved {} and {} do not fit the parking, and were mended.", Key("CarIndex"), Key("CarBusy"));
+    if (saved != std::pair(cars, busy))
+        Log::Warning("The saved {} and {} do not fit the parking, and were mended.", Key("CarIndex"),
+                     Key("CarBusy"));
 }
 
 void ParkingController::OnStart() { CallAfter(kRebuildDelay, {this, &ParkingController::InitParking}); }
@@ -68,7 +73,8 @@ std::optional<Vec3> ParkingController::GetFreePoint() const {
 }
 
 Ref<CarConveerConstructor> ParkingController::GetSaleCarForBot() const {
-    const auto found = std::ranges::find_if(carsConstructor, [](Ref<CarConveerConstructor> car) { return car && car->readySell; });
+    const auto found = std::ranges::find_if(
+        carsConstructor, [](Ref<CarConveerConstructor> car) { return car && car->readySell; });
     return found == carsConstructor.end() ? nullptr : *found;
 }
 
@@ -94,10 +100,12 @@ void ParkingController::Save() {
 }
 
 void ParkingController::UpgradeParking() {
-    parkingData.at(kBaseSlots + object->Get<ConveyorUpgrade>()->levelParking).ParkingVisualObject->SetActive(true);
+    parkingData.at(kBaseSlots + object->Get<ConveyorUpgrade>()->levelParking)
+        .ParkingVisualObject->SetActive(true);
     PointFree();
 }
 
 void ParkingController::UpgradeParkingStarts() {
-    for (int slot = 0; slot < kBaseSlots + object->Get<ConveyorUpgrade>()->levelParking; ++slot) parkingData.at(slot).ParkingVisualObject->SetActive(true);
+    for (int slot = 0; slot < kBaseSlots + object->Get<ConveyorUpgrade>()->levelParking; ++slot)
+        parkingData.at(slot).ParkingVisualObject->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #include "game/workshop/conveyor/proto_car_conveer.h"
 
+#include "engine/physics/collider.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
 #include "game/player/player_detail.h"
@@ -23,10 +24,12 @@ void ProtoCarConveer::Arm(bool armed) {
 void ProtoCarConveer::ShowAsGhost(const Material& material) {
     if (oldMat_.empty()) oldMat_ = meshRenderer->model.materials;
     GhostLook::Wear(*meshRenderer, material);
+    object->Get<Collider>()->SetEnabled(true);
     object->SetActive(true);
 }
 
 void ProtoCarConveer::SetupOldMat() {
     if (!oldMat_.empty()) meshRenderer->model.materials = std::exchange(oldMat_, {});
+    object->Get<Collider>()->SetEnabled(false);
     setup = true;
 }

@@ -2,7 +2,8 @@
 
 #include "engine/render/mesh_renderer.h"
 
-// The place of a part on a car of a line: a ghost while that part is carried, and the part itself once fitted.
+// The place of a part on a car of a line: a ghost while that part is carried, and the part itself once
+// fitted.
 class ProtoCarConveer final : public Component {
 public:
     Ref<MeshRenderer> meshRenderer;

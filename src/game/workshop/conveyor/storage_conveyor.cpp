@@ -57,6 +57,7 @@ void StorageConveyor::UpgradeMaxStorage() {
 }
 
 void StorageConveyor::UpdateText() {
-    materialText->SetText(fmt::format("{}:{}/{}\n{}:{}/{}", Translations::Get("MetalStorage"), metalPart, maxMetal,
-                                      Translations::Get("MicrochipsStorage"), microchipsPart, maxMicrochips));
+    materialText->SetText(fmt::format("{}:{}/{}\n{}:{}/{}", Translations::Get("MetalStorage"), metalPart,
+                                      maxMetal, Translations::Get("MicrochipsStorage"), microchipsPart,
+                                      maxMicrochips));
 }

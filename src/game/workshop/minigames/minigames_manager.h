@@ -35,7 +35,9 @@ public:
     Ref<MinigameBase> minigame;
     Ref<Button> testButton; // optional
 
-    void LaunchMinigame(Action onComplete, Action onFail) { minigame->LaunchMinigame(std::move(onComplete), std::move(onFail)); }
+    void LaunchMinigame(Action onComplete, Action onFail) {
+        minigame->LaunchMinigame(std::move(onComplete), std::move(onFail));
+    }
     void TestLaunchMinigame() { LaunchMinigame({}, {}); }
 
 private:

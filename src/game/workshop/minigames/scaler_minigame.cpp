@@ -42,16 +42,20 @@ void ScalerMinigame::StartMinigame() {
 void ScalerMinigame::GenerateCells() {
     const CellAssembler& failure = failureCellAssembler;
     const int neutrals = Random().Int(neutralCellAssembler.Min, neutralCellAssembler.Max);
-    const int failures = static_cast<int>(difficultyLevel * static_cast<float>(failure.Max - failure.Min) + static_cast<float>(failure.Min));
+    const int failures = static_cast<int>(difficultyLevel * static_cast<float>(failure.Max - failure.Min) +
+                                          static_cast<float>(failure.Min));
     for (int i = 0; i < std::ssize(cells); ++i) {
-        cells[i]->SetupCell(i < neutrals ? neutralCellAssembler : i < neutrals + failures ? failure : succecfullCellAssembler);
+        cells[i]->SetupCell(i < neutrals              ? neutralCellAssembler
+                            : i < neutrals + failures ? failure
+                                                      : succecfullCellAssembler);
     }
     Shuffle(cells);
     for (int i = 0; i < std::ssize(cells); ++i) cells[i]->object->SetSiblingIndex(i);
 }
 
 void ScalerMinigame::Shuffle(std::vector<Ref<Cell>>& array) {
-    for (int n = static_cast<int>(array.size()); n > 1; --n) std::swap(array[random_.Int(0, n)], array[n - 1]);
+    for (int n = static_cast<int>(array.size()); n > 1; --n)
+        std::swap(array[random_.Int(0, n)], array[n - 1]);
 }
 
 void ScalerMinigame::StartHandleMoving() {
@@ -114,13 +118,14 @@ void ScalerMinigame::ClearScore() {
 
 void ScalerMinigame::SuccesfullHandle() {
     completeWindow->Open({this, [this] {
-        BreakMinigame();
-        CompleteMinigame(true);
-    }});
+                              BreakMinigame();
+                              CompleteMinigame(true);
+                          }});
 }
 
 void ScalerMinigame::FailureHandle() {
-    tryAgainWindow->Open({this, &ScalerMinigame::SuccesfullHandle}, {this, &ScalerMinigame::StartMinigame}, {this, &ScalerMinigame::CloseButtonPressHandle});
+    tryAgainWindow->Open({this, &ScalerMinigame::SuccesfullHandle}, {this, &ScalerMinigame::StartMinigame},
+                         {this, &ScalerMinigame::CloseButtonPressHandle});
 }
 
 void ScalerMinigame::CloseButtonPressHandle() {

@@ -86,7 +86,8 @@ void TryAgainWindow::Close() {
 }
 
 void TryAgainWindow::SetInteractable(bool interactable) {
-    for (const Ref<Button>& button : {rewardButton, restartButton, closeButton}) button->SetInteractable(interactable);
+    for (const Ref<Button>& button : {rewardButton, restartButton, closeButton})
+        button->SetInteractable(interactable);
 }
 
 void TryAgainWindow::Choose(Action outcome) {
@@ -99,5 +100,6 @@ void TryAgainWindow::RewardPressHandle() {
     const Ref<JEPAds::Controller> ads = JEPAds::JepController();
     if (!ads) return;
     CommonPressHandle();
-    ads->TryShowRewardedAd({this, [this] { Choose(onRewardComplete_); }}, {this, [this] { SetInteractable(true); }});
+    ads->TryShowRewardedAd({this, [this] { Choose(onRewardComplete_); }},
+                           {this, [this] { SetInteractable(true); }});
 }

@@ -10,7 +10,10 @@ public:
 
     // Whether the slot that the part is for is empty.
     bool CheckTuningAvailable(const CarElement& elementCheck) const {
-        const auto* slot = elementCheck.rearBumper ? &rearBumpers : elementCheck.frontBumper ? &frontBumpers : elementCheck.hood ? &hoods : nullptr;
+        const auto* slot = elementCheck.rearBumper    ? &rearBumpers
+                           : elementCheck.frontBumper ? &frontBumpers
+                           : elementCheck.hood        ? &hoods
+                                                      : nullptr;
         return !slot || std::ranges::none_of(*slot, [](Ref<CarElement> part) { return part->installed; });
     }
 };
