@@ -1,0 +1,180 @@
+#include "ads/placement/jep_ads.h"
+#include "ads/waterfall/config/remote_config_manager.h"
+#include "engine/core/assets.h"
+#include "engine/device/device.h"
+#include "outside/analytics/local_analytics.h"
+#include "outside/attribution/local_attribution.h"
+#include "outside/remote_config/local_remote_settings.h"
+#include "outside/service.h"
+#include "support/engine_test.h"
+
+using namespace JEP::Waterfall;
+
+namespace {
+
+// A network that pays what the test says for each unit, at once, and has no ad for the other units.
+struct ScriptedNetwork final : Mediation {
+    void Initialise(const std::vector<std::string>&) override { initialised(Consent()); }
+    AdConsent Consent() const override { return {}; }
+    void SetParameter(const std::string&, const std::string&) override {}
+    void SetUnitParameter(AdKind, const std::string& unit, const std::string& key, const std::string& value) override {
+        if (key == "floor") floors[unit] = std::stof(value);
+    }
+    void Load(AdKind kind, const std::string& unit) override {
+        ++loads[unit];
+        if (broken) throw std::runtime_error("the network broke");
+        if (!pays.contains(unit)) return Events(kind).loadFailed(unit, {"NoFill", ""});
+        ready[unit] = std::make_shared<LoadedAd>(LoadedAd{unit, "Scripted", "", pays[unit]});
+        Events(kind).loaded(unit, ready[unit]);
+    }
+    bool IsReady(AdKind, const std::string& unit) const override { return ready.contains(unit); }
+    void Show(AdKind kind, const std::string& unit) override {
+        showing = ready.extract(unit).mapped();
+        showingKind = kind;
+    }
+    void CreateBanner(const std::string& unit, BannerPosition, bool) override { Load(AdKind::Banner, unit); }
+    void ShowBanner(const std::string&) override {}
+    void HideBanner(const std::string&) override {}
+    void MoveBanner(const std::string&, BannerPosition) override {}
+    void SetBannerLook(const std::string&, int, Color) override {}
+
+    // Gives the unit that was on screen.
+    std::string Close(bool rewarded = false) {
+        const AdPtr ad = std::exchange(showing, nullptr);
+        if (!ad) return "none";
+        if (rewarded) Events(showingKind).rewardEarned(ad->unitId, ad);
+        Events(showingKind).hidden(ad->unitId, ad);
+        return ad->unitId;
+    }
+
+    std::map<std::string, double> pays;
+    std::map<std::string, float> floors;
+    std::map<std::string, int> loads;
+    std::map<std::string, AdPtr> ready;
+    AdPtr showing;
+    AdKind showingKind{};
+    bool broken = false;
+};
+
+std::string RemoteValues(int pauseMs, std::string_view version = "1.0.9") {
+    const auto format = [&](std::string_view units) {
+        return fmt::format(R"({{"country": {{"default": {{{0}}}}}, "scan_delay_success_ms": {1}, "scan_delay_fail_ms": {1}}})", units, pauseMs);
+    };
+    return fmt::format(R"({{"WaterFallConfig_1_0_9": {{"PackageVersion": "{}", "AdsMult": 2, "FloorPriceKey": "floor",
+        "InterstitialCooldownSeconds": 20, "Formats": {{"Interstitial": {}, "Rewarded": {}, "Banner": {}}}}}}})",
+                       version, format(R"("dear": 4, "cheap": 1)"), format(R"("video": 1)"), format(R"("strip": 1)"));
+}
+
+class Waterfall : public EngineTest {
+protected:
+    GameDefinition Game() override {
+        return {.scenes = {{"Ads", [] { Object::Create("Ads")->Add<JEPAds>(); }}}};
+    }
+
+    void SetUp() override {}
+
+    void BeforeLaunch() override {
+        Assets::Override("outside/remote_values.json", remoteValues_);
+        InstallService<AnalyticsService>(std::make_unique<LocalAnalytics>());
+        InstallService<RemoteSettings>(std::make_unique<LocalRemoteSettings>());
+        InstallService<AttributionService>(std::make_unique<LocalAttribution>());
+        network = &static_cast<ScriptedNetwork&>(InstallService<Mediation>(std::make_unique<ScriptedNetwork>()));
+    }
+
+    void Start(std::map<std::string, double> pays, std::string remoteValues = RemoteValues(500)) {
+        remoteValues_ = std::move(remoteValues);
+        Launch();
+        network->pays = std::move(pays);
+        ASSERT_TRUE(PlayUntil([] { return JEPAds::JepController() && JEPAds::JepController()->IsInited(); }));
+        Play(2);
+    }
+
+    static WaterfallController& Ads() { return *JEPAds::JepController(); }
+
+    ScriptedNetwork* network = nullptr;
+
+private:
+    std::string remoteValues_;
+};
+
+TEST_F(Waterfall, TheBestPayingUnitShowsAndThenAsksForMore) {
+    Start({{"dear", 5}, {"cheap", 8}});
+    EXPECT_EQ(network->loads["cheap"], 1); // An ad in hand is not loaded again.
+    Ads().ShowInterstitial();
+    EXPECT_EQ(network->Close(), "cheap");
+
+    Play(2);
+    EXPECT_EQ(network->floors["cheap"], 2);
+    EXPECT_EQ(network->floors["dear"], 4);
+}
+
+TEST_F(Waterfall, AnyFullscreenAdStartsTheInterstitialsCooldown) {
+    Start({{"cheap", 1}, {"video", 1}});
+    Ads().TryShowRewardedAd({});
+    network->Close(true);
+
+    int refused = 0;
+    Play(19);
+    Ads().ShowInterstitial({}, [&] { ++refused; });
+    EXPECT_EQ(network->Close(), "none");
+    Play(2);
+    Ads().ShowInterstitial({}, [&] { ++refused; });
+    EXPECT_EQ(network->Close(), "cheap");
+    EXPECT_EQ(refused, 1);
+}
+
+TEST_F(Waterfall, ARewardedRequestIsAnsweredExactlyOnce) {
+    Start({{"video", 1}});
+    const std::pair<std::function<void()>, const char*> endings[] = {
+        {[&] { network->Close(true); }, "earned"},
+        {[&] { network->Close(false); }, "failed"},
+        {[&] { network->Events(AdKind::Rewarded).displayFailed("video", {"Broken", ""}); }, "failed"},
+    };
+    for (const auto& [end, expected] : endings) {
+        std::string answer;
+        Ads().TryShowRewardedAd([&] { answer += "earned"; }, [&] { answer += "failed"; });
+        EXPECT_EQ(answer, "");
+        end();
+        Play(3);
+        EXPECT_EQ(answer, expected);
+    }
+}
+
+TEST_F(Waterfall, ALoopWithoutPausesLoadsOnceAFrameAtMostAndOutlivesAThrowingNetwork) {
+    Start({}, RemoteValues(0));
+    network->loads.clear();
+    network->broken = true;
+    Frames(10);
+    EXPECT_THAT(network->loads["dear"], testing::AllOf(testing::Ge(2), testing::Le(10)));
+    TakeLogged("the network broke");
+
+    network->broken = false;
+    network->pays["dear"] = 5;
+    EXPECT_TRUE(PlayUntil([] { return Ads().IsInterstitialAdAvailable(); }, 1));
+}
+
+TEST_F(Waterfall, ABadRemoteRecordGivesWayToThePackagedOne) {
+    const std::string cases[] = {
+        "", "[1, 2]", std::string(100'000, '['), R"({"WaterFallConfig_1_0_9": "{broken"})",
+        R"({"WaterFallConfig_1_0_9": {"PackageVersion": "1.0.9"}})", RemoteValues(500, "0.1"),
+    };
+    for (const std::string& text : cases) {
+        Start({{"interstitial-any", 1}}, text);
+        EXPECT_TRUE(Ads().IsInterstitialAdAvailable()) << text.substr(0, 60);
+        EXPECT_GT(TakeLogged("FAIL"), 0);
+        TakeLogged("");
+        Quit();
+    }
+}
+
+TEST_F(Waterfall, ThePlayersAdvertisingIdIsWrittenNowhere) {
+    Start({});
+    Play(5);
+    const auto id = ServiceSettings("attribution")["advertisingId"].As<std::string>();
+    EXPECT_GT(TakeLogged("Attribution data: key [ad_network]"), 0);
+    EXPECT_EQ(TakeLogged(id), 0);
+    for (const Json& event : LocalAnalytics::JournalIn(Application::DataDir()).ReadAll())
+        EXPECT_THAT(event.Dump(), testing::Not(testing::HasSubstr(id)));
+}
+
+} // namespace

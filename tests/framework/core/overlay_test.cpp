@@ -1,0 +1,164 @@
+#include "engine/ui/input_field.h"
+#include "framework/core/ads/ads_interop.h"
+#include "framework/core/ui/ordered_objects.h"
+#include "framework/core/ui/quit_menu.h"
+#include "framework/core/ui/service_fade.h"
+#include "framework/core/ui/service_message.h"
+#include "framework/core/ui/warning_panel.h"
+#include "framework/services/devmenu/access_gate_window.h"
+#include "framework/services/localization/languages.h"
+#include "framework_test.h"
+
+using namespace ZEB;
+
+namespace {
+
+class Overlays : public FrameworkTest {
+protected:
+    void Tap(std::string_view name) {
+        QueueTap(name);
+        Play(0.5);
+    }
+    void PressBack() {
+        QueueKey(Key::Escape);
+        Play(1.5);
+    }
+};
+
+TEST_F(Overlays, ADialogAnswersItsButtonsAndOutlivesTheScene) {
+    int accepted = 0, cancelled = 0;
+    bool ticked = false;
+    WarningPanel::Show("Sure?", true, false)
+        .SetToggle("Remember", [&](bool on) { ticked = on; }, false)
+        .OnAccept([&] { ++accepted; }, false)
+        .OnCancel([&] { ++cancelled; }, true);
+    Loader::SwitchToScene("Scene_Day");
+    Settle();
+
+    Tap("Option");
+    Tap("AcceptButton");
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(accepted, 1);
+    Tap("CancelButton");
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(WarningPanel::IsShown());
+    EXPECT_FALSE(Shown("Frame"));
+}
+
+TEST_F(Overlays, ThePresetsFitInBothLanguagesAndOnlyATapBesideEndsTheWait) {
+    const std::function<WarningPanel&()> presets[] = {
+        &WarningPanel::ShowUpdateApplication, std::bind_front(&WarningPanel::ShowWarningTryLater, true, false)};
+    std::set<std::string> messages;
+    for (const Language language : {Language::English, Language::Russian}) {
+        Languages::SetLanguage(language);
+        for (const auto& show : presets) {
+            show().HideMessage(1);
+            Play(0.5);
+            messages.insert(WidgetNamed("Message").text);
+            for (const Widget& widget : Widget::Visible()) EXPECT_FALSE(widget.overflows) << widget.text;
+            Play(1.5);
+            EXPECT_FALSE(WarningPanel::IsShown());
+        }
+    }
+    EXPECT_EQ(messages.size(), 4u);
+
+    WarningPanel::ShowPleaseWait(true, false);
+    Play(0.5);
+    Tap("Frame");
+    EXPECT_TRUE(WarningPanel::IsShown());
+    QueueTap(Vec2(10, 10));
+    Play(0.5);
+    EXPECT_FALSE(WarningPanel::IsShown());
+}
+
+TEST_F(Overlays, TheBackKeyAsksBeforeItQuits) {
+    Object::Create("Menu")->Add<QuitMenu>();
+    PressBack();
+    EXPECT_TRUE(Shown("AcceptButton"));
+    PressBack();
+    EXPECT_FALSE(Shown("AcceptButton"));
+    EXPECT_FALSE(Application::QuitRequested());
+
+    PressBack();
+    Tap("AcceptButton");
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(Overlays, AToastGoesAfterItsTimeOrWhenTold) {
+    ServiceMessage::Show("Saved", 1);
+    Play(0.8);
+    EXPECT_EQ(WidgetNamed("Message").text, "Saved");
+    Play(0.5);
+    EXPECT_FALSE(Shown("Message"));
+
+    ServiceMessage::Show("Downloading", 0);
+    Play(5);
+    EXPECT_TRUE(Shown("Message"));
+    ServiceMessage::Hide(0);
+    Frames(3);
+    EXPECT_FALSE(Shown("Message"));
+}
+
+TEST_F(Overlays, AFadeThatIsCutShortStillCallsBackOnce) {
+    std::string ended;
+    ServiceFade::FadeScreen(1, 2, [&] { ended += "dark "; });
+    Play(0.5);
+    ServiceFade::FadeScreen(0, 0.5f, [&] { ended += "clear"; });
+    Play(3);
+    EXPECT_EQ(ended, "dark clear");
+    EXPECT_FALSE(Shown("FadeScreen"));
+}
+
+TEST_F(Overlays, OnlyTheTopViewIsVisibleAndNoneUnderAnAd) {
+    const Ref<Object> lower = Object::Create("Lower"), upper = Object::Create("Upper");
+    const auto visible = [&] {
+        Frames(2);
+        return std::pair(lower->ActiveSelf(), upper && upper->ActiveSelf());
+    };
+    lower->Add<OrderedSceneObject>();
+    upper->Add<OrderedSceneObject>();
+    EXPECT_EQ(visible(), std::pair(false, true));
+    AdsInterop::SetFullscreenAdVisible(true);
+    EXPECT_EQ(visible(), std::pair(false, false));
+    AdsInterop::SetFullscreenAdVisible(false);
+    EXPECT_EQ(visible(), std::pair(false, true));
+    upper->Destroy();
+    EXPECT_EQ(visible(), std::pair(true, false));
+}
+
+TEST_F(Overlays, TheGateOpensOnlyForItsCode) {
+    int passed = 0;
+    const auto gate = ZEB::Utility::AccessGateWindow::Open("42", [&](const std::string&) { ++passed; }, "", true);
+    const auto enter = [&](std::string_view code) {
+        gate->object->GetInChildren<InputField>()->SetText(std::string(code));
+        gate->CheckValidPassword();
+        Frames(2);
+    };
+    enter("41");
+    EXPECT_EQ(passed, 0);
+    enter("42");
+    EXPECT_EQ(passed, 1);
+    EXPECT_FALSE(gate);
+}
+
+TEST_F(Overlays, TheBackgroundPausesButCannotUndoThePlayersPause) {
+    app->SetPaused(true);
+    EXPECT_TRUE(PauseManager::IsPaused());
+    app->SetPaused(false);
+    EXPECT_FALSE(PauseManager::IsPaused());
+
+    PauseManager::SetPause(true);
+    app->SetPaused(true);
+    app->SetPaused(false);
+    Time::SetScale(1); // as a careless component might
+    Play(1);
+    const float stopped = Time::Now();
+    Play(1);
+    EXPECT_EQ(Time::Now(), stopped);
+
+    PauseManager::TogglePause();
+    Play(1);
+    EXPECT_NEAR(Time::Now(), stopped + 1, 0.05);
+}
+
+} // namespace

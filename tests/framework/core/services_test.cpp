@@ -1,0 +1,140 @@
+#include "content/screens/pane.h"
+#include "engine/device/device.h"
+#include "engine/core/assets.h"
+#include "engine/storage/prefs.h"
+#include "framework/core/analytics/analytics_manager.h"
+#include "framework/core/layout/safe_area_container.h"
+#include "framework/core/scenes/loadable_object.h"
+#include "framework/core/scheduling/delayed_call_handler.h"
+#include "framework/core/settings/zeb_settings.h"
+#include "framework/core/utility/utils.h"
+#include "framework/core/utility/weighted_random.h"
+#include "framework/services/localization/languages.h"
+#include "framework_test.h"
+
+using namespace ZEB;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+using Services = FrameworkTest;
+
+TEST_F(Services, ASafeEventSurvivesHandlersThatThrowOrRemoveTheNext) {
+    SafeEvent<> event;
+    std::string calls;
+    const SafeEvent<>::Handler removed = [&] { calls += 'x'; };
+    event += [&] {
+        calls += 'a';
+        event -= removed;
+    };
+    event += removed;
+    event += [] { throw std::runtime_error("a handler broke"); };
+    event += [&] { calls += 'b'; };
+
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, "abab");
+    EXPECT_EQ(TakeLogged("a handler broke"), 1);
+}
+
+TEST_F(Services, AWeightedDrawFollowsItsWeightsAndNeverLeavesTheList) {
+    const float lookups[] = {0.25f, 0.5f, 0.9999f}; // The sum of the shares can fall short of 1.
+    for (const auto& [needle, index] : {std::pair(0.f, 0), {0.3f, 1}, {0.7f, 2}, {1.f, 2}})
+        EXPECT_EQ(WeightedRandom::BinarySearch(needle, lookups), index) << needle;
+    EXPECT_EQ(WeightedRandom::RandomW({}), -1);
+
+    const float weights[] = {1, 0, 3};
+    int drawn[3] = {};
+    for (int i = 0; i < 4000; ++i) ++drawn[WeightedRandom::RandomW(weights)];
+    EXPECT_NEAR(drawn[0], 1000, 100);
+    EXPECT_EQ(drawn[1], 0);
+}
+
+TEST_F(Services, DelayedCallsEndWithTheSceneUnlessTheyAreUndestroyable) {
+    std::string calls;
+    int repeats = 0;
+    DelayedCallHandler::Invoke([&] { calls += "bound"; }, 3);
+    DelayedCallHandler::Invoke([&] { calls += "lasting"; }, 3, false, true);
+    const RoutineHandle repeating = DelayedCallHandler::InvokeRepeating([&] { ++repeats; }, 1, true, true);
+    Loader::SwitchToScene("Scene_Day");
+    Play(3.5);
+    DelayedCallHandler::StopDelayedCall(repeating);
+    Play(2);
+    EXPECT_EQ(calls, "lasting");
+    EXPECT_EQ(repeats, 3);
+}
+
+TEST_F(Services, AnalyticsMessagesAreTypedAndTheLastValueOfAKeyWins) {
+    using Fields = AnalyticsManager::Fields;
+    EXPECT_EQ(AnalyticsManager::ConvertStringToFieldss("level:3;time: 1.5;mode:easy;level:4;;hello"),
+              (Fields{{"level", 4}, {"time", 1.5f}, {"mode", "easy"}, {"message", "hello"}}));
+
+    std::vector<std::string> sent;
+    AnalyticsManager::OnLogEvent() += [&](const std::string& name, const Fields& fields) {
+        sent.push_back(name + ' ' + AnalyticsManager::ConvertFieldsToString(fields));
+    };
+    AnalyticsManager::Log(std::string(41, 'n'));
+    EXPECT_EQ(TakeLogged("Invalid parameter name"), 1);
+    AnalyticsManager::game_mode() = 2;
+    Loader::SwitchViaEmpty("Shop");
+    Settle();
+    EXPECT_THAT(sent, testing::ElementsAre("LogScreen message:Shop_2"));
+}
+
+TEST_F(Services, MalformedSettingsNameTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"transition_duration": "slow"})", "transition_duration"},
+        {R"({"available_languages": ["English", "Elvish"]})", "available_languages"},
+    };
+    for (const auto& [text, field] : cases) {
+        Assets::Override(std::string(ZEBSettings::kAsset), text);
+        ZEBSettingsData settings;
+        EXPECT_THAT([&] { Assets::TryLoad(ZEBSettings::kAsset, settings); }, ThrowsMessage<FatalError>(HasSubstr(field)));
+    }
+}
+
+TEST_F(Services, PathsAreBuiltFromRootPlatformVersionAndLanguage) {
+    ZEBSettings::settings().global_bundle_storage_path = "https://example.org/";
+    ZEBSettings::settings().localized_local_storage = {Language::English};
+    const auto path = [](PathInfo info, Language language) { return info.Path(language, "data", "Phone", "12", true); };
+    EXPECT_EQ(path({"main", "_voice"}, Language::Russian), "https://example.org/Phone/12/russian_voice");
+    EXPECT_EQ(path({"main", "_voice"}, Language::English), "data/Phone/english_voice");
+    EXPECT_EQ(path({"", "cars"}, Language::None), "data/Phone/cars");
+    EXPECT_EQ(LoadableObject::BytesToString(512 * 1024, 3 * 512 * 1024), "0.5/1.5 Mb");
+}
+
+TEST_F(Services, TheLanguageIsTheSavedOneElseTheNearestToTheDevices) {
+    const std::pair<const char*, Language> cases[] = {{"ru", Language::Russian}, {"be", Language::Russian}, {"ja", Language::English}, {"??", Language::English}};
+    for (const auto& [code, language] : cases) {
+        Prefs::Delete(Languages::settings_lang_pref);
+        Device::Profile().language = code;
+        EXPECT_EQ(Languages::DetectLanguage(true), language) << code;
+    }
+    Languages::SetLanguage(Language::Russian);
+    Restart();
+    EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+}
+
+TEST_F(Services, TimeStampsAndTheIdLastBetweenRuns) {
+    EXPECT_TRUE(Utils::HasTimePassed("Gift", 1, true));
+    Utils::SetCurrentTimeToPref("Gift");
+    const std::string id = Utils::GetUID();
+    Play(3);
+    Restart();
+    EXPECT_TRUE(Utils::HasTimePassed("Gift", std::chrono::seconds(2), false));
+    EXPECT_FALSE(Utils::HasTimePassed("Gift", 1, true));
+    EXPECT_EQ(Utils::GetUID(), id);
+    EXPECT_EQ(Utils::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(Services, ASafeAreaFollowsTheNotch) {
+    const Pane area = ScreenCanvas("Screen").Group("Area");
+    area->Add<ZEB::Utility::SafeAreaContainer>()->ignoreY = true;
+    Device::Profile().safeArea = {.left = 128, .top = 50};
+    Frames(2);
+    EXPECT_THAT(area->Get<UiRect>()->anchorMin, IsNear(Vec2(0.1f, 0), 1e-4f));
+    EXPECT_THAT(area->Get<UiRect>()->anchorMax, IsNear(Vec2(1, 1), 1e-4f));
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "engine/ui/canvas.h"
+#include "framework/core/ads/ads_interop.h"
+#include "framework/core/scenes/loadable_object.h"
+#include "framework/core/scenes/scene_offer_base.h"
+#include "framework/core/settings/zeb_settings.h"
+#include "framework/core/ui/warning_panel.h"
+#include "framework_test.h"
+
+using namespace ZEB;
+using namespace ZEB::SceneManagement;
+using testing::ElementsAre;
+
+namespace {
+
+using Transitions = FrameworkTest;
+
+// Leaves the main menu by way of the shop.
+struct ShopOffer final : SceneOfferBase {
+    int priority() const override { return 50; }
+    SceneNames ScenesList() override { return {"MainMenu"}; }
+    std::string OfferScene() override { return "Shop"; }
+    bool type() const override { return false; }
+};
+
+struct AdOffer final : ISceneOffer {
+    bool IsEmpty() override { return false; }
+    bool IsValid() override { return true; }
+    int priority() const override { return -10; }
+    OfferReply TryShow(const std::string&, const std::string&) override {
+        AdsInterop::SetFullscreenAdVisible(true);
+        return OfferReply::ShowWithAds;
+    }
+    bool CanBeShown(const std::string&, const std::string&) override { return true; }
+    SceneNames ScenesList() override { return {}; }
+    std::string OfferScene() override { return {}; }
+    bool type() const override { return true; }
+};
+
+// Takes a second, and then notes its name and the scene it ended in.
+Routine Work(std::vector<std::string>& done, std::string name) {
+    co_await UnscaledSeconds(1);
+    if (name == "broken") throw std::runtime_error("the unit broke");
+    done.push_back(name + " in " + SceneLoaderBase::GetCurrentSceneName());
+}
+
+std::shared_ptr<LoadableObject> Unit(std::vector<std::string>& done, const std::string& name) {
+    return std::make_shared<LoadableObject::LoadableEnumerator>(Work(done, name), name);
+}
+
+TEST_F(Transitions, TheSceneChangesOnlyBehindADarkScreenAndOneAtATime) {
+    ASSERT_EQ(SceneName(), "MainMenu");
+    ASSERT_FALSE(Shown("FadeScreen"));
+    std::vector<float> progress;
+    float darkness = 0;
+    Loader::OnLoadProgressChange() += [&](float part) { progress.push_back(part); };
+    Loader::OnScreenObscured() += [&] { darkness = WidgetNamed("FadeScreen").object->Get<CanvasGroup>()->alpha; };
+
+    const TransitionPtr transition = SceneLoader::SwitchToScene(Scenes::Scene_Day);
+    EXPECT_EQ(Loader::SwitchToScene("Shop"), transition);
+    EXPECT_EQ(TakeLogged("There is still a transition"), 1);
+    Play(0.4);
+    EXPECT_EQ(SceneName(), "MainMenu");
+    Settle();
+
+    EXPECT_EQ(SceneName(), "Scene_Day");
+    EXPECT_EQ(darkness, 1);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1);
+    EXPECT_FALSE(Shown("FadeScreen"));
+}
+
+TEST_F(Transitions, AMissingSceneLeadsToTheFirstAndWithoutThatToADialog) {
+    Loader::SwitchViaEmpty("Shop");
+    Settle();
+    ASSERT_EQ(SceneName(), "Shop");
+    Loader::SwitchToScene("Nowhere");
+    Settle();
+    EXPECT_EQ(SceneName(), "MainMenu");
+
+    ZEBSettings::settings().first_scene_name = "Gone";
+    Loader::SwitchToScene("Nowhere");
+    Settle();
+    EXPECT_TRUE(WarningPanel::IsShown());
+    EXPECT_EQ(TakeLogged("First scene Gone are not found."), 1);
+    TakeLogged("Nowhere");
+    TakeLogged("Gone");
+
+    Loader::SwitchToScene("Scene_Day");
+    Settle();
+    EXPECT_EQ(SceneName(), "Scene_Day");
+}
+
+TEST_F(Transitions, AHeldSceneWaitsAndAStoppedTransitionHoldsUpNoOther) {
+    Loader::SwitchToScene("Scene_Day")->AllowSceneActivation(false);
+    Play(3);
+    EXPECT_EQ(SceneName(), "MainMenu");
+    EXPECT_TRUE(Shown("Percent"));
+
+    TransitionHandler::Stop();
+    Frames(2);
+    EXPECT_FALSE(Shown("FadeScreen"));
+    Loader::SwitchToScene("Shop");
+    Settle();
+    EXPECT_EQ(SceneName(), "Shop");
+}
+
+TEST_F(Transitions, LoadUnitsRunInOrderBeforeTheirSceneAndABrokenOneStopsNothing) {
+    std::vector<std::string> done;
+    Unit(done, "first")->LoadForNextScene();
+    Unit(done, "broken")->LoadAsync().LoadForNextScene();
+    Unit(done, "withdrawn")->LoadForNextScene();
+    Unit(done, "last")->LoadForNextScene();
+    Unit(done, "for the shop")->SetNecessaryFor({"Shop"});
+    Loader::RemoveLoadable(std::string("withdrawn"));
+
+    for (const char* scene : {"Scene_Day", "Shop"}) {
+        Loader::SwitchToScene(scene);
+        Settle();
+    }
+    EXPECT_THAT(done, ElementsAre("first in MainMenu", "last in MainMenu", "for the shop in Scene_Day"));
+    EXPECT_EQ(TakeLogged("the unit broke"), 1);
+    EXPECT_FALSE(Loader::IsResourcesAreWaiting());
+}
+
+TEST_F(Transitions, AnOfferTakesThePlayerAsideAndThenOnButNotTwiceInARow) {
+    const auto offer = std::make_shared<ShopOffer>();
+    Loader::AddOffer(offer);
+    const auto go = [&](const char* scene) {
+        Loader::SwitchToScene(scene);
+        Settle();
+        return SceneName();
+    };
+    EXPECT_EQ(go("Scene_Day"), "Shop");
+
+    offer->OnComplete();
+    Settle();
+    EXPECT_EQ(SceneName(), "Scene_Day");
+    EXPECT_EQ(Loader::GetPreviousSceneName(), "MainMenu");
+
+    go("MainMenu");
+    EXPECT_EQ(go("Scene_Day"), "Scene_Day");
+    go("MainMenu");
+    Play(SceneOfferBase::default_interval);
+    EXPECT_EQ(go("Scene_Day"), "Shop");
+}
+
+TEST_F(Transitions, TheLoadWaitsUntilTheAdIsGone) {
+    Loader::AddOffer(std::make_shared<AdOffer>());
+    Loader::SwitchToScene("Scene_Day");
+    Play(5);
+    EXPECT_EQ(SceneName(), "MainMenu");
+
+    AdsInterop::SetFullscreenAdVisible(false);
+    Settle();
+    EXPECT_EQ(SceneName(), "Scene_Day");
+}
+
+TEST_F(Transitions, ASimulatedOneRunsItsActionAndUnitsAndKeepsTheScene) {
+    std::vector<std::string> done;
+    const Ref<Object> bystander = Object::Create("Bystander");
+    Unit(done, "unit")->LoadForNextScene();
+    SceneLoader::SimulateTransition([&] { done.push_back("end"); }, false, 0.2f);
+    Settle();
+    EXPECT_THAT(done, ElementsAre("unit in MainMenu", "end"));
+    EXPECT_TRUE(bystander);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "game/core/game_controller.h"
+
+#include "engine/storage/save_file.h"
+#include "support/game_test.h"
+
+namespace {
+
+class MainMenu : public GameTest {
+protected:
+    void Arrive() {
+        ASSERT_TRUE(PlayUntilScene("MainMenu"));
+        ASSERT_TRUE(PlayUntil([] { return WidgetNamed("ContinueButton").tappable; }));
+    }
+};
+
+TEST_F(MainMenu, TheBalanceStopsAtTheLargestValueAndIsSaved) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Arrive();
+    const Ref<GameController> game = World::Find<GameController>();
+    game->incomeMultiplier = true;
+    game->AddMoney(kMost, "test");
+    game->RemoveMoney(1, "test", "test");
+    Restart();
+    Arrive();
+    EXPECT_EQ(World::Find<GameController>()->money, kMost - 1);
+}
+
+TEST_F(MainMenu, ASavedChoiceThatDoesNotExistTakesItsDefault) {
+    const std::pair<const char*, int> defaults[] = {{"Language", 0}, {"ResolutionIndex", 1}};
+    for (const int wrong : {7, -1}) {
+        for (const auto& [key, _] : defaults) SaveFile::Save(key, wrong);
+        Restart();
+        Arrive();
+        for (const auto& [key, index] : defaults) EXPECT_EQ(SaveFile::Load(key, wrong), index) << key;
+    }
+}
+
+} // namespace
