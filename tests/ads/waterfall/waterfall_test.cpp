@@ -1,9 +1,11 @@
+#include "ads/placement/gadsme_ads_manager.h"
 #include "ads/placement/jep_ads.h"
 #include "ads/waterfall/config/remote_config_manager.h"
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
 #include "outside/analytics/local_analytics.h"
 #include "outside/attribution/local_attribution.h"
+#include "outside/billboards/local_billboards.h"
 #include "outside/remote_config/local_remote_settings.h"
 #include "outside/service.h"
 #include "support/engine_test.h"
@@ -68,7 +70,11 @@ std::string RemoteValues(int pauseMs, std::string_view version = "1.0.9") {
 class Waterfall : public EngineTest {
 protected:
     GameDefinition Game() override {
-        return {.scenes = {{"Ads", [] { Object::Create("Ads")->Add<JEPAds>(); }}}};
+        return {.scenes = {{"Ads", [] {
+            const Ref<Object> ads = Object::Create("Ads");
+            ads->Add<JEPAds>();
+            ads->Add<GadsmeAdsManager>();
+        }}}};
     }
 
     void SetUp() override {}
@@ -78,6 +84,7 @@ protected:
         InstallService<AnalyticsService>(std::make_unique<LocalAnalytics>());
         InstallService<RemoteSettings>(std::make_unique<LocalRemoteSettings>());
         InstallService<AttributionService>(std::make_unique<LocalAttribution>());
+        InstallService<BillboardService>(std::make_unique<LocalBillboards>());
         network = &static_cast<ScriptedNetwork&>(InstallService<Mediation>(std::make_unique<ScriptedNetwork>()));
     }
 
