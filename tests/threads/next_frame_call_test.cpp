@@ -19,7 +19,8 @@ TEST_F(NextFrameQueue, RunsWhatManyThreadsAddOnceEachInOrderOnTheMainThread) {
         for (int& expected : next) {
             threads.emplace_back([&] {
                 for (int call = 0; call < kCalls; ++call)
-                    ZEB::NextFrameCall::Add([&, call] { strays += !Application::OnMainThread() || expected++ != call; });
+                    ZEB::NextFrameCall::Add(
+                        [&, call] { strays += !Application::OnMainThread() || expected++ != call; });
                 --busy;
             });
         }

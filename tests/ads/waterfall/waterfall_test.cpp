@@ -19,7 +19,8 @@ struct ScriptedNetwork final : Mediation {
     void Initialise(const std::vector<std::string>&) override { initialised(Consent()); }
     AdConsent Consent() const override { return {}; }
     void SetParameter(const std::string&, const std::string&) override {}
-    void SetUnitParameter(AdKind, const std::string& unit, const std::string& key, const std::string& value) override {
+    void SetUnitParameter(AdKind, const std::string& unit, const std::string& key,
+                          const std::string& value) override {
         if (key == "floor") floors[unit] = std::stof(value);
     }
     void Load(AdKind kind, const std::string& unit) override {
@@ -60,21 +61,24 @@ struct ScriptedNetwork final : Mediation {
 
 std::string RemoteValues(int pauseMs, std::string_view version = "1.0.9") {
     const auto format = [&](std::string_view units) {
-        return fmt::format(R"({{"country": {{"default": {{{0}}}}}, "scan_delay_success_ms": {1}, "scan_delay_fail_ms": {1}}})", units, pauseMs);
+        return fmt::format(
+            R"({{"country": {{"default": {{{0}}}}}, "scan_delay_success_ms": {1}, "scan_delay_fail_ms": {1}}})",
+            units, pauseMs);
     };
-    return fmt::format(R"({{"WaterFallConfig_1_0_9": {{"PackageVersion": "{}", "AdsMult": 2, "FloorPriceKey": "floor",
+    return fmt::format(
+        R"({{"WaterFallConfig_1_0_9": {{"PackageVersion": "{}", "AdsMult": 2, "FloorPriceKey": "floor",
         "InterstitialCooldownSeconds": 20, "Formats": {{"Interstitial": {}, "Rewarded": {}, "Banner": {}}}}}}})",
-                       version, format(R"("dear": 4, "cheap": 1)"), format(R"("video": 1)"), format(R"("strip": 1)"));
+        version, format(R"("dear": 4, "cheap": 1)"), format(R"("video": 1)"), format(R"("strip": 1)"));
 }
 
 class Waterfall : public EngineTest {
 protected:
     GameDefinition Game() override {
         return {.scenes = {{"Ads", [] {
-            const Ref<Object> ads = Object::Create("Ads");
-            ads->Add<JEPAds>();
-            ads->Add<GadsmeAdsManager>();
-        }}}};
+                                const Ref<Object> ads = Object::Create("Ads");
+                                ads->Add<JEPAds>();
+                                ads->Add<GadsmeAdsManager>();
+                            }}}};
     }
 
     void SetUp() override {}
@@ -85,7 +89,8 @@ protected:
         InstallService<RemoteSettings>(std::make_unique<LocalRemoteSettings>());
         InstallService<AttributionService>(std::make_unique<LocalAttribution>());
         InstallService<BillboardService>(std::make_unique<LocalBillboards>());
-        network = &static_cast<ScriptedNetwork&>(InstallService<Mediation>(std::make_unique<ScriptedNetwork>()));
+        network =
+            &static_cast<ScriptedNetwork&>(InstallService<Mediation>(std::make_unique<ScriptedNetwork>()));
     }
 
     void Start(std::map<std::string, double> pays, std::string remoteValues = RemoteValues(500)) {
@@ -162,8 +167,12 @@ TEST_F(Waterfall, ALoopWithoutPausesLoadsOnceAFrameAtMostAndOutlivesAThrowingNet
 
 TEST_F(Waterfall, ABadRemoteRecordGivesWayToThePackagedOne) {
     const std::string cases[] = {
-        "", "[1, 2]", std::string(100'000, '['), R"({"WaterFallConfig_1_0_9": "{broken"})",
-        R"({"WaterFallConfig_1_0_9": {"PackageVersion": "1.0.9"}})", RemoteValues(500, "0.1"),
+        "",
+        "[1, 2]",
+        std::string(100'000, '['),
+        R"({"WaterFallConfig_1_0_9": "{broken"})",
+        R"({"WaterFallConfig_1_0_9": {"PackageVersion": "1.0.9"}})",
+        RemoteValues(500, "0.1"),
     };
     for (const std::string& text : cases) {
         Start({{"interstitial-any", 1}}, text);

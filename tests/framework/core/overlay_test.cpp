@@ -29,7 +29,8 @@ TEST_F(Overlays, ADialogAnswersItsButtonsAndOutlivesTheScene) {
     int accepted = 0, cancelled = 0;
     bool ticked = false;
     WarningPanel::Show("Sure?", true, false)
-        .SetToggle("Remember", [&](bool on) { ticked = on; }, false)
+        .SetToggle(
+            "Remember", [&](bool on) { ticked = on; }, false)
         .OnAccept([&] { ++accepted; }, false)
         .OnCancel([&] { ++cancelled; }, true);
     Loader::SwitchToScene("Scene_Day");
@@ -47,7 +48,8 @@ TEST_F(Overlays, ADialogAnswersItsButtonsAndOutlivesTheScene) {
 
 TEST_F(Overlays, ThePresetsFitInBothLanguagesAndOnlyATapBesideEndsTheWait) {
     const std::function<WarningPanel&()> presets[] = {
-        &WarningPanel::ShowUpdateApplication, std::bind_front(&WarningPanel::ShowWarningTryLater, true, false)};
+        &WarningPanel::ShowUpdateApplication,
+        std::bind_front(&WarningPanel::ShowWarningTryLater, true, false)};
     std::set<std::string> messages;
     for (const Language language : {Language::English, Language::Russian}) {
         Languages::SetLanguage(language);
@@ -128,7 +130,8 @@ TEST_F(Overlays, OnlyTheTopViewIsVisibleAndNoneUnderAnAd) {
 
 TEST_F(Overlays, TheGateOpensOnlyForItsCode) {
     int passed = 0;
-    const auto gate = ZEB::Utility::AccessGateWindow::Open("42", [&](const std::string&) { ++passed; }, "", true);
+    const auto gate =
+        ZEB::Utility::AccessGateWindow::Open("42", [&](const std::string&) { ++passed; }, "", true);
     const auto enter = [&](std::string_view code) {
         gate->object->GetInChildren<InputField>()->SetText(std::string(code));
         gate->CheckValidPassword();

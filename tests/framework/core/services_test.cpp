@@ -1,6 +1,6 @@
 #include "content/screens/pane.h"
-#include "engine/device/device.h"
 #include "engine/core/assets.h"
+#include "engine/device/device.h"
 #include "engine/storage/prefs.h"
 #include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/layout/safe_area_container.h"
@@ -90,14 +90,17 @@ TEST_F(Services, MalformedSettingsNameTheField) {
     for (const auto& [text, field] : cases) {
         Assets::Override(std::string(ZEBSettings::kAsset), text);
         ZEBSettingsData settings;
-        EXPECT_THAT([&] { Assets::TryLoad(ZEBSettings::kAsset, settings); }, ThrowsMessage<FatalError>(HasSubstr(field)));
+        EXPECT_THAT([&] { Assets::TryLoad(ZEBSettings::kAsset, settings); },
+                    ThrowsMessage<FatalError>(HasSubstr(field)));
     }
 }
 
 TEST_F(Services, PathsAreBuiltFromRootPlatformVersionAndLanguage) {
     ZEBSettings::settings().global_bundle_storage_path = "https://example.org/";
     ZEBSettings::settings().localized_local_storage = {Language::English};
-    const auto path = [](PathInfo info, Language language) { return info.Path(language, "data", "Phone", "12", true); };
+    const auto path = [](PathInfo info, Language language) {
+        return info.Path(language, "data", "Phone", "12", true);
+    };
     EXPECT_EQ(path({"main", "_voice"}, Language::Russian), "https://example.org/Phone/12/russian_voice");
     EXPECT_EQ(path({"main", "_voice"}, Language::English), "data/Phone/english_voice");
     EXPECT_EQ(path({"", "cars"}, Language::None), "data/Phone/cars");
@@ -105,7 +108,10 @@ TEST_F(Services, PathsAreBuiltFromRootPlatformVersionAndLanguage) {
 }
 
 TEST_F(Services, TheLanguageIsTheSavedOneElseTheNearestToTheDevices) {
-    const std::pair<const char*, Language> cases[] = {{"ru", Language::Russian}, {"be", Language::Russian}, {"ja", Language::English}, {"??", Language::English}};
+    const std::pair<const char*, Language> cases[] = {{"ru", Language::Russian},
+                                                      {"be", Language::Russian},
+                                                      {"ja", Language::English},
+                                                      {"??", Language::English}};
     for (const auto& [code, language] : cases) {
         Prefs::Delete(Languages::settings_lang_pref);
         Device::Profile().language = code;

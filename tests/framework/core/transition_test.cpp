@@ -53,7 +53,8 @@ TEST_F(Transitions, TheSceneChangesOnlyBehindADarkScreenAndOneAtATime) {
     std::vector<float> progress;
     float darkness = 0;
     Loader::OnLoadProgressChange() += [&](float part) { progress.push_back(part); };
-    Loader::OnScreenObscured() += [&] { darkness = WidgetNamed("FadeScreen").object->Get<CanvasGroup>()->alpha; };
+    Loader::OnScreenObscured() +=
+        [&] { darkness = WidgetNamed("FadeScreen").object->Get<CanvasGroup>()->alpha; };
 
     const TransitionPtr transition = SceneLoader::SwitchToScene(Scenes::Scene_Day);
     EXPECT_EQ(Loader::SwitchToScene("Shop"), transition);
