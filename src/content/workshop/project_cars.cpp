@@ -35,7 +35,7 @@ struct Project {
 
 // By id.
 constexpr Project kProjects[] = {{CarStyle::Hatchback, Palette::kRed}, {CarStyle::Sedan, Palette::kBlue}};
-constexpr float kPartReach = 45; // m, beyond which a part is not drawn
+constexpr float kPartReach = 17, kOutlineReach = 11; // m, beyond which they are not drawn
 constexpr float kPartMargin =
     0.03f; // by which its collider stands out of the body's, so that it can be aimed at
 
@@ -92,14 +92,16 @@ public:
         const Ref<RootElement> part = object->Add<RootElement>();
         part->key = "Part" + object->name;
         part->meshRenderer = object->Add<MeshRenderer>(look_.Dress(piece.model));
-        part->meshRenderer->drawDistance = kPartReach;
         part->colliderElement =
             object->Add<BoxCollider>(piece.box.Size() + 2 * kPartMargin, piece.box.Center());
         object->Add<Outline>()->color = Palette::kSafetyYellow;
+        object->Get<Outline>()->drawDistance = kOutlineReach;
         object->Get<Outline>()->SetEnabled(false);
         object->Add<KeptInReach>();
         if (!IsWheel(piece.part) && !IsInside(piece.part)) object->Add<Dentable>();
         Describe(*(part->carElement = object->Add<CarElement>()), piece);
+
+        Economise(*part, IsInside(piece.part));
 
         const Ref<Object> mount = root_->AddChild(object->name + "Mount", piece.mount);
         if (IsWheel(piece.part)) LinkWheel(*part, int(piece.part));
@@ -138,6 +140,17 @@ private:
         element.attachRot = {0, 50, 0};
         element.attachOffset = Vec3(0.25f, -0.1f, -0.2f) + Vec3(0.42f, -0.24f, 0.45f) * bulk -
                                Euler(element.attachRot) * piece.box.Center();
+    }
+
+    // Thirty loose parts are most of what the workshop costs to draw. On the car, a part counts for more.
+    static void Economise(const RootElement& part, bool inside) {
+        const auto show = [renderer = part.meshRenderer, inside](bool fitted) {
+            renderer->castsShadow = fitted && !inside;
+            renderer->drawDistance = fitted && !inside ? std::numeric_limits<float>::infinity() : kPartReach;
+        };
+        show(false);
+        part.carElement->OnAttach += [show] { show(true); };
+        part.carElement->OnDetach += [show] { show(false); };
     }
 
     void LinkWheel(RootElement& part, int corner) const {
@@ -213,10 +226,12 @@ private:
 
     void AddReadiness() const {
         CarReadyContol& check = *(car->carReadyControl = root_->Add<CarReadyContol>());
-        const Ref<Object> counter = root_->AddChild("Counter", kUp * (model_.shape.roof + 0.55f));
-        const Pane sign = WorldSign(counter, "Sign", {150, 60});
+        const Ref<Object> counter = root_->AddChild("Counter", kUp * (model_.shape.roof + 0.35f));
+        const Pane sign = WorldSign(counter, "Sign", {84, 34}, 0.008f);
         sign->SetLocalRotation(Euler(0, 180, 0));
-        const Pane text = sign.Label("Count").Stretch().FontSize(44).Bold().Tinted(Palette::kNavy);
+        const Ref<Label> text =
+            sign.Group("Count").Stretch().Backed(Theme::Shape::Pill, Palette::kPanel)->Add<Label>("", 22.f);
+        text->bold = true;
         check.carCanvasDetail = counter->Add<Game::CarCanvasDetail>();
         check.carCanvasDetail->detailText = text;
 

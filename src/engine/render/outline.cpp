@@ -14,6 +14,11 @@ Geometry Welded(Geometry geometry) {
     for (const Vertex& vertex : geometry.vertices) normals[place(vertex)] += vertex.normal;
     for (Vertex& vertex : geometry.vertices)
         vertex = {.position = vertex.position, .normal = Normalized(normals[place(vertex)])};
+    // It has one material, so one draw call does.
+    Geometry::Section all;
+    for (const Geometry::Section& section : geometry.sections)
+        all.insert(all.end(), section.begin(), section.end());
+    geometry.sections = {std::move(all)};
     return geometry;
 }
 
@@ -26,7 +31,8 @@ void Outline::OnEnable() {
         shells_.push_back({renderer, nullptr});
 }
 
-void Outline::Collect(const Viewpoint&, std::vector<DrawItem>& items) {
+void Outline::Collect(const Viewpoint& view, std::vector<DrawItem>& items) {
+    if (glm::distance(view.eye.position, object->Position()) > drawDistance * view.detail) return;
     material_->color = color;
     for (auto& [renderer, mesh] : shells_) {
         if (!renderer || !renderer->Running() || !renderer->model.mesh) continue;

@@ -7,6 +7,7 @@ class Outline final : public Drawable {
 public:
     Color color = kWhite;
     float width = 3; // pixels on a screen 720 high
+    float drawDistance = std::numeric_limits<float>::infinity();
 
     void Collect(const Viewpoint& view, std::vector<DrawItem>& items) override;
 

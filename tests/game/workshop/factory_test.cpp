@@ -1,0 +1,175 @@
+#include "engine/storage/prefs.h"
+#include "game/core/pay/pay_trigger.h"
+#include "game/workshop/bots/walking_bots.h"
+#include "game/workshop/conveyor/car_conveer_constructor.h"
+#include "game/workshop/conveyor/car_parts_conveer.h"
+#include "game/workshop/conveyor/conveyor_controller.h"
+#include "game/workshop/conveyor/conveyor_upgrade.h"
+#include "game/workshop/conveyor/parking_controller.h"
+#include "game/workshop/conveyor/storage_conveyor.h"
+#include "game/workshop/minigames/scaler_minigame.h"
+#include "support/day_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class FactoryTest : public DayTest {
+protected:
+    template <class T>
+    static T& Line() {
+        return *Named("Line0", "Equipment")->Get<T>();
+    }
+
+    static void Given(std::string_view key, std::string_view json) { SaveFile::Save(key, Json::Parse(json)); }
+
+    void Take(std::string_view source) {
+        Named("Line0", source)->GetInChildren<CarPartsConveer>()->TakeElement();
+        Play(0.5);
+    }
+
+    static void Supply() {
+        for (const char* kind : {"Metal", "Glass"}) Line<StorageConveyor>().AddComponentsBot(kind);
+    }
+};
+
+TEST_F(FactoryTest, APayPointChecksTheBalanceAgainAndSellsOnce) {
+    Given("Money", "4000");
+    EnterDay();
+    const Ref<PayTrigger> point = Named("LoaderPayPoint")->GetInChildren<PayTrigger>();
+    StandAt(point->object);
+    Money() = 3999;
+    Tap("ConfirmBuyButton");
+    EXPECT_FALSE(SaveFile::Has("LoaderBot0"));
+
+    Money() = 9000;
+    point->ActivateTrigger();
+    point->ActivateTrigger();
+    Play(0.2);
+    EXPECT_EQ(Money(), 5000);
+    EXPECT_TRUE(Named("Loader")->Active());
+}
+
+TEST_F(FactoryTest, CratesWithoutRoomStayInTheHandAndCanBeDropped) {
+    EnterDay();
+    Line<StorageConveyor>().maxMetal = 1;
+    for (const char* source : {"MetalSource", "MetalSource", "MetalSource", "MicrochipsSource"}) Take(source);
+    StandAt(Named("Line0", "StockZone"));
+    Play(2.5);
+    EXPECT_TRUE(Line<ConveyorController>().busy);
+    EXPECT_EQ(WidgetNamed("Capacity").text, "Capacity:2/4");
+
+    const Ref<CarPartsConveer> crate = Hands().carParts;
+    Tap("DropButton");
+    EXPECT_FALSE(Links().playerRoot->busyHand);
+    Play(4.5);
+    EXPECT_TRUE(crate);
+    Play(1);
+    EXPECT_FALSE(crate);
+}
+
+TEST_F(FactoryTest, OnlyThePartOfTheCurrentStageShowsItsGhost) {
+    EnterDay();
+    Supply();
+    for (const auto& [source, place] :
+         {std::pair("GearboxSource", "GearboxPlace"), {"EngineSource", "EnginePlace"}}) {
+        Take(source);
+        EXPECT_EQ(Named("Line0", place)->Active(), std::string(place) == "EnginePlace");
+        Hands().DropDetailCar();
+        EXPECT_FALSE(Named("Line0", place)->Active());
+    }
+}
+
+TEST_F(FactoryTest, PricesRoundAsTheLedgerDoesAndACarIsPaidForOnce) {
+    Given("CarBusy0", "[true, false, false, false, false, false, false, false]");
+    EnterDay();
+    ConveyorController& line = Line<ConveyorController>();
+    EXPECT_EQ(line.conveerData.carData.back().price, 2855);
+    const Ref<CarConveerConstructor> car = Line<ParkingController>().GetSaleCarForBot();
+    for (const auto& [price, level, paid] :
+         {std::tuple(170, 3, 196), {10, 1, 10}, {130, 1, 136}, {1000, 3, 1150}}) {
+        line.conveerData.carData[0].price = price;
+        Line<ConveyorUpgrade>().levelIncome = level;
+        EXPECT_EQ(line.PriceOf(*car), paid);
+    }
+
+    StandAt(car->salePoint);
+    EXPECT_EQ(WidgetNamed("SaleAdButton").text, "2,300 $");
+    Tap("SaleAdButton");
+    car->SaleCar();
+    Play(0.2);
+    Links().gameController->SaleCarAd();
+    EXPECT_EQ(Money(), 500 + 2300);
+}
+
+TEST_F(FactoryTest, ADamagedSaveIsMendedAndKeepsItsCars) {
+    Given("LevelCar0", "9");
+    Given("LevelBot0", "-2");
+    Given("LevelStorage0", "40");
+    Given("CarIndex0", "[7, 1]");
+    Given("CarBusy0", "[true, false, true, false, false, false, false, false, false, true]");
+    EnterDay();
+    EXPECT_EQ(TakeLogged("beyond its track"), 3);
+    EXPECT_EQ(TakeLogged("were mended"), 1);
+    EXPECT_EQ(Line<ConveyorUpgrade>().levelCar, 4);
+    EXPECT_EQ(Line<StorageConveyor>().maxMetal, 9);
+    EXPECT_THAT(Line<ParkingController>().cars, ElementsAre(4, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(World::FindAll<CarConveerConstructor>().size(), 3);
+}
+
+TEST_F(FactoryTest, ABotBoughtWhileAFinishedCarWaitsLeavesThatAlone) {
+    Given("Money", "9000");
+    Given("CarBusy0", "[true, true, false, false, false, false, false, false]");
+    EnterDay();
+    ConveyorController& line = Line<ConveyorController>();
+    Supply();
+    StandAt(Named("Line0", "ParkingSlot2"));
+    for (int stage = 0; stage < 4; ++stage) {
+        line.EndWorkBot();
+        line.NextPoint();
+    }
+    Line<ConveyorUpgrade>().UpgradeBot();
+    Play(8);
+    EXPECT_TRUE(line.busy && line.IndexConveyor() == 0);
+
+    Line<ConveyorUpgrade>().UpgradeParking();
+    EXPECT_FALSE(line.busy);
+    EXPECT_TRUE(Line<ParkingController>().busy[3]);
+}
+
+TEST_F(FactoryTest, ALoaderOutOfTimeFinishesItsTripAndSleeps) {
+    Given("LoaderBot0", "true");
+    EnterDay();
+    BotLoader& loader = *World::Find<BotLoader>();
+    loader.ChargeTime();
+    loader.time = 3;
+    ASSERT_TRUE(PlayUntil([&] { return loader.triggerSleep->Active(); }, 60));
+    EXPECT_TRUE(Line<ConveyorController>().busy);
+    EXPECT_EQ(Line<StorageConveyor>().metalPart, 0);
+
+    StandAt(loader.triggerSleep);
+    Tap("ChargeAdButton");
+    EXPECT_GT(loader.time, 1e6);
+}
+
+TEST_F(FactoryTest, TheWeldingsMarkerTurnsAtTheEndsAndLeavingCountsAsFailure) {
+    Prefs::SetInt("SCALER_TUTOR", 1);
+    EnterDay();
+    ScalerMinigame& game = *World::Find<ScalerMinigame>();
+    std::string outcome, steps;
+    game.OnCellChange +=
+        [&](Ref<Cell>, Ref<Cell> cell) { steps += std::to_string(cell->object->SiblingIndex()); };
+    Links().minigamesManager->LaunchMinigame([&] { outcome += "won"; }, [&] { outcome += "lost"; });
+    game.ClickHandle(); // before it moves
+    ASSERT_TRUE(PlayUntil([&] { return steps.size() == 20; }));
+    EXPECT_EQ(steps, "01234567898765432101");
+    EXPECT_EQ(
+        std::ranges::count(game.cells, CellsEnum::failure, [](Ref<Cell> cell) { return cell->CellType(); }),
+        3);
+
+    game.closeButton->clicked();
+    game.closeButton->clicked();
+    EXPECT_EQ(outcome, "lost");
+}
+
+} // namespace

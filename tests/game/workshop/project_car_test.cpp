@@ -1,0 +1,208 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/storage/prefs.h"
+#include "game/core/doors/garage_doors.h"
+#include "game/core/tutorial/hints_controller.h"
+#include "game/player/driving/car_enter_exit.h"
+#include "game/player/driving/door_car.h"
+#include "game/player/driving/slot_triggers.h"
+#include "game/player/hand_tools.h"
+#include "game/workshop/cars/car_constructor.h"
+#include "game/workshop/cars/car_element.h"
+#include "game/workshop/cars/car_ready_contol.h"
+#include "game/workshop/cars/detachable_part.h"
+#include "game/workshop/cars/root_car.h"
+#include "game/workshop/tuning/tuning_manager.h"
+#include "kits/vehicle/vehicle.h"
+#include "support/day_test.h"
+
+namespace {
+
+class ProjectCarTest : public DayTest {
+protected:
+    static RootCar& Car() { return *Links().gameController->firstCar; }
+
+    static CarElement& Part(std::string_view name) {
+        for (const auto& row : Car().carConstructor->constructorData) {
+            if (row.detailCar->object->name == name) return *row.detailCar->carElement;
+        }
+        throw std::out_of_range(std::string(name));
+    }
+
+    void FitEverything() {
+        QueueKey(Key::Z);
+        Play(1);
+    }
+
+    void Take(std::string_view name) {
+        Part(name).ActionElement();
+        Play(0.5);
+    }
+};
+
+TEST_F(ProjectCarTest, TheMenusCarPutsItselfTogetherAndSavesNothing) {
+    ASSERT_TRUE(PlayUntilScene("MainMenu"));
+    Play(1);
+    EXPECT_TRUE(World::Find<CarReadyContol>()->IsCarReady());
+    EXPECT_FALSE(SaveFile::Has("InstalledPartHood0") || SaveFile::Has("CarReady0"));
+}
+
+TEST_F(ProjectCarTest, LeavingAGhostStartsTheWaitOverAndDroppingDisarmsIt) {
+    EnterDay();
+    Take("DriverSeat");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        StandAt(Car().object, {-1.6f, 0, 0});
+        Play(1.5);
+        StandAt(Car().object, {0, 0, 6});
+    }
+    EXPECT_FALSE(Part("DriverSeat").installed);
+
+    StandAt(Car().object, {-1.6f, 0, 0});
+    ASSERT_TRUE(TuningManager::detailSetup());
+    QueueKey(Key::G);
+    Play(2.5);
+    EXPECT_FALSE(TuningManager::detailSetup() || Part("DriverSeat").installed ||
+                 Links().playerRoot->busyHand);
+}
+
+TEST_F(ProjectCarTest, APartComesOffAndGoesBackOn) {
+    EnterDay();
+    FitEverything();
+    for (const std::string name : {"Hood", "LeftDoor", "RearLeftWheel"}) {
+        const Vec3 place = Car().object->PointToLocal(Part(name).object->Position());
+        Take(name);
+        Car().carReadyControl->CheckCar();
+        EXPECT_FALSE(SaveFile::Has("InstalledPart" + name + "0") || Car().IsReadyMoveCar()) << name;
+        EXPECT_EQ(Named("Hatchback", "Count")->Get<Label>()->Text(), "13/14");
+        EXPECT_TRUE(Named("Hatchback", name + "Ghost")->Active());
+        EXPECT_EQ(Car().carController->body->Kinematic(), Part(name).wheel);
+
+        QueueKey(Key::Z);
+        Play(1);
+        EXPECT_TRUE(Car().carReadyControl->IsCarReady() && !Links().playerRoot->busyHand) << name;
+        EXPECT_THAT(Car().object->PointToLocal(Part(name).object->Position()), IsNear(place, 0.03f));
+    }
+}
+
+TEST_F(ProjectCarTest, AThrownPartStaysUnderTheCeilingAndALostOneComesBack) {
+    EnterDay();
+    Object& engine = *Part("Engine").object;
+    const Vec3 home = engine.Position();
+    Take("Engine");
+    Hands().DropDetailCar();
+    EXPECT_LT(engine.Position().y, 2.6f);
+    engine.SetPosition(Links().playerRoot->object->Position() - kForward * 10.f); // beyond the bedroom's wall
+    Play(3.5);
+    EXPECT_THAT(engine.Position(), IsNear(home, 0.3f));
+
+    engine.SetPosition(home - kUp * 20.f);
+    Play(0.5);
+    EXPECT_THAT(engine.Position(), IsNear(home, 0.3f));
+}
+
+TEST_F(ProjectCarTest, ImpactsLoosenAPartWhichStaysOnAndIsRepaired) {
+    EnterDay();
+    FitEverything();
+    for (const char* name : {"Hood", "RearBumper"}) {
+        DetachablePart& part = *Part(name).rootElement->detachablePart;
+        for (const auto& [strength, loose] : {std::pair(71.f, false), {0.f, false}, {70.f, true}}) {
+            part.strength = strength;
+            part.CheckJoint();
+            EXPECT_EQ(part.Loose(), loose) << name << strength;
+        }
+        Play(1);
+        EXPECT_LT(glm::length(part.object->LocalPosition()), 0.2f);
+        Car().carController->Repair();
+        EXPECT_FALSE(part.Loose());
+        EXPECT_EQ(part.strength, 100);
+        EXPECT_EQ(part.object->LocalPosition(), Vec3(0));
+    }
+}
+
+TEST_F(ProjectCarTest, ToolsAreCarriedAndAWrenchDroppedInMidSwingWorksAgain) {
+    EnterDay();
+    World::Find<SprayCan>()->TakeSpray();
+    EXPECT_TRUE(WidgetNamed("SprayButton").tappable);
+    Hands().DropDetailCar();
+    EXPECT_FALSE(WidgetNamed("SprayButton").object);
+
+    Wrench& wrench = *World::Find<Wrench>();
+    for (const double swing : {0.1, 1.0}) {
+        Play(0.5);
+        wrench.TakeWrench();
+        wrench.ActivateWrench(Part("Hood").rootElement->meshRenderer, Part("Hood"), Car());
+        Play(swing);
+        EXPECT_EQ(wrench.work, swing < 0.5);
+        Hands().DropDetailCar();
+    }
+}
+
+TEST_F(ProjectCarTest, IsEnteredOnlyWithItsSeatTeleportsToAFreeSlotAndIsLeft) {
+    EnterDay();
+    const PlayerRoot& player = *Links().playerRoot;
+    StandAt(Car().object, {-1.6f, 0, 0});
+    Car().carEnterExit->StatusCarEnter();
+    EXPECT_FALSE(player.inCarTransfer);
+
+    FitEverything();
+    Car().carConstructor->driverDoor->DoorStatus();
+    for (int impatience = 0; impatience < 3; ++impatience, Play(0.5)) Car().carEnterExit->StatusCarEnter();
+    ASSERT_TRUE(player.inCar && !player.inCarTransfer && Car().carController->engineRunning);
+    EXPECT_FALSE(Car().carConstructor->driverDoor->IsOpen());
+
+    Tap("TeleportButton");
+    Play(0.5);
+    const auto& slots = Links().gameController->parkingPoints;
+    const auto taken = std::ranges::find_if(slots, [](const auto& slot) { return !slot->IsFree(); });
+    ASSERT_NE(taken, slots.end());
+    EXPECT_FALSE(WidgetNamed("TeleportButton").tappable);
+
+    Tap("EnterExitButton");
+    Play(1.5);
+    EXPECT_FALSE(player.inCar || player.inCarTransfer || Car().carController->engineRunning);
+    EXPECT_LT(Car().object->PointToLocal(player.object->Position()).x, -1);
+    StandAt(Named("YardCentre"));
+    Car().object->DestroyNow();
+    EXPECT_TRUE((*taken)->IsFree());
+}
+
+TEST_F(ProjectCarTest, TheWalkGoesOnFromTheLastDoorOfAnEarlierRun) {
+    EnterDay();
+    for (const char* doorway : {"TutorialDoorway0", "PlayerStart", "TutorialDoorway0", "TutorialDoorway1"})
+        StandAt(Named(doorway));
+    Kill();
+    Launch();
+    EnterDay();
+    EXPECT_THAT(Flat(Links().pointTutorial->Position()),
+                IsNear(Flat(Named("TutorialDoorway2")->Position()), 0.3f));
+    EXPECT_FALSE(SaveFile::Has("TutorialFirstStep"));
+    StandAt(Named("TutorialDoorway2"));
+    EXPECT_TRUE(SaveFile::Has("TutorialFirstStep"));
+}
+
+TEST_F(ProjectCarTest, HintsCostNothingUntilTheFirstCarIsBuilt) {
+    EnterDay();
+    Links().hintController->NextHint();
+    EXPECT_EQ(Links().hintController->FreeHints(), 8);
+
+    SaveFile::Save("CarReady0", true);
+    Restart();
+    EnterDay();
+    for (int i = 0; i < 9; ++i) Links().hintController->NextHint();
+    EXPECT_EQ(SaveFile::Load("CurrentHintFree", -1), 0);
+    Tap("HintButton");
+    EXPECT_EQ(Links().hintController->FreeHints(), 2);
+}
+
+TEST_F(ProjectCarTest, TheShutterIsWorkedByTheActionButtonAndShowsItsBoardWhileClosed) {
+    EnterDay();
+    for (const bool open : {true, false}) {
+        StandAt(Named("ShutterZone"), {0, 0, -4});
+        StandAt(Named("ShutterZone"), {0, 0, -2});
+        Tap("ActionButton");
+        Play(1.1);
+        EXPECT_EQ(Named("Shutter")->Position().y > 3, open);
+        EXPECT_EQ(Named("ShutterBoard")->Active(), !open);
+    }
+}
+
+} // namespace
