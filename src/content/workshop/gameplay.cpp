@@ -19,4 +19,5 @@ void AddGameplay(DayScene scene) {
     AddCarSeats(scene);
     AddDoors(scene);
     AddFactory(scene);
+    AddCarTrade(scene);
 }

@@ -27,6 +27,7 @@ void AddDoors(const DayScene& scene);
 void AddProjectCars(const DayScene& scene);
 void AddCarSeats(const DayScene& scene);
 void AddFactory(const DayScene& scene);
+void AddCarTrade(const DayScene& scene);
 
 // The menu's car, which puts itself together on `deck`.
 void AddShowCar(Linker& linker, Ref<Object> deck);

@@ -1,0 +1,140 @@
+#include "game/workshop/dealership/dealership.h"
+
+#include "engine/core/strings.h"
+#include "engine/input/controls.h"
+#include "engine/storage/save_file.h"
+#include "game/core/game_controller.h"
+#include "game/core/hud/panel_fade.h"
+#include "game/core/linker.h"
+#include "game/core/scene_names.h"
+#include "game/player/controller/movement/player_movement.h"
+#include "game/player/player_root.h"
+#include "game/workshop/cars/root_car.h"
+#include "game/workshop/dealership/garage_controller.h"
+
+namespace {
+
+constexpr float kDegreesPerPad = -0.14f;
+constexpr float kConfirmationScale = 0.89394f, kConfirmationGrowth = 0.6f; // the second in seconds
+constexpr float kRestingSpeed = 0.1f;                                      // m/s
+
+std::string PriceOf(const DealerData::DealerCarInfo& car) { return Grouped(car.price) + "$"; }
+GarageController& Garage() { return *Linker::instance()->garageController; }
+
+} // namespace
+
+void Dealership::OnStart() {
+    _startRotSpawn = spawnPoint->Rotation();
+    LoadBought();
+    for (int i = 0; i < std::ssize(dealerDataUi); ++i) {
+        dealerDataUi[i]->priceText->SetText(PriceOf(cars.data.at(i)));
+        dealerDataUi[i]->iconCar->sprite = cars.data[i].iconCar;
+    }
+}
+
+void Dealership::LoadBought() {
+    std::set<int> known;
+    for (const int index : SaveFile::Load(kBoughtKey, std::vector<int>())) {
+        if (index >= 0 && index < std::ssize(cars.data)) known.insert(index);
+        else Log::Warning("The save names car {}, which the dealership does not have.", index);
+    }
+    openedCar.assign(known.begin(), known.end());
+}
+
+void Dealership::OpenShop() {
+    if (Opened()) return;
+    spawnPoint->SetRotation(_startRotSpawn);
+    for (const int index : openedCar) dealerDataUi.at(index)->Bought(); // in the language of the moment
+    ShowOffer();
+    TakeView([this] {
+        StatusShopUi(true);
+        SpawnCar(false);
+    });
+}
+
+void Dealership::ExitShop() {
+    if (!Opened()) return;
+    if (currentCar) currentCar->Destroy();
+    CloseConformationPanel();
+    StatusShopUi(false);
+    ReturnView();
+}
+
+void Dealership::StatusShopUi(bool status) { FadePanel(shopPanel, status); }
+
+void Dealership::OnFrame() {
+    if (const float pad = Opened() ? Controls::Axis("WW") : 0; pad != 0)
+        spawnPoint->SetLocalRotation(AngleAxis(pad * kDegreesPerPad, kUp) * spawnPoint->LocalRotation());
+}
+
+void Dealership::Select(int index, bool click) {
+    const int count = static_cast<int>(cars.data.size());
+    dealerDataUi.at(_indexCar)->Deselect();
+    _indexCar = (index + count) % count;
+    ShowOffer();
+    SpawnCar(click);
+}
+
+void Dealership::ShowOffer() {
+    for (const Ref<Label>& text : {priceText, panelPriceText}) text->SetText(PriceOf(Selected()));
+    buyBtn->SetActive(!IsBought(_indexCar));
+    spawnBtn->SetActive(IsBought(_indexCar) && !Garage().IsPlaced(Selected().id));
+}
+
+void Dealership::SpawnCar(bool click) {
+    if (currentCar) currentCar->Destroy();
+    currentCar = Selected().car->Instantiate(spawnPoint, [](Object& car) {
+        car.Get<RigidBody>()->SetKinematic(true); // so that it turns with the table
+        car.Get<RigidBody>()->interpolate = false;
+    });
+    DealerDataUi& row = *dealerDataUi.at(_indexCar);
+    row.Select();
+    if (!click) SnapScroll(*row.object);
+}
+
+void Dealership::OpenConfPanel() {
+    screenDim->object->SetActive(true);
+    SnapPanel(screenDim, false);
+    FadePanel(screenDim, true, kDimmerFade);
+    conformationPanel->SetActive(true);
+    conformationPanel->SetLocalScale(Vec3(0));
+    Tweens::KillAll(conformationPanel);
+    Tweens::Scale(conformationPanel, Vec3(kConfirmationScale), kConfirmationGrowth);
+}
+
+void Dealership::CloseConformationPanel() {
+    screenDim->object->SetActive(false);
+    conformationPanel->SetActive(false);
+}
+
+void Dealership::BuyCar() {
+    GameController& game = *Linker::instance()->gameController;
+    if (game.money < Selected().price || IsBought(_indexCar)) return;
+    openedCar.insert(std::ranges::upper_bound(openedCar, _indexCar), _indexCar);
+    game.RemoveMoney(Selected().price, Selected().car->name, "Car");
+    SaveFile::Save(kBoughtKey, openedCar);
+    dealerDataUi.at(_indexCar)->Bought();
+    ShowOffer();
+    CloseConformationPanel();
+}
+
+void Dealership::SpawnCarInParking() {
+    if (spawnedParkingCar) {
+        Garage().DeleteCar(spawnedParkingCar->id);
+        spawnedParkingCar->object->DestroyNow();
+    }
+    spawnedParkingCar = Selected().car->InstantiateAt(spawnPosParking->WorldPose())->Get<RootCar>();
+    Garage().carSpawnedId.push_back(spawnedParkingCar->id);
+    ExitShop();
+    TeleportPlayer(teleportPos, {});
+}
+
+void DealerTrigger::OnTriggerStay(Collider& other) {
+    if (_entered || !IsPlayer(other)) return;
+    const Linker& linker = *Linker::instance();
+    if (linker.playerRoot->inCar || glm::length(linker.playerRoot->playerMovement->velocity) > kRestingSpeed) return;
+    _entered = true;
+    linker.dealership->OpenShop();
+}
+
+void DealerTrigger::OnTriggerExit(Collider& other) { _entered &= !IsPlayer(other); }

@@ -1,0 +1,71 @@
+#include "game/workshop/dealership/dealership.h"
+
+#include "engine/storage/save_file.h"
+#include "game/core/game_controller.h"
+#include "game/core/linker.h"
+#include "game/core/utilities/editing/extension_linker.h"
+#include "game/workshop/cars/root_car.h"
+#include "game/workshop/dealership/garage_controller.h"
+#include "game/workshop/optimizing/visibility_pool.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using DealershipTest = GameTest;
+using SceneToolsTest = EngineTest;
+
+TEST_F(DealershipTest, KeepsTheBoughtListSoundAndEachCarInOnePlace) {
+    ASSERT_TRUE(PlayUntilScene("MainMenu"));
+    Play(1);
+    SaveFile::Save("BoughtCars", std::vector{3, 99});
+    SaveFile::Save("Money", 20000);
+    World::Load("Scene_Day");
+    Play(2);
+    Dealership& shop = *Linker::instance()->dealership;
+    GarageController& garage = *Linker::instance()->garageController;
+    EXPECT_EQ(TakeLogged("names car 99"), 1);
+
+    for (const int index : {1, 3}) {
+        shop.OpenShop();
+        Play(0.5);
+        shop.SelectCarUi(index);
+        shop.BuyCar();
+        shop.BuyCar();
+        shop.SpawnCarInParking();
+        Play(2);
+    }
+    EXPECT_THAT(SaveFile::Load("BoughtCars", std::vector<int>()), ElementsAre(1, 3));
+    EXPECT_EQ(Linker::instance()->gameController->money, 11000);
+    EXPECT_THAT(garage.carSpawnedId, ElementsAre(shop.cars.data[3].id));
+    EXPECT_FALSE(World::FindNamed("DealerVan"));
+
+    garage.OpenGarage();
+    EXPECT_TRUE(garage.spawnBtn->Interactable());
+    garage.BeforeCar();
+    EXPECT_FALSE(garage.spawnBtn->Interactable());
+    garage.ExitShop();
+    Play(0.5);
+    EXPECT_FALSE(garage.CastCar());
+}
+
+TEST_F(SceneToolsTest, APoolHidesItsMembersAndALinkerCopiesPlaces) {
+    using namespace ::Game::Scripts::Optimizing;
+    const Ref<Object> root = Object::Create("Root");
+    const auto member = root->Add<VisibilityPoolObject>();
+    member->_visualParts = {root->Add<MeshRenderer>()};
+    const auto pool = root->Add<VisibilityPool>();
+    pool->AddObject(member);
+    pool->Hide();
+    pool->RemoveObject(member);
+    pool->Show();
+    EXPECT_FALSE(root->Get<MeshRenderer>()->Enabled());
+
+    const auto linker = root->Add<ExtensionLinker>();
+    linker->firstElements = {root->AddChild("First")};
+    linker->secondElements = {root->AddChild("Second", kUp)};
+    linker->SetupElements();
+    EXPECT_EQ(root->Require("First")->LocalPosition(), kUp);
+}
+
+} // namespace
