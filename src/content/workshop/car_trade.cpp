@@ -29,7 +29,8 @@ struct Offer {
 };
 
 void FromJson(const Json& json, Offer& offer) {
-    offer.style = json["style"].AsChoice<CarStyle>({"Hatchback", "Sedan", "Pickup", "Van", "OffRoader", "Coupe", "Sports"});
+    offer.style = json["style"].AsChoice<CarStyle>(
+        {"Hatchback", "Sedan", "Pickup", "Van", "OffRoader", "Coupe", "Sports"});
     offer.price = json.Require<int>("price");
 }
 
@@ -101,56 +102,80 @@ Pane AddScreen(const DayScene& scene, Ref<Room> room, std::string name, std::str
 }
 
 void AddConfirmation(const Pane& screen, Ref<Dealership> shop) {
-    shop->screenDim = screen.Group("ScreenDim").Stretch(Vec2(-400)).Tinted(Palette::kDimmer).Fading().Inactive();
+    shop->screenDim =
+        screen.Group("ScreenDim").Stretch(Vec2(-400)).Tinted(Palette::kDimmer).Fading().Inactive();
     const Pane panel = Panel(screen, "Confirmation").Centered({520, 0}).Column().Inactive();
     shop->conformationPanel = panel;
     panel.Title("ConfirmPurchase");
     shop->panelPriceText = panel.Label("Price").FontSize(40).Bold().Tinted(Palette::kMoneyText);
     const Pane answers = panel.Group("Answers").Row().Even();
     answers.Button("CancelButton", "Cancel").Height(72).OnClick({shop, &Dealership::CloseConformationPanel});
-    answers.Button("ConfirmButton", "DealerBuy", Style::Money).Height(72).OnClick({shop, &Dealership::BuyCar});
+    answers.Button("ConfirmButton", "DealerBuy", Style::Money)
+        .Height(72)
+        .OnClick({shop, &Dealership::BuyCar});
 }
 
 void AddDealership(const DayScene& scene) {
-    const Ref<Dealership> shop = scene.linker->dealership = Object::Create("DealershipScreen")->Add<Dealership>();
+    const Ref<Dealership> shop = scene.linker->dealership =
+        Object::Create("DealershipScreen")->Add<Dealership>();
     shop->spawnPoint = scene.town->Require("Turntable");
     shop->spawnPosParking = scene.town->Require("DealershipSpawn");
     shop->teleportPos = scene.town->Require("DealershipExit");
     AddZone(scene.town->Require("DealershipZone"), "Zone", "car")->Add<DealerTrigger>();
     AddCameras(*shop, ViewOf(*shop->spawnPoint, shop->spawnPoint->PointToWorld({-4.2f, 1.9f, -6})));
-    shop->spawnPoint->SetLocalRotation(shop->spawnPoint->LocalRotation() * Euler(0, 180, 0)); // nose to the door
+    shop->spawnPoint->SetLocalRotation(shop->spawnPoint->LocalRotation() *
+                                       Euler(0, 180, 0)); // nose to the door
 
-    const Pane screen = AddScreen(scene, shop, "DealershipPanel", "SignDealership"), actions = screen.Part("Actions");
+    const Pane screen = AddScreen(scene, shop, "DealershipPanel", "SignDealership"),
+               actions = screen.Part("Actions");
     shop->shopPanel = screen;
     scene.ui->dealershipMoneyText = screen.Part("Money");
-    const Pane buy = actions.Button("BuyButton", Style::Money).WithIcon("cash").Size({280, 72}).OnClick({shop, &Dealership::OpenConfPanel});
+    const Pane buy = actions.Button("BuyButton", Style::Money)
+                         .WithIcon("cash")
+                         .Size({280, 72})
+                         .OnClick({shop, &Dealership::OpenConfPanel});
     shop->buyBtn = buy;
     shop->priceText = buy;
-    shop->spawnBtn = actions.Button("PlaceButton", "DealerDrive", Style::Primary).Size({280, 72}).OnClick({shop, &Dealership::SpawnCarInParking});
+    shop->spawnBtn = actions.Button("PlaceButton", "DealerDrive", Style::Primary)
+                         .Size({280, 72})
+                         .OnClick({shop, &Dealership::SpawnCarInParking});
     AddConfirmation(screen, shop);
 
     for (int index = 0; const Offer& offer : Assets::Load<std::vector<Offer>>("economy/dealership.json")) {
         const std::string_view name = CarModel::Of(offer.style).shape.name;
         shop->cars.data.push_back(Describe(offer, kFirstDealerCarId + index));
-        shop->dealerDataUi.push_back(AddRow(screen.Part("List").Content(), fmt::format("{}Row", name), fmt::format("Dealer{}", name)));
+        shop->dealerDataUi.push_back(
+            AddRow(screen.Part("List").Content(), fmt::format("{}Row", name), fmt::format("Dealer{}", name)));
         shop->dealerDataUi.back()->index = index++;
     }
 }
 
 void AddGarage(const DayScene& scene) {
-    const Ref<GarageController> garage = scene.linker->garageController = Object::Create("GarageScreen")->Add<GarageController>();
+    const Ref<GarageController> garage = scene.linker->garageController =
+        Object::Create("GarageScreen")->Add<GarageController>();
     const Ref<Object> spot = garage->spawnPos = scene.town->Require("GarageSpawn");
     garage->carDetectBox = AddTriggerBox(spot, "Room", {2.6f, 2, 5.4f}, kUp)->Add<OverlapBox>();
     AddZone(scene.town->Require("GarageZone"), "Zone", "car")->Add<GarageSpawnerTrigger>();
     AddCameras(*garage, ViewOf(*spot, spot->PointToWorld({4.6f, 2, 6})));
 
-    const Pane screen = AddScreen(scene, garage, "GaragePanel", "SignGarage"), actions = screen.Part("Actions");
+    const Pane screen = AddScreen(scene, garage, "GaragePanel", "SignGarage"),
+               actions = screen.Part("Actions");
     garage->garagePanel = screen;
     scene.ui->garageMoneyText = screen.Part("Money");
-    garage->spawnBtn = actions.Button("DriveButton", "DealerDrive", Style::Primary).Size({280, 72}).OnClick({garage, &GarageController::Drive});
-    garage->noCarText = screen.Part("Cars").Label("NoCars", "GarageEmpty").Centered({kListWidth - 60, 120}).Tinted(Palette::kQuietText);
-    screen.Part("Cars").Button("DealershipButton", "GarageToDealer").WithIcon("map-marker").OnClick({garage, &GarageController::TeleportCharacter});
-    garage->addCarUi = [list = screen.Part("List").Content()](int index) { return AddRow(list, fmt::format("Car{}", index), {}); };
+    garage->spawnBtn = actions.Button("DriveButton", "DealerDrive", Style::Primary)
+                           .Size({280, 72})
+                           .OnClick({garage, &GarageController::Drive});
+    garage->noCarText = screen.Part("Cars")
+                            .Label("NoCars", "GarageEmpty")
+                            .Centered({kListWidth - 60, 120})
+                            .Tinted(Palette::kQuietText);
+    screen.Part("Cars")
+        .Button("DealershipButton", "GarageToDealer")
+        .WithIcon("map-marker")
+        .OnClick({garage, &GarageController::TeleportCharacter});
+    garage->addCarUi = [list = screen.Part("List").Content()](int index) {
+        return AddRow(list, fmt::format("Car{}", index), {});
+    };
 }
 
 } // namespace

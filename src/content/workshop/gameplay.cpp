@@ -2,6 +2,7 @@
 
 #include "content/screens/buy_panel.h"
 #include "content/screens/welding_screen.h"
+#include "content/sounds/money_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
@@ -10,6 +11,7 @@
 void AddGameplay(DayScene scene) {
     scene.linker->audioSource = scene.linker->object->Add<AudioSource>();
     Object::Create("TuningManager")->Add<TuningManager>();
+    scene.game->object->Add<MoneySounds>();
     AddBuyPanel(scene.ui->object);
     scene.linker->minigamesManager = AddWeldingScreen(scene.ui->object);
 

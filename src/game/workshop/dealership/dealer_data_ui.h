@@ -23,5 +23,7 @@ public:
     void SelectClickCar();
 
 private:
-    void OnStart() override { button->clicked += {this, garage ? &DealerDataUi::SelectCarGarage : &DealerDataUi::SelectClickCar}; }
+    void OnStart() override {
+        button->clicked += {this, garage ? &DealerDataUi::SelectCarGarage : &DealerDataUi::SelectClickCar};
+    }
 };

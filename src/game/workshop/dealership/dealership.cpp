@@ -132,7 +132,8 @@ void Dealership::SpawnCarInParking() {
 void DealerTrigger::OnTriggerStay(Collider& other) {
     if (_entered || !IsPlayer(other)) return;
     const Linker& linker = *Linker::instance();
-    if (linker.playerRoot->inCar || glm::length(linker.playerRoot->playerMovement->velocity) > kRestingSpeed) return;
+    if (linker.playerRoot->inCar || glm::length(linker.playerRoot->playerMovement->velocity) > kRestingSpeed)
+        return;
     _entered = true;
     linker.dealership->OpenShop();
 }

@@ -94,5 +94,6 @@ void GarageController::TeleportCharacter() {
 
 void GarageSpawnerTrigger::OnTriggerEnter(Collider& other) {
     const Linker& linker = *Linker::instance();
-    if (IsPlayer(other) && !linker.playerRoot->inCar && !linker.playerRoot->inCarTransfer) linker.garageController->OpenGarage();
+    if (IsPlayer(other) && !linker.playerRoot->inCar && !linker.playerRoot->inCarTransfer)
+        linker.garageController->OpenGarage();
 }

@@ -41,7 +41,8 @@ void Showroom::ReturnView() {
 void Showroom::ShowPlay(bool shown) {
     _opened = !shown;
     const Linker& linker = *Linker::instance();
-    for (const Ref<Object>& each : {linker.uiManager->playPanel, linker.uiManager->minimap, linker.pointTutorial, ThePlayer().smoothLook->object})
+    for (const Ref<Object>& each : {linker.uiManager->playPanel, linker.uiManager->minimap,
+                                    linker.pointTutorial, ThePlayer().smoothLook->object})
         ShowIfPresent(each, shown);
     cameraBrain->SetActive(!shown);
     transferCamera->SetActive(!shown);
@@ -60,7 +61,8 @@ void Showroom::TeleportPlayer(Ref<Object> place, Action arrived) {
 }
 
 void Showroom::SnapScroll(const Object& row) {
-    constexpr float kLowerPart = 0.4f; // Rows down there are scrolled one further, so that the last shows whole.
+    constexpr float kLowerPart =
+        0.4f; // Rows down there are scrolled one further, so that the last shows whole.
     scroll->object->GetInParents<Canvas>()->Arrange();
     const auto rows = static_cast<float>(row.Parent()->Children().size());
     float fromBottom = 1 - static_cast<float>(row.SiblingIndex()) / rows;

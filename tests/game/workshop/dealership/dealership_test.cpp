@@ -1,6 +1,7 @@
 #include "game/workshop/dealership/dealership.h"
 
 #include "engine/storage/save_file.h"
+#include "framework/services/audio/audio_controller.h"
 #include "game/core/game_controller.h"
 #include "game/core/linker.h"
 #include "game/core/utilities/editing/extension_linker.h"
@@ -32,6 +33,7 @@ TEST_F(DealershipTest, KeepsTheBoughtListSoundAndEachCarInOnePlace) {
         shop.SelectCarUi(index);
         shop.BuyCar();
         shop.BuyCar();
+        EXPECT_EQ(ZEB::AudioController::StopSound("purchase"), index == 1);
         shop.SpawnCarInParking();
         Play(2);
     }

@@ -10,6 +10,7 @@ public:
 
     void Transfer() { firstCar->detailsDuplicate = secondCar->detailsDuplicate; }
     void SetupElements() {
-        for (std::size_t i = 0; i < firstElements.size(); ++i) firstElements[i]->SetLocalPosition(secondElements.at(i)->LocalPosition());
+        for (std::size_t i = 0; i < firstElements.size(); ++i)
+            firstElements[i]->SetLocalPosition(secondElements.at(i)->LocalPosition());
     }
 };
