@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -67,12 +66,11 @@ Gap Measure(const Piece& from, const Piece& to) {
         return FromSphere(from, to);
     }
     btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA = from.transform;
     input.m_transformB = to.transform;
     btPointCollector result;
-    btGjkPairDetector(&from.shape, &to.shape, &simplex, &depth).getClosestPoints(input, result, nullptr);
+    btGjkPairDetector(&from.shape, &to.shape, &simplex, nullptr).getClosestPoints(input, result, nullptr);
     return result.m_hasResult ? Gap{result.m_distance, FromBullet(result.m_pointInWorld),
                                     FromBullet(result.m_normalOnBInWorld)}
                               : Gap();
