@@ -46,12 +46,12 @@ void AddWalkingControls(const Pane& controls) {
 void BuildPlayerCanvas(Object& root) {
     const Pane canvas = ScreenCanvas("PlayerButtons", kControlsOrder, root);
     HoldButton(canvas, "JumpButton", "chevron-double-up", Names::Jump, 104).Pin(At::kBottomRight, {32, 40});
-    HoldButton(canvas, "SprintButton", "run", Names::Sprint, 76).Pin(At::kBottomRight, {32, 164});
+    HoldButton(canvas, "SprintButton", "run", Names::Sprint, 76).Pin(At::kBottomRight, {32, 150});
 
     const auto buttons = root.Add<Trekline::PlayerButtons>();
     buttons->interactButton =
         HoldButton(canvas, "InteractButton", "hand-pointing-right", Names::Interact, 96, Style::Primary)
-            .Pin(At::kBottomRight, {140, 136})
+            .Pin(At::kBottomRight, {140, 126})
             .Inactive();
     const Pane lean = canvas.Group("LeanButtons").Pin(At::kBottomLeft, {96, 316}).Row().Inactive();
     HoldButton(lean, "LeanLeftButton", "undo", Names::LeanLeft, Theme::kTapSize);

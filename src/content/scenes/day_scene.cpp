@@ -1,5 +1,7 @@
 #include "content/player/player_rig.h"
 #include "content/player/quay_props.h"
+#include "content/scenes/billboards.h"
+#include "content/scenes/measuring.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
 #include "content/workshop/gameplay.h"
@@ -13,4 +15,6 @@ void BuildDayScene() {
     const Ref<Object> player = BuildPlayer(town->Require("PlayerStart")->WorldPose())->object;
     AddGameplay({town, player, linker, game, ui});
     AddQuayProps(*town);
+    AddVisitZones(*town);
+    AddBillboards(*town);
 }

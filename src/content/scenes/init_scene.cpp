@@ -3,6 +3,7 @@
 #include "ads/placement/gadsme_ads_manager.h"
 #include "ads/placement/jep_ads.h"
 #include "content/models/palette.h"
+#include "content/scenes/measuring.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
 #include "game/core/analytics/startup_components.h"
@@ -14,6 +15,7 @@ void BuildInitScene() {
     Object::Create("Camera")->Add<Camera>()->background = Palette::kPanel.WithAlpha(1);
     Object::Create("KeepAwake")->Add<DontSleepDisplay>();
     Object::Create("Analytics")->Add<initfb>();
+    AddTimeCounters();
     Object::Create("RemoteRecords")->Add<RemoteConfigScript>()->ConfigData.RemoteItems = {
         std::make_shared<CoffeeBreakData>()};
 

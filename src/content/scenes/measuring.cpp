@@ -35,7 +35,8 @@ struct Figures {
 };
 
 void FromJson(const Json& json, Figures& figures) {
-    figures = {json.Require<Milestones>("places"), json.Require<Milestones>("playTime"), json.Require<Milestones>("launchTime")};
+    figures = {json.Require<Milestones>("places"), json.Require<Milestones>("playTime"),
+               json.Require<Milestones>("launchTime")};
 }
 
 Object& AddTrigger(Object& parent, std::string name, Vec3 position = {}, Vec3 size = Vec3(1)) {
@@ -49,15 +50,18 @@ Object& AddTrigger(Object& parent, std::string name, Vec3 position = {}, Vec3 si
 std::vector<Ref<MoveGridCell>> AddGrid(Object& grid) {
     std::vector<Ref<MoveGridCell>> cells;
     for (int index = 0; index < kCellsAlong * kCellsAlong; ++index) {
-        const Vec2 middle = (Vec2(index % kCellsAlong, index / kCellsAlong) + 0.5f) * kCellSize - RoadPlan::kTownEdge;
-        Object& cell = AddTrigger(grid, fmt::format("VisitCell{}", index), {middle.x, 0, middle.y}, {kCellSize, kCellHeight, kCellSize});
+        const Vec2 middle =
+            (Vec2(index % kCellsAlong, index / kCellsAlong) + 0.5f) * kCellSize - RoadPlan::kTownEdge;
+        Object& cell = AddTrigger(grid, fmt::format("VisitCell{}", index), {middle.x, 0, middle.y},
+                                  {kCellSize, kCellHeight, kCellSize});
         cells.emplace_back(cell.Add<MoveGridCell>())->cellIndex = index;
     }
     return cells;
 }
 
 Ref<MoveGridCell> CellAt(const std::vector<Ref<MoveGridCell>>& cells, Vec3 point) {
-    return std::ranges::min(cells, {}, [&](Ref<MoveGridCell> cell) { return glm::distance(cell->object->Position(), point); });
+    return std::ranges::min(
+        cells, {}, [&](Ref<MoveGridCell> cell) { return glm::distance(cell->object->Position(), point); });
 }
 
 } // namespace
@@ -65,7 +69,8 @@ Ref<MoveGridCell> CellAt(const std::vector<Ref<MoveGridCell>>& cells, Vec3 point
 void AddTimeCounters() {
     const auto figures = Assets::Load<Figures>("analytics/milestones.json");
     const auto places = Object::Create("PlaceTime")->Add<InterestPointCounter>();
-    for (const auto& kind : Enumerators(InteresPointsEnum())) places->counters.push_back({kind.value, figures.places});
+    for (const auto& kind : Enumerators(InteresPointsEnum()))
+        places->counters.push_back({kind.value, figures.places});
     Object::Create("PlayTime")->Add<PlayTimeCounter>()->milestones = figures.playTime;
     Object::Create("LaunchTime")->Add<SessionTimeCounter>()->milestones = figures.launchTime;
 }

@@ -7,8 +7,11 @@
 
 std::span<const ZEB::Enumerator<InterestPointsKeys>> Enumerators(InterestPointsKeys) {
     using enum InterestPointsKeys;
-    static constexpr ZEB::Enumerator<InterestPointsKeys> kAll[] = {
-        {Angars, "Angars"}, {Garage, "Garage"}, {Tuning, "Tuning"}, {DetailsShop, "DetailsShop"}, {CarsDealership, "CarsDealership"}};
+    static constexpr ZEB::Enumerator<InterestPointsKeys> kAll[] = {{Angars, "Angars"},
+                                                                   {Garage, "Garage"},
+                                                                   {Tuning, "Tuning"},
+                                                                   {DetailsShop, "DetailsShop"},
+                                                                   {CarsDealership, "CarsDealership"}};
     return kAll;
 }
 
@@ -36,7 +39,9 @@ void MoveGridCell::Report() const {
     Log::Info("Analytic Send Event -> {}", message);
 }
 
-void InterestPoint::Report() const { AnalyticsCollector::SaveAnalytics("Reach_Interest_Point: " + ZEB::NameOf(interestPointKey)); }
+void InterestPoint::Report() const {
+    AnalyticsCollector::SaveAnalytics("Reach_Interest_Point: " + ZEB::NameOf(interestPointKey));
+}
 
 void InterestPoint::Retire() {
     FirstVisit::Retire();

@@ -44,9 +44,7 @@ void PlayerTriggerObserver::LookAgain() {
     for (const bool enabled : {false, true}) object->Get<Collider>()->SetEnabled(enabled);
 }
 
-// The counter outlives the scene, and would go on counting in the menu.
 void InterestPointZone::OnDisable() {
-    Pause();
     if (playerTriggerObserver) Listen(false);
 }
 

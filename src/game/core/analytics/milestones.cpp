@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-std::string Milestones::Minutes() const { return fmt::format("{}", static_cast<float>(keyPoints.at(next_ - 1)) / 60); }
+std::string Milestones::Minutes() const {
+    return fmt::format("{}", static_cast<float>(keyPoints.at(next_ - 1)) / 60);
+}
 
 void Milestones::Resume(float time, int plusCount, bool inPlusTime) {
     time_ = time;
@@ -16,7 +18,8 @@ void Milestones::Resume(float time, int plusCount, bool inPlusTime) {
 Milestones::Reached Milestones::Advance(float seconds) {
     time_ += seconds;
     if (inPlusTime_) {
-        if (time_ <= (keyPoints.empty() ? 0 : keyPoints.back()) + (plusCount_ + 1.0) * plusTime) return Reached::Nothing;
+        if (time_ <= (keyPoints.empty() ? 0 : keyPoints.back()) + (plusCount_ + 1.0) * plusTime)
+            return Reached::Nothing;
         ++plusCount_;
         return Reached::Plus;
     }

@@ -1,5 +1,6 @@
 #include "game/core/analytics/time_counters.h"
 
+#include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "game/core/analytics/analytics_collector.h"
 
@@ -9,11 +10,14 @@ namespace {
 
 constexpr std::string_view SAVED_TIME_KEY = "Ip_TIME_", PLUS_TIME_INDEX_KEY = "Ip_PLUS_TIME_";
 constexpr std::string_view PREFS_TIME_KEY = "PLAY_TIME_KEY", PLUS_TIME_BOOL_KEY = "PLAYTIME_PLUS_BOOL_KEY";
-constexpr std::string_view PLUS_TIME_INDEX = "PLUS_PLAY_TIME_INDEX_KEY", SESSION_NUMBER_KEY = "SESSION_NUMBER_KEY";
+constexpr std::string_view PLUS_TIME_INDEX = "PLUS_PLAY_TIME_INDEX_KEY",
+                           SESSION_NUMBER_KEY = "SESSION_NUMBER_KEY";
 constexpr const char *INTEREST_POINT_PARAM_NAME = "interest_point", *COUNT_PARAM_NAME = "count";
 constexpr const char* SESSION_INDEX_PARAM_NAME = "session_number";
 
-std::string KeyOf(std::string_view prefix, InteresPointsEnum zone) { return fmt::format("{}{}", prefix, static_cast<int>(zone)); }
+std::string KeyOf(std::string_view prefix, InteresPointsEnum zone) {
+    return fmt::format("{}{}", prefix, static_cast<int>(zone));
+}
 
 void SaveAtOnce(std::string_view key, int value) {
     Prefs::SetInt(key, value);
@@ -25,13 +29,14 @@ void SaveAtOnce(std::string_view key, int value) {
 std::span<const ZEB::Enumerator<InteresPointsEnum>> Enumerators(InteresPointsEnum) {
     using enum InteresPointsEnum;
     static constexpr ZEB::Enumerator<InteresPointsEnum> kAll[] = {
-        {Conveer, "Conveer"}, {Garage, "Garage"}, {Driving, "Driving"}, {DetailsShop, "DetailsShop"},
-        {DealerShip, "DealerShip"}, {Tuning, "Tuning"}, {Home, "Home"}, {Taxi, "Taxi"}};
+        {Conveer, "Conveer"},       {Garage, "Garage"}, {Driving, "Driving"}, {DetailsShop, "DetailsShop"},
+        {DealerShip, "DealerShip"}, {Tuning, "Tuning"}, {Home, "Home"},       {Taxi, "Taxi"}};
     return kAll;
 }
 
 void Counter::Load() {
-    milestones.Resume(Prefs::GetFloat(KeyOf(SAVED_TIME_KEY, InteresPoint)), Prefs::GetInt(KeyOf(PLUS_TIME_INDEX_KEY, InteresPoint)));
+    milestones.Resume(Prefs::GetFloat(KeyOf(SAVED_TIME_KEY, InteresPoint)),
+                      Prefs::GetInt(KeyOf(PLUS_TIME_INDEX_KEY, InteresPoint)));
 }
 
 void Counter::Save() const {
@@ -44,7 +49,8 @@ void Counter::Advance(float seconds) {
     if (reached == Nothing) return;
     ZEB::AnalyticsManager::Fields fields{{INTEREST_POINT_PARAM_NAME, ZEB::NameOf(InteresPoint)}};
     if (reached == Plus) fields.emplace_back(COUNT_PARAM_NAME, milestones.PlusCount());
-    AnalyticsCollector::SaveAnalytics(reached == Plus ? "IPT_Plus" : "IPT_" + milestones.Minutes() + "_min", fields);
+    AnalyticsCollector::SaveAnalytics(reached == Plus ? "IPT_Plus" : "IPT_" + milestones.Minutes() + "_min",
+                                      fields);
     Save();
 }
 
@@ -65,7 +71,12 @@ void InterestPointCounter::StopAllCounters() {
     for (Counter& counter : counters) counter.IsPaused = true;
 }
 
-void InterestPointCounter::Load() { std::ranges::for_each(counters, &Counter::Load); }
+// Whatever the player was doing ends with its scene, and must not go on counting in the menu.
+void InterestPointCounter::Load() {
+    std::ranges::for_each(counters, &Counter::Load);
+    World::ActiveSceneChanged() += {this, [this](Ref<Scene>, Ref<Scene>) { StopAllCounters(); }};
+}
+
 void InterestPointCounter::Save() { std::ranges::for_each(counters, &Counter::Save); }
 
 void InterestPointCounter::OnFrame() {
@@ -75,7 +86,8 @@ void InterestPointCounter::OnFrame() {
 }
 
 void PlayTimeCounter::Load() {
-    milestones.Resume(static_cast<float>(Prefs::GetInt(PREFS_TIME_KEY)), Prefs::GetInt(PLUS_TIME_INDEX), Prefs::GetInt(PLUS_TIME_BOOL_KEY) == 1);
+    milestones.Resume(static_cast<float>(Prefs::GetInt(PREFS_TIME_KEY)), Prefs::GetInt(PLUS_TIME_INDEX),
+                      Prefs::GetInt(PLUS_TIME_BOOL_KEY) == 1);
     NotePlusTime();
 }
 
@@ -93,7 +105,8 @@ void PlayTimeCounter::OnFrame() {
         NotePlusTime();
     } else if (reached == Plus) {
         SaveAtOnce(PLUS_TIME_INDEX, milestones.PlusCount());
-        AnalyticsCollector::SaveAnalytics("Playtime_more_30_min", {{COUNT_PARAM_NAME, milestones.PlusCount()}});
+        AnalyticsCollector::SaveAnalytics("Playtime_more_30_min",
+                                          {{COUNT_PARAM_NAME, milestones.PlusCount()}});
     }
 }
 
@@ -107,5 +120,7 @@ void SessionTimeCounter::OnFrame() {
     if (reached == Nothing) return;
     ZEB::AnalyticsManager::Fields fields{{SESSION_INDEX_PARAM_NAME, sessionNumberIndex_}};
     if (reached == Plus) fields.emplace_back(COUNT_PARAM_NAME, milestones.PlusCount());
-    AnalyticsCollector::SaveAnalytics(reached == Plus ? "Sessiontime_more_30_min" : fmt::format("Sessiontime_{}_min", milestones.Minutes()), fields);
+    AnalyticsCollector::SaveAnalytics(
+        reached == Plus ? "Sessiontime_more_30_min" : fmt::format("Sessiontime_{}_min", milestones.Minutes()),
+        fields);
 }

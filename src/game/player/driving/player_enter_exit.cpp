@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/core/analytics/analytics_collector.h"
+#include "game/core/analytics/time_counters.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
 #include "game/player/controller/player.h"
@@ -17,6 +18,7 @@ void Seat(PlayerRoot& player, bool seated) {
     player.rb->SetKinematic(seated);
     player.colliderPlayer->SetEnabled(!seated);
     player.inCar = seated;
+    InterestPointCounter::Pause(InteresPointsEnum::Driving, !seated);
     player.player->StatusCanvas(!seated);
     linker.uiManager->StatusPlayerInput(!seated);
     linker.uiManager->EnterExitBtnStatus(seated);

@@ -14,9 +14,10 @@ constexpr auto kGarage = InteresPointsEnum::Garage;
 class Counters : public EngineTest {
 protected:
     void BeforeLaunch() override {
-        AnalyticsManager::OnLogEvent() += [this](const std::string& name, const AnalyticsManager::Fields& fields) {
-            events.push_back(name + " " + AnalyticsManager::ConvertFieldsToString(fields));
-        };
+        AnalyticsManager::OnLogEvent() +=
+            [this](const std::string& name, const AnalyticsManager::Fields& fields) {
+                events.push_back(name + " " + AnalyticsManager::ConvertFieldsToString(fields));
+            };
     }
 
     template <class T>
@@ -41,7 +42,9 @@ protected:
 };
 
 TEST_F(Counters, AZoneCountsOnlyWhileResumedAndGoesOnAfterARestart) {
-    const auto build = [] { return Build<InterestPointCounter>([](auto& zones) { zones.counters = {{kGarage, Marks()}}; }); };
+    const auto build = [] {
+        return Build<InterestPointCounter>([](auto& zones) { zones.counters = {{kGarage, Marks()}}; });
+    };
     build();
     EXPECT_THAT(PlayAndTakeEvents(7), ElementsAre());
     InterestPointCounter::Pause(InteresPointsEnum::Taxi, false);
@@ -51,7 +54,8 @@ TEST_F(Counters, AZoneCountsOnlyWhileResumedAndGoesOnAfterARestart) {
     Restart();
     build()->SetCounterPause(kGarage, false);
     const auto second = build();
-    EXPECT_THAT(PlayAndTakeEvents(21), ElementsAre("IPT_0.5_min interest_point:Garage", "IPT_Plus interest_point:Garage;count:1"));
+    EXPECT_THAT(PlayAndTakeEvents(21),
+                ElementsAre("IPT_0.5_min interest_point:Garage", "IPT_Plus interest_point:Garage;count:1"));
     EXPECT_FALSE(second);
 
     Restart();
@@ -67,19 +71,23 @@ TEST_F(Counters, PlayTimeAddsUpOverLaunchesAndLaunchTimeStartsOver) {
         Build<SessionTimeCounter>([](auto& counter) { counter.milestones = Marks(); });
     };
     build();
-    EXPECT_THAT(PlayAndTakeEvents(25.5), ElementsAre("Playtime_0.1_min ", "Sessiontime_0.1_min session_number:1"));
+    EXPECT_THAT(PlayAndTakeEvents(25.5),
+                ElementsAre("Playtime_0.1_min ", "Sessiontime_0.1_min session_number:1"));
     app->SetPaused(true);
     Kill();
     Launch();
     build();
-    EXPECT_THAT(PlayAndTakeEvents(16), ElementsAre("Playtime_0.5_min ", "Sessiontime_0.1_min session_number:2", "Playtime_more_30_min count:1"));
+    EXPECT_THAT(PlayAndTakeEvents(16),
+                ElementsAre("Playtime_0.5_min ", "Sessiontime_0.1_min session_number:2",
+                            "Playtime_more_30_min count:1"));
     EXPECT_EQ(Prefs::GetInt("PLAYTIME_PLUS_BOOL_KEY"), 1);
     EXPECT_THAT(PlayAndTakeEvents(25), testing::Contains("Sessiontime_more_30_min session_number:2;count:1"));
 }
 
 TEST_F(Counters, APlaceIsReportedOnceForGoodAndTakesItsCellsAlong) {
     const auto visit = [&] {
-        const auto cell = Zone({20, 0, 0}, Vec3(4))->object->Add<MoveGridCell>(), bound = Zone({40, 0, 0}, Vec3(4))->object->Add<MoveGridCell>();
+        const auto cell = Zone({20, 0, 0}, Vec3(4))->object->Add<MoveGridCell>(),
+                   bound = Zone({40, 0, 0}, Vec3(4))->object->Add<MoveGridCell>();
         cell->cellIndex = 7;
         Zone({}, Vec3(4))->object->Add<InterestPoint>()->boundCells = {bound};
         Crate({40, 0, 0})->SetKinematic(true);
@@ -93,7 +101,8 @@ TEST_F(Counters, APlaceIsReportedOnceForGoodAndTakesItsCellsAlong) {
         }
         return events;
     };
-    EXPECT_THAT(visit(), ElementsAre("LogScreen message:Reach_Interest_Point: Angars", "LogScreen message:Reach_Cell: 7"));
+    EXPECT_THAT(visit(), ElementsAre("LogScreen message:Reach_Interest_Point: Angars",
+                                     "LogScreen message:Reach_Cell: 7"));
     Restart();
     EXPECT_THAT(visit(), ElementsAre());
 }
