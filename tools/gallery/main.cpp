@@ -5,12 +5,13 @@
 #include "gallery/sheets.h"
 
 int main(int count, char** arguments) {
-    const std::vector<ContactSheet> sheets = ModelSheets();
+    std::vector<ContactSheet> sheets = ModelSheets();
+    std::ranges::move(PlaceSheets(), std::back_inserter(sheets));
     std::vector<std::string> names, wanted;
     for (const ContactSheet& sheet : sheets) names.push_back(sheet.name);
 
     std::string folder;
-    CLI::App program("Writes contact sheets of Gearyard's models.");
+    CLI::App program("Writes contact sheets of Gearyard's models and places.");
     program.add_option("folder", folder, "Where the pictures go")->required();
     program.add_option("sheets", wanted, "Which ones (all)")->check(CLI::IsMember(names));
     CLI11_PARSE(program, count, arguments);

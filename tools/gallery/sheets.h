@@ -10,3 +10,5 @@ struct ContactSheet {
 };
 
 std::vector<ContactSheet> ModelSheets();
+// They also print what each view costs to draw.
+std::vector<ContactSheet> PlaceSheets();

@@ -20,12 +20,12 @@ Color Sample(const Bitmap& picture, Int2 at) {
 
 Studio::Studio() : app_({dataDir_.Path(), 1, WallTime()}) {
     app_.Launch({});
-    GraphicsSettings::Get().SetQualityLevel(2);
     ModelDraft floor;
     Shaper(floor).Disc({}, 300, Palette::kConcrete, Palette::kConcrete);
-    Object::Create("Floor")->Add<MeshRenderer>(floor.Finish())->castsShadow = false;
-    Object::Create("Sky")->Add<Sky>();
-    Object::Create("Sun")->Add<Sun>()->object->SetRotation(Euler(50, -130, 0));
+    set_ = Object::Create("Set");
+    set_->AddChild("Floor")->Add<MeshRenderer>(floor.Finish())->castsShadow = false;
+    set_->AddChild("Sky")->Add<Sky>();
+    set_->AddChild("Sun")->Add<Sun>()->object->SetRotation(Euler(50, -130, 0));
     camera_ = Object::Create("Camera")->Add<Camera>();
 }
 
@@ -55,8 +55,22 @@ Bitmap Studio::Sheet() const {
 
 void Studio::Stage(const Template::Builder& build, float seconds) {
     if (subject_) subject_->DestroyNow();
+    set_->SetActive(true);
+    GraphicsSettings::Get().SetQualityLevel(2);
     subject_ = BuildObject("Subject", {}, build);
     for (double played = 0; played < seconds; played += kFrame) app_.RunFrame(kFrame);
+}
+
+void Studio::Visit(Ref<Object> (*buildPlace)()) {
+    if (subject_) subject_->DestroyNow();
+    set_->SetActive(false);
+    GraphicsSettings::Get() = {};
+    subject_ = BuildObject("Subject", {}, [&](Object& root) { buildPlace()->SetParent(root); });
+}
+
+Renderer::Stats Studio::Cost() {
+    Draw();
+    return renderer_.LastFrame();
 }
 
 void Studio::Shoot(float yaw, float pitch) {
