@@ -38,7 +38,7 @@ inline constexpr Color kSlate = Color::Hex(0x5d6b7a);
 inline constexpr Color kStone = Color::Hex(0xb5aea2);
 
 // Ground and nature
-inline constexpr Color kAsphalt = Color::Hex(0x5f6166);
+inline constexpr Color kAsphalt = Color::Hex(0x6f7177);
 inline constexpr Color kPaving = Color::Hex(0xbfb8ac);
 inline constexpr Color kConcrete = Color::Hex(0xa6a6a3);
 inline constexpr Color kGrass = Color::Hex(0x7ba656);

@@ -37,8 +37,10 @@ void TutorialDoor(const Site& doorway, int number) {
 
 // Two walls back to back, so that each room sees an inner face.
 void Partition(const Site& site) {
+    WallLook look = kLook;
+    look.outside = kClear;
     for (const float yaw : {0.f, 180.f})
-        BuildWall(site.At({}, yaw).At({0, 0, -kWallThickness / 2}), {2 * kSideWall, kSize.y}, kLook,
+        BuildWall(site.At({}, yaw).At({0, 0, -kWallThickness / 2}), {2 * kSideWall, kSize.y}, look,
                   {{0, kDoorway}});
 }
 

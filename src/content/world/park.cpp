@@ -65,7 +65,7 @@ void Quarter(const Site& site, RandomGenerator& chance) {
 void BuildPark(const Site& town) {
     const Site site = town.At({-RoadPlan::kBlockPitch, 0, 0}).Group("Park");
     RandomGenerator chance(6);
-    site.Pave(Surface::Paving, {Vec2(-kPlaza), Vec2(kPlaza)}, kCream);
+    site.Pave(Surface::Paving, {Vec2(-kPlaza), Vec2(kPlaza)}, kChalk);
     Fountain(site);
     Bandstand(site.At({-20, 0, 20}));
     BuildTroddenLawn(site.At({-20, 0, 20}));

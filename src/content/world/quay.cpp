@@ -129,7 +129,7 @@ void SailingBoat(const Site& site, Color paint) {
 
 void BuildQuay(const Site& town) {
     const Site site = town.At({0, 0, RoadPlan::kShore}, 180).Group("Quay");
-    site.Pave(Surface::Paving, {{-kHalfQuay, -kQuayDepth}, {kHalfQuay, 0}}, kCream);
+    site.Pave(Surface::Paving, {{-kHalfQuay, -kQuayDepth}, {kHalfQuay, 0}});
     Lake(site.Separate("Lake"));
     Basin(site);
     Waterfront(site);

@@ -1,3 +1,4 @@
+#include "content/world/pieces/plants.h"
 #include "content/world/pieces/signs.h"
 #include "content/world/pieces/street_furniture.h"
 #include "content/world/places.h"
@@ -79,11 +80,14 @@ void Roads(const Site& town) {
     }
 }
 
-void CityBlock(const Site& block) {
+void CityBlock(const Site& block, bool leafy) {
     block.Pave(Surface::Grass, {Vec2(-kLotEdge), Vec2(kLotEdge)});
     for (const float bearing : Spread(0, 270, 4)) {
         const Site kerb = block.At({}, bearing).At({0, 0, kKerb});
         Pavement(kerb, -kKerb, kKerb, true);
+        for (const float x : {-32.f, 32.f}) {
+            if (leafy) Tree(kerb.At({x, 0, -0.8f}));
+        }
         if (Repeat(bearing, 180) == 0) Hydrant(kerb.At({38, 0, -0.7f}));
         else LitterBin(kerb.At({24, 0, -0.7f}));
     }
@@ -101,7 +105,8 @@ void TaxiStops(const Site& town, std::string_view name, std::span<const Kerbside
 void BuildStreets(const Site& town) {
     Roads(town);
     for (const float x : {-kBlockPitch, 0.f, kBlockPitch}) {
-        for (const float z : {-kBlockPitch, 0.f, kBlockPitch}) CityBlock(town.At({x, 0, z}));
+        for (const float z : {-kBlockPitch, 0.f, kBlockPitch})
+            CityBlock(town.At({x, 0, z}), x != 0 && z != 0);
     }
     for (const float bearing : Spread(0, 270, 4)) {
         const Site kerb = town.At({}, bearing).At({0, 0, -kRingKerb});

@@ -65,7 +65,7 @@ void BuildTuningBay(const Site& town) {
     street.Anchor("TuningExit", {0, 0, 5}, 180);
     Signpost(street.At({9.4f, 0, 2.6f}, 90), kPlum, {"speedometer", "SignTuning"});
     for (const float x : {-5.f, 5.f}) Bollard(street.At({x, 0, kForecourt - 0.5f}), kSafetyYellow);
-    for (const float z : {1.5f, 5.f}) Flag(street.At({-9.4f, 0, z}), kPlum);
+    for (const float z : {1.5f, 5.f}) Flag(street.At({-12, 0, z}), kPlum);
 
     const Site site = street.At({0, 0, kForecourt + kSize.z / 2});
     const Hall hall{.size = kSize,

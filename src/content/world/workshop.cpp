@@ -16,7 +16,8 @@ constexpr Vec2 kWindow{3, 1.5f};
 
 // The car faces the shutter.
 void CarBay(const Site& bay, int number) {
-    bay.MarkFrame({}, {3.2f, 5.8f}, kChalk);
+    bay.Mark({}, {3.2f, 5.8f}, Lerp(kConcrete, kSlate, 0.55f));
+    bay.MarkFrame({0, 0.003f, 0}, {3.2f, 5.8f}, kChalk);
     const Site car = bay.Group(Numbered("ProjectCar", number));
     int spot = 0;
     for (const float z : Spread(3, -3, 5)) {
@@ -64,6 +65,14 @@ void StoreWall(const Site& wall) {
     LoadedPallet(wall.At({5.6f, 0, -0.9f}, 6));
 }
 
+void ShutterWall(const Site& wall) {
+    Signboard(wall, {0, 4.5f, -0.05f}, {6, 1.1f}, kNavy, {"settings", "SignWorks", kSafetyYellow});
+    for (const float side : {-1.f, 1.f})
+        CarPrint(wall.At({side * 8.6f, 2.6f, -0.02f}), side < 0 ? kOrange : kBlue, 1.7f);
+    ToolChest(wall.At({8, 0, -0.35f}), kBlue);
+    for (const float x : {-7.4f, -8.1f}) Drum(wall.At({x, 0, -0.45f}), kTeal);
+}
+
 void HouseWall(const Site& wall) {
     Lockers(wall.At({3.5f, 0, -0.3f}), 4, kTeal);
     Sofa(wall.At({-4, 0, -0.55f}));
@@ -75,13 +84,16 @@ void HouseWall(const Site& wall) {
 
 void BuildWorkshop(const Site& town) {
     const Site site = town.At({-13, 0, -34}).Group("Workshop");
-    const Hall hall{
-        .size = kSize,
-        .look = {.outside = kBrick, .plinth = kStone, .trim = kSlate, .dado = Lerp(kTeal, kMist, 0.5f)},
-        .front = WindowRow(4, 15, kWindow, 3.2f),
-        .right = WindowRow(3, 10, kWindow, 3.7f),
-        .back = {{0, {kShutterWidth, kShutterHeight}}},
-        .left = {{0, {1.5f, 2.25f}}}};
+    const Hall hall{.size = kSize,
+                    .look = {.outside = kBrick,
+                             .plinth = kStone,
+                             .trim = kSlate,
+                             .inside = Lerp(kChalk, kCream, 0.5f),
+                             .dado = Lerp(kTeal, kMist, 0.5f)},
+                    .front = WindowRow(4, 15, kWindow, 3.2f),
+                    .right = WindowRow(3, 10, kWindow, 3.7f),
+                    .back = {{0, {kShutterWidth, kShutterHeight}}},
+                    .left = {{0, {1.5f, 2.25f}}}};
     BuildHall(site, hall);
     FlatRoof(site, hall);
     Trusses(site, hall, 3, 3);
@@ -96,6 +108,7 @@ void BuildWorkshop(const Site& town) {
     CarBay(inside.At({-4, 0, 0}), 0);
     CarBay(inside.At({4, 0, 0}), 1);
     BenchWall(inside.At({0, 0, kWallThickness - kSize.z / 2}, 180));
+    ShutterWall(inside.At({0, 0, kSize.z / 2 - kWallThickness}));
     StoreWall(inside.At({kSize.x / 2 - kWallThickness, 0, 0}, 90));
     HouseWall(inside.At({kWallThickness - kSize.x / 2, 0, 0}, -90));
 }

@@ -57,6 +57,33 @@ void Clutter(const Site& site) {
         site.Mark({-17, 0, z}, {2.4f, 0.6f}, kChalk.Shaded(0.88f));
 }
 
+// The way from the gate to the halls, and a forecourt before each of their doors.
+void Markings(const Site& site) {
+    const Color paint = kChalk.Shaded(0.85f), apron = kConcrete.Shaded(0.88f);
+    site.Mark({0, -0.004f, -5.75f}, {57, 3.5f}, apron);
+    site.Mark({-13, -0.004f, -24.75f}, {22, 2.5f}, apron);
+    for (const float z : Spread(-39, -19, 6)) site.Mark({10, 0, z}, {0.16f, 2}, paint);
+    for (const float x : Spread(-12, 20, 9)) site.Mark({x, 0, -15}, {2, 0.16f}, paint);
+    for (const auto [spot, yaw] :
+         {std::pair(Vec3(13, 0, -32), 0.f), {{7, 0, -32}, 180}, {{-4, 0, -18}, 90}, {{-4, 0, -12}, -90}}) {
+        const Site arrow = site.At(spot, yaw);
+        arrow.Mark({0, 0, -1}, {0.3f, 2}, paint);
+        arrow.Shell().At({0, 0.008f, 0}).Face({Vec3(-0.6f, 0, 0), Vec3(0, 0, 1.3f), Vec3(0.6f, 0, 0)}, paint);
+    }
+    for (const float x : {-9.f, 3.f, 16.f})
+        site.Near().Disc({x, 0.008f, -10.5f}, 0.45f, kIron.Shaded(1.15f), kIron);
+}
+
+void Greenery(const Site& site) {
+    for (const float x : {-6.6f, 6.6f, 12.2f}) FlowerBed(site.At({x, 0, -4.6f}), {2, 0.9f});
+    for (const float z : {-34.f, -39.f}) {
+        FlowerBed(site.At({0.2f, 0, z}), {2, 2});
+        Tree(site.At({0.2f, 0, z}));
+    }
+    ParkBench(site.At({-4.2f, 0, -25.4f}, 180));
+    for (const float z : Spread(-38, -30, 3)) Flag(site.At({26, 0, z}), kNavy);
+}
+
 } // namespace
 
 void BuildYard(const Site& town) {
@@ -67,6 +94,8 @@ void BuildYard(const Site& town) {
     CarGarage(site.At({32, 0, -16}, 90));
     Gate(site.At({10, 0, -41.5f}));
     Clutter(site);
+    Markings(site);
+    Greenery(site);
 
     for (const float side : {-1.f, 1.f}) {
         LowWall(site.At({side * 41.5f, 0, side > 0 ? 0 : 6}, 90), side > 0 ? 83 : 70, kBrick);

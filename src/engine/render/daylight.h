@@ -5,14 +5,14 @@
 // The one light that casts shadows. It shines along its object's forward.
 class Sun final : public Enrolled<Sun> {
 public:
-    Color color{0.52f, 0.46f, 0.34f};
+    Color color{0.44f, 0.38f, 0.25f};
     bool shadows = true;
 };
 
 // The light from all around, and the haze that the distance fades into.
 struct Atmosphere {
     Color zenith = Color::Hex(0x3f8fe0), horizon = Color::Hex(0xd3e8f5);
-    Color lightFromAbove{0.66f, 0.71f, 0.80f}, lightFromBelow{0.52f, 0.49f, 0.46f};
+    Color lightFromAbove{0.73f, 0.78f, 0.87f}, lightFromBelow{0.74f, 0.70f, 0.65f};
     float hazeStart = 50, hazeEnd = 520; // m
 };
 

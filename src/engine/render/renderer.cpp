@@ -10,6 +10,7 @@
 #include "engine/render/gl/scene_pass.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/render/portrait.h"
+#include "engine/render/room.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ private:
         }
 
         gl::SceneView view{camera.Projection() * camera.ViewMatrix(), viewpoint.eye, Sky::Current()};
+        if (!camera.orthographic) {
+            const Frustum frustum(view.viewProjection);
+            for (Room* room : Room::AllRunning()) room->Hide(items_, view.eye.position, frustum);
+        }
         if (const Sun* sun = Sun::AllRunning().empty() ? nullptr : Sun::AllRunning().back()) {
             view.sunDirection = sun->object->Forward();
             view.sunColor = sun->color;

@@ -1,10 +1,15 @@
 #include "content/world/pieces/hall.h"
 
+#include "engine/render/room.h"
+
 using namespace Palette;
 
 namespace {
 
 constexpr float kPlinthHeight = 0.9f;
+
+// Windows high above the eye are frosted, which spares drawing the town behind them.
+bool IsFrosted(const Opening& opening) { return opening.sill > 2.5f; }
 
 // Inner faces are painted with their light, so that the sun does not show on them.
 class WallPainter {
@@ -14,15 +19,17 @@ public:
           inner_(site.Shell().With(Finishes::Get().lamp).At({0, 0, kWallThickness}, 180)),
           size_(size),
           look_(look),
-          light_(0.9f + 0.05f * glm::dot(site.At(kForward).Position() - site.Position(), Vec3(1, 0, -0.4f))) {
-    }
+          light_(0.94f +
+                 0.05f * glm::dot(site.At(kForward).Position() - site.Position(), Vec3(1, 0, -0.4f))) {}
 
     void Fill(const Rect& area) const {
         const auto band = [&](float bottom, float top) {
             return area.Intersection({{-size_.x, bottom}, {size_.x, top}});
         };
-        Outside(band(0, kPlinthHeight), look_.plinth);
-        Outside(band(kPlinthHeight, size_.y), look_.outside);
+        if (look_.outside != kClear) {
+            Outside(band(0, kPlinthHeight), look_.plinth);
+            Outside(band(kPlinthHeight, size_.y), look_.outside);
+        }
         Inside(band(0, 0.12f), look_.dado.Shaded(0.6f));
         Inside(band(0.12f, look_.dadoHeight), look_.dado);
         Inside(band(look_.dadoHeight, look_.dadoHeight + 0.07f), look_.trim);
@@ -84,8 +91,15 @@ void FrameOpening(const Site& wall, const Opening& opening, Color trim) {
         const float x = size.x * (float(i) / float(panes) - 0.5f);
         pen.Beam({x, 0, 0}, {x, size.y, 0}, {0.06f, 0.06f}, trim);
     }
-    pen.With(Finishes::Get().glass)
-        .Panel({0, size.y / 2, 0}, size, kPane.WithAlpha(0.22f), kPaneSheen.WithAlpha(0.35f));
+    const Vec3 middle(0, size.y / 2, 0);
+    if (IsFrosted(opening)) {
+        const Shaper pane = site.Roof().With(Finishes::Get().lamp);
+        pane.Panel(middle, size, kPane, kPaneSheen);
+        pane.At({}, 180).Panel(middle, size, kWhite, kPaneSheen);
+    } else {
+        pen.With(Finishes::Get().glass)
+            .Panel(middle, size, kPane.WithAlpha(0.15f), kPaneSheen.WithAlpha(0.3f));
+    }
 }
 
 void AddColliders(const Site& site, Vec2 size, const std::vector<Opening>& openings) {
@@ -100,6 +114,18 @@ void AddColliders(const Site& site, Vec2 size, const std::vector<Opening>& openi
         solid(at - gap.x / 2, done = at + gap.x / 2, gap.y);
     }
     solid(done, size.x / 2, 0);
+}
+
+void AddOpenings(Room& room, const Site& wall, const std::vector<Opening>& openings) {
+    for (const Opening& opening : openings) {
+        if (IsFrosted(opening)) continue;
+        const auto corner = [&](float x, float y) {
+            return wall
+                .At({opening.at + x * opening.size.x, opening.sill + y * opening.size.y, kWallThickness / 2})
+                .Position();
+        };
+        room.openings.push_back({corner(-0.5f, 0), corner(-0.5f, 1), corner(0.5f, 1), corner(0.5f, 0)});
+    }
 }
 
 void HangingLamp(const Shaper& pen) {
@@ -128,10 +154,18 @@ void BuildWall(const Site& site, Vec2 size, const WallLook& look, const std::vec
 void BuildHall(const Site& site, const Hall& hall) {
     const Vec3 size = hall.size;
     const Vec2 plan(size.x, size.z);
-    BuildWall(site.At({0, 0, -size.z / 2}), {size.x, size.y}, hall.look, hall.front);
-    BuildWall(site.At({size.x / 2, 0, 0}, -90), {size.z, size.y}, hall.look, hall.right);
-    BuildWall(site.At({0, 0, size.z / 2}, 180), {size.x, size.y}, hall.look, hall.back);
-    BuildWall(site.At({-size.x / 2, 0, 0}, 90), {size.z, size.y}, hall.look, hall.left);
+    const auto room = site.Anchor("Room")->Add<Room>();
+    room->bounds = Bounds::Around(kUp * (size.y / 2), size).Transformed(room->object->WorldMatrix());
+    room->wallThickness = kWallThickness;
+    const auto wall = [&](float yaw, float length, float depth, const std::vector<Opening>& openings) {
+        const Site face = site.At({}, yaw).At({0, 0, -depth / 2});
+        BuildWall(face, {length, size.y}, hall.look, openings);
+        AddOpenings(*room, face, openings);
+    };
+    wall(0, size.x, size.z, hall.front);
+    wall(-90, size.z, size.x, hall.right);
+    wall(180, size.x, size.z, hall.back);
+    wall(90, size.z, size.x, hall.left);
 
     site.Pave(hall.floor, {-plan / 2.f, plan / 2.f}, hall.floorTint);
     site.ShadeAround({}, plan, 0.8f);
@@ -139,7 +173,7 @@ void BuildHall(const Site& site, const Hall& hall) {
     site.Roof()
         .With(Finishes::Get().lamp)
         .At({0, size.y - 0.01f, 0}, Euler(180, 0, 0))
-        .Patch({}, plan, kChalk.Shaded(0.78f));
+        .Patch({}, plan, Lerp(hall.look.inside, kChalk, 0.6f).Shaded(0.87f));
     site.Solid({0, size.y, 0}, {size.x, 0.2f, size.z});
 }
 
@@ -153,17 +187,18 @@ void FlatRoof(const Site& site, const Hall& hall) {
     }
 }
 
-void Trusses(const Site& site, const Hall& hall, int count, int lampsEach) {
+void Trusses(const Site& middle, const Hall& hall, int count, int lampsEach) {
+    const Site site = middle.Separate("Trusses");
+    const Color paint = Lerp(hall.look.trim, kChalk, 0.5f);
     const float reach = hall.size.x / 2 - kWallThickness, depth = hall.size.y / 8;
     const float bay = hall.size.z / float(count + 1), lampBay = hall.size.x / float(lampsEach);
     const std::vector<float> joints = Spread(-reach, reach, 2 * int(reach / depth / 2.4f) + 1);
     for (const float z : Spread(bay - hall.size.z / 2, hall.size.z / 2 - bay, count)) {
         const Shaper pen = site.Roof().At({0, hall.size.y - 0.08f, z});
-        for (const float y : {0.f, -depth})
-            pen.Beam({-reach, y, 0}, {reach, y, 0}, {0.14f, 0.12f}, hall.look.trim);
+        for (const float y : {0.f, -depth}) pen.Beam({-reach, y, 0}, {reach, y, 0}, {0.14f, 0.12f}, paint);
         for (std::size_t i = 1; i < joints.size(); ++i) {
             const float from = i % 2 ? 0 : -depth;
-            pen.Beam({joints[i - 1], from, 0}, {joints[i], -depth - from, 0}, {0.07f, 0.07f}, hall.look.trim);
+            pen.Beam({joints[i - 1], from, 0}, {joints[i], -depth - from, 0}, {0.07f, 0.07f}, paint);
         }
         for (const float x : Spread(lampBay / 2 - reach, reach - lampBay / 2, lampsEach))
             HangingLamp(pen.At({x, -depth, 0}));

@@ -1,0 +1,44 @@
+#include "engine/render/room.h"
+
+#include "engine/render/camera.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using RoomTest = EngineTest;
+
+TEST_F(RoomTest, HidesOnlyWhatItsWallsCover) {
+    const auto room = Object::Create("Room")->Add<Room>();
+    room->bounds = {{-5, 0, -5}, {5, 3, 5}};
+    room->wallThickness = 0.2f;
+    room->openings = {{Vec3(-1, 0, 5), Vec3(-1, 2, 5), Vec3(1, 2, 5), Vec3(1, 0, 5)}};
+    const auto camera = Object::Create("Camera")->Add<Camera>();
+
+    const struct {
+        const char* name;
+        Vec3 eye, thing;
+        bool seen;
+        bool onTop = false;
+    } cases[] = {
+        {"in the same room", {0, 1, 0}, {4, 1, 4}, true},
+        {"out through the door", {0, 1, 0}, {2, 1, 20}, true},
+        {"out, beside the door", {0, 1, 0}, {8, 1, 20}, false},
+        {"out, above the door", {0, 1, 0}, {0, 9, 20}, false},
+        {"a marker that shows through walls", {0, 1, 0}, {8, 1, 20}, true, true},
+        {"half in the wall", {0, 1, 0}, {5, 1, 0}, true},
+        {"from the doorway", {0, 1, 4.7f}, {20, 1, 6}, true},
+        {"in through the door", {0, 1, 15}, {0, 1, -3}, true},
+        {"in, beside the door", {0, 1, 15}, {4, 1, 3}, false},
+        {"in from behind", {0, 1, -15}, {0, 1, 3}, false},
+        {"both outside", {0, 1, -15}, {9, 1, 0}, true},
+    };
+    for (const auto& [name, eye, thing, seen, onTop] : cases) {
+        camera->object->SetPose({eye, LookRotation(thing - eye)});
+        const MaterialPtr material = MakeMaterial({.onTop = onTop});
+        DrawItem item{.materials = {&material, 1}, .bounds = Bounds::Around(thing, Vec3(1))};
+        room->Hide({&item, 1}, eye, Frustum(camera->Projection() * camera->ViewMatrix()));
+        EXPECT_EQ(item.visible, seen) << name;
+    }
+}
+
+} // namespace
