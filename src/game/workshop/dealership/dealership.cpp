@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/controls.h"
 #include "engine/storage/save_file.h"
+#include "game/core/analytics/time_counters.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/panel_fade.h"
 #include "game/core/linker.h"
@@ -43,6 +44,7 @@ void Dealership::LoadBought() {
 
 void Dealership::OpenShop() {
     if (Opened()) return;
+    InterestPointCounter::Pause(InteresPointsEnum::DealerShip, false);
     spawnPoint->SetRotation(_startRotSpawn);
     for (const int index : openedCar) dealerDataUi.at(index)->Bought(); // in the language of the moment
     ShowOffer();
@@ -57,6 +59,7 @@ void Dealership::ExitShop() {
     if (currentCar) currentCar->Destroy();
     CloseConformationPanel();
     StatusShopUi(false);
+    InterestPointCounter::Pause(InteresPointsEnum::DealerShip, true);
     ReturnView();
 }
 

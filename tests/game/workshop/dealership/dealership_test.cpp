@@ -2,6 +2,7 @@
 
 #include "engine/storage/save_file.h"
 #include "framework/services/audio/audio_controller.h"
+#include "game/core/analytics/time_counters.h"
 #include "game/core/game_controller.h"
 #include "game/core/linker.h"
 #include "game/core/utilities/editing/extension_linker.h"
@@ -30,6 +31,14 @@ TEST_F(DealershipTest, KeepsTheBoughtListSoundAndEachCarInOnePlace) {
     for (const int index : {1, 3}) {
         shop.OpenShop();
         Play(0.5);
+        EXPECT_FALSE(InterestPointCounter::Instance()->GetCounter(InteresPointsEnum::DealerShip)->IsPaused);
+        const Quat before = shop.currentCar->Rotation();
+        for (const auto [stage, x] :
+             {std::pair{Touch::Stage::Began, 700}, {Touch::Stage::Moved, 900}, {Touch::Stage::Ended, 900}}) {
+            Input::Queue(Touch{0, stage, {x, 400}});
+            Frames(3);
+        }
+        EXPECT_GT(Angle(before, shop.currentCar->Rotation()), 10);
         shop.SelectCarUi(index);
         shop.BuyCar();
         shop.BuyCar();
