@@ -1,6 +1,7 @@
 #include "content/models/cars/car_objects.h"
 #include "content/models/figures/figures.h"
 #include "content/models/icons.h"
+#include "content/screens/theme_sampler.h"
 #include "gallery/sheets.h"
 
 namespace {
@@ -118,6 +119,11 @@ void Icons(Studio& studio) {
     for (int i = 0; i < kPropCount; ++i) studio.Paste(ModelIcons::Of(Prop(i)));
 }
 
+void Widgets(Studio& studio) {
+    studio.Stage(&AddThemeSampler);
+    studio.ShootFrom(kUp, kUp + kForward, 60);
+}
+
 } // namespace
 
 std::vector<ContactSheet> ModelSheets() {
@@ -127,6 +133,7 @@ std::vector<ContactSheet> ModelSheets() {
         {"props", {300, 220}, 6, Props},
         {"figures", {280, 360}, 6, Figures},
         {"icons", ModelIcons::kCarSize, 5, Icons},
+        {"widgets", {1280, 720}, 1, Widgets},
     };
     for (const CarStyle style : kCarStyles)
         sheets.push_back({std::string(CarShape::Of(style).name), {900, 520}, 2, [=](Studio& studio) {

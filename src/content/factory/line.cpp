@@ -40,7 +40,7 @@ std::vector<Ref<Object>> AddShelf(const Object& line, std::string_view name, Pro
     std::vector<Ref<Object>> crates;
     for (int i = 0; i < kShelfPlaces; ++i) {
         crates.push_back(Nth(line, name, i));
-        crates.back()->Add<MeshRenderer>(PropModel(crate))->drawDistance = 35;
+        crates.back()->Add<MeshRenderer>(PropModel(crate))->drawDistance = 22;
         crates.back()->SetActive(false);
     }
     return crates;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kFarDistance = 20; // m; nearer than in the street, since a full hall holds two dozen cars
+constexpr float kFarDistance = 16; // m; nearer than in the street, since a full hall holds two dozen cars
 constexpr Vec3 kSalePoint{0, 0, 3.5f};
 constexpr Vec3 kEnginePlace{0, 0.62f, 1.2f}, kGearboxPlace{0, 0.52f, 0.45f};
 
@@ -53,7 +53,7 @@ void BuildCar(Object& root, FactoryPlan::Car car) {
 
 void BuildItem(Object& root, Prop prop, std::string_view nameDetail) {
     root.tag = Tag::kLinePart;
-    root.Add<MeshRenderer>(PropModel(prop))->drawDistance = 45;
+    root.Add<MeshRenderer>(PropModel(prop))->drawDistance = 28;
     root.Add<BoxCollider>(PropModel(prop).mesh->LocalBounds());
     CarPartsConveer& item = *root.Add<CarPartsConveer>();
     item.nameDetail = nameDetail;

@@ -35,8 +35,13 @@ void AddList(const Pane& panel) {
 } // namespace
 
 void BuildThemeSampler() {
-    Object::Create("Camera")->Add<Camera>()->background = Color::Hex(0x8fb9d8);
-    const Pane screen = ScreenCanvas("Sampler");
+    const Ref<Object> camera = Object::Create("Camera");
+    camera->Add<Camera>()->background = Palette::kMist;
+    AddThemeSampler(*camera);
+}
+
+void AddThemeSampler(Object& parent) {
+    const Pane screen = ScreenCanvas("Sampler", 0, parent);
     const Pane controls = Panel(screen, "Controls").Pin(At::kLeft).Width(600).Column();
     AddControls(controls);
     AddList(Panel(screen, "Shop").Pin(At::kRight, {130, 0}).Size({500, 600}).Column());

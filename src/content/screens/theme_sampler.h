@@ -1,4 +1,8 @@
 #pragma once
 
-// Builds a scene with one of every widget, to judge the theme by. No player sees it.
+class Object;
+
+// A screen with one of every widget, to judge the theme by. No player sees it.
+void AddThemeSampler(Object& parent);
+// A scene with nothing else.
 void BuildThemeSampler();

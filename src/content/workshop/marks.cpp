@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kZoneRadius = 0.85f, kGhostMargin = 0.15f;
-constexpr float kSignReach = 30; // m
+constexpr float kSignReach = 22, kRingReach = 32; // m
 
 } // namespace
 
@@ -31,7 +31,7 @@ Ref<Object> AddZone(Ref<Object> parent, std::string name, std::string_view icon,
                {kZoneRadius, 0.05f},
                {kZoneRadius, 0.02f}},
               color, 28);
-    zone->Add<MeshRenderer>(draft.Finish())->drawDistance = 2 * kSignReach;
+    zone->Add<MeshRenderer>(draft.Finish())->drawDistance = kRingReach;
     if (!icon.empty()) {
         AddFloatingSign(zone, "Badge", 0.75f, {56, 56})
             .Group("Disc")
