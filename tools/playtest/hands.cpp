@@ -72,7 +72,7 @@ void PressKey(Playthrough& game, Key key, double seconds) {
     HoldThenRelease(game, [&] { game.Frames(std::max(game.FramesIn(seconds), 1L)); }, KeyChange{key, false});
 }
 
-Ref<Object> NearestObject(std::string_view path, Vec3 from) {
+Ref<Object> FindObject(std::string_view path, Vec3 from) {
     const std::vector<std::string> names = Split(path, '/');
     const auto distance = [from](const Object& to) { return glm::distance(from, to.Position()); };
     Ref<Object> nearest;
@@ -84,6 +84,11 @@ Ref<Object> NearestObject(std::string_view path, Vec3 from) {
         if (left == 0 && (!nearest || distance(object) < distance(*nearest))) nearest = object;
     };
     World::VisitObjects(consider, Search::ActiveOnly);
-    if (!nearest) throw ScriptError(fmt::format("there is no active object {}", path));
+    return nearest;
+}
+
+Ref<Object> NearestObject(std::string_view path, Vec3 from) {
+const Ref<Object> nearest = FindObject(path, from);
+if (!nearest) throw ScriptError(fmt::format("there is no active object {}", path));
     return nearest;
 }

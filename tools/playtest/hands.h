@@ -13,6 +13,8 @@ std::optional<Widget> FindWidget(const Playthrough& game, std::string_view name)
 Widget RequireTappable(const Playthrough& game, std::string_view name);
 
 // The nearest active object of that name, which may begin with those of objects above it: "Line0/StockZone".
+Ref<Object> FindObject(std::string_view path, Vec3 from = {});
+// A ScriptError if there is none.
 Ref<Object> NearestObject(std::string_view path, Vec3 from);
 
 // These last for at least a frame, and run one more after letting go.

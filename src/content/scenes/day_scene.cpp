@@ -4,6 +4,7 @@
 #include "content/scenes/measuring.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
+#include "content/vehicles/street_life.h"
 #include "content/workshop/gameplay.h"
 #include "content/world/town.h"
 
@@ -17,4 +18,5 @@ void BuildDayScene() {
     AddQuayProps(*town);
     AddVisitZones(*town);
     AddBillboards(*town);
+    AddStreetLife(*town, linker, ui);
 }

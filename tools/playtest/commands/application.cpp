@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/world.h"
+#include "playtest/hands.h"
 #include "playtest/vocabulary.h"
 
 namespace {
@@ -48,7 +49,7 @@ Condition IsRunning(Playthrough& game, Words&) {
 Condition ObjectIsActive(Playthrough& game, Words& words) {
     return [&game, name = words.Word()] {
         game.RequireRunning();
-        const bool active = bool(World::FindNamed(name));
+        const bool active = bool(FindObject(name));
         return Verdict{active, name + (active ? " is active" : " is not active")};
     };
 }

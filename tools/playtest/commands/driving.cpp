@@ -1,5 +1,9 @@
+#include "content/world/road_plan.h"
+#include "game/core/linker.h"
+#include "game/workshop/cars/detachable_part.h"
+#include "game/workshop/cars/root_car.h"
 #include "kits/vehicle/vehicle.h"
-#include "kits/vehicle/vehicle_damage.h"
+#include "kits/vehicle/dentable.h"
 #include "playtest/hands.h"
 #include "playtest/road_finder.h"
 #include "playtest/vocabulary.h"
@@ -137,19 +141,30 @@ void HoldTogether(Playthrough& game, Words& words, Json&) {
     game.Wait(seconds);
 }
 
+bool HasLoosePart(const RootCar& car) {
+return std::ranges::any_of(car.object->GetAllInChildren<DetachablePart>(), [](const Ref<DetachablePart>& part) { return part->strength <= float(part->loosePoint); });
+}
+
+bool IsOnRoad(const RootCar& car) {
+const Vec3 at = car.object->Position();
+return std::ranges::any_of(RoadPlan::kCentreLines, [&](float line) { return std::min(std::abs(at.x - line), std::abs(at.z - line)) < RoadPlan::kRoadWidth / 2; });
+}
+
 Condition ReadCarState(Playthrough& game, Words& words) {
-    const std::map<std::string, bool (*)(const Vehicle&)> states{
-        {"stopped", [](const Vehicle& car) { return car.Speed() < 1; }},
-        {"dented", [](const Vehicle& car) { return car.damage->Dented(); }},
-        {"sound", [](const Vehicle& car) { return !car.damage->Dented(); }},
+    const std::map<std::string, bool (*)(const RootCar&)> states{
+        {"stopped", [](const RootCar& car) { return car.carController->Speed() < 1; }},
+        {"dented", [](const RootCar& car) { return car.body->object->Get<Dentable>()->Dented(); }},
+        {"loose", &HasLoosePart},
+{"on-road", &IsOnRoad},
     };
     const std::string word = words.Word();
     if (!states.contains(word)) throw ScriptError("a car cannot be " + word);
     return [&game, holds = states.at(word)] {
         game.RequireRunning();
-        const Ref<Vehicle> car = VehicleSettings::Get().playerVehicle;
-        if (!car) return Verdict{false, "no car has been driven"};
-        return Verdict{holds(*car), fmt::format("the car is at {}, doing {:.0f} km/h",
+        const Ref<RootCar> root = Linker::instance() ? Linker::instance()->currentCar : nullptr;
+if (!root) return Verdict{false, "the player has no car"};
+const Ref<Vehicle> car = root->carController;
+        return Verdict{holds(*root), fmt::format("the car is at {}, doing {:.0f} km/h",
                                                 Json(car->object->Position()).Dump(), car->Speed())};
     };
 }
