@@ -88,7 +88,7 @@ Ref<Object> FindObject(std::string_view path, Vec3 from) {
 }
 
 Ref<Object> NearestObject(std::string_view path, Vec3 from) {
-const Ref<Object> nearest = FindObject(path, from);
-if (!nearest) throw ScriptError(fmt::format("there is no active object {}", path));
+    const Ref<Object> nearest = FindObject(path, from);
+    if (!nearest) throw ScriptError(fmt::format("there is no active object {}", path));
     return nearest;
 }

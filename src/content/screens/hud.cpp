@@ -56,7 +56,8 @@ void AddContextButtons(const Pane& play, Ui ui) {
 }
 
 void AddSights(const Pane& play, Ui ui) {
-    Pane(ui->playerInput).Group("Crosshair")
+    Pane(ui->playerInput)
+        .Group("Crosshair")
         .Centered({10, 10})
         .Backed(Theme::Shape::Disc, kBlack.WithAlpha(0.35f))
         .Untouchable()
@@ -79,8 +80,11 @@ void AddCarMenu(const Pane& carInput, Ui ui) {
     ui->carTeleportBtn = corner.RoundButton("TeleportButton", "map-marker-radius", Style::Ad);
     corner.RoundButton("CarMenuButton", "dots-horizontal").OnClick({ui, &UiManager::StatusCarMenu});
 
-    const Pane menu =
-        Panel(carInput, "CarMenu").Pin(At::kTopRight, {kContextSize + 2 * Theme::kMargin, 266}).Width(360).Column().Fading();
+    const Pane menu = Panel(carInput, "CarMenu")
+                          .Pin(At::kTopRight, {kContextSize + 2 * Theme::kMargin, 266})
+                          .Width(360)
+                          .Column()
+                          .Fading();
     ui->carMenu = menu;
     ui->carStateText = menu.Button("DriftModeButton").WithIcon("car");
     ui->deleteCarBtn = menu.Button("DeleteCarButton", "DeleteCar", Style::Danger).Inactive();

@@ -6,7 +6,8 @@
 
 void AddStreetLife(Object& town, Ref<Linker> linker, Ref<UiManager> ui) {
     linker->trafficComponent = AddTraffic();
-    ui->settingsPanel->object->GetInChildren<SettingsController>(Search::AlsoInactive)->traffic = {linker->trafficComponent};
+    ui->settingsPanel->object->GetInChildren<SettingsController>(Search::AlsoInactive)->traffic = {
+        linker->trafficComponent};
     linker->driftManager = AddDriftScoring(town, ui->playPanel, ui->carInput);
     linker->taxiWork = AddTaxiJob(town, ui->carMenu->object);
 }

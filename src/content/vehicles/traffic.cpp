@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr CarStyle kEverydayStyles[] = {CarStyle::Sedan, CarStyle::Van, CarStyle::Hatchback, CarStyle::Pickup};
+constexpr CarStyle kEverydayStyles[] = {CarStyle::Sedan, CarStyle::Van, CarStyle::Hatchback,
+                                        CarStyle::Pickup};
 constexpr float kDrawDistance = 170;
 
 void AddTrafficCar(Object& root, int number, Route route) {
@@ -17,13 +18,15 @@ void AddTrafficCar(Object& root, int number, Route route) {
     const float start = route.Length() * Repeat(0.1f + 0.37f * float(number), 1);
     root.Add<TrafficData>();
     root.Add<RigidBody>(model.shape.mass)->SetKinematic(true);
-    for (const Bounds& box : {model.LowerBox(), model.CabinBox()}) root.Add<BoxCollider>(box)->blocksNavigation = false;
+    for (const Bounds& box : {model.LowerBox(), model.CabinBox()})
+        root.Add<BoxCollider>(box)->blocksNavigation = false;
 
     const auto car = root.Add<TrafficCar>(std::move(route), start);
     car->length = model.shape.length;
     car->wheelRadius = model.shape.wheelRadius;
     car->cruisingSpeed = 9 + float(number % 3);
-    for (int corner = 0; corner < 4; ++corner) car->wheels.push_back(root.AddChild("Wheel", model.shape.Hub(corner)));
+    for (int corner = 0; corner < 4; ++corner)
+        car->wheels.push_back(root.AddChild("Wheel", model.shape.Hub(corner)));
     const CarLook look = CarLook::Of(Palette::kCarPaints[(number + 1) % std::size(Palette::kCarPaints)]);
     AddRollingCar(root, style, look, car->wheels)->drawDistance = kDrawDistance;
     AddGroundShade(root, style);
@@ -34,6 +37,7 @@ void AddTrafficCar(Object& root, int number, Route route) {
 Ref<Object> AddTraffic() {
     const Ref<Object> traffic = Object::Create("Traffic");
     int number = 0;
-    for (const RoadPlan::Lane& lane : RoadPlan::Lanes()) AddTrafficCar(*traffic->AddChild("TrafficCar"), number++, Route(lane));
+    for (const RoadPlan::Lane& lane : RoadPlan::Lanes())
+        AddTrafficCar(*traffic->AddChild("TrafficCar"), number++, Route(lane));
     return traffic;
 }

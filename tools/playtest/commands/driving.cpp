@@ -2,8 +2,8 @@
 #include "game/core/linker.h"
 #include "game/workshop/cars/detachable_part.h"
 #include "game/workshop/cars/root_car.h"
-#include "kits/vehicle/vehicle.h"
 #include "kits/vehicle/dentable.h"
+#include "kits/vehicle/vehicle.h"
 #include "playtest/hands.h"
 #include "playtest/road_finder.h"
 #include "playtest/vocabulary.h"
@@ -142,12 +142,16 @@ void HoldTogether(Playthrough& game, Words& words, Json&) {
 }
 
 bool HasLoosePart(const RootCar& car) {
-return std::ranges::any_of(car.object->GetAllInChildren<DetachablePart>(), [](const Ref<DetachablePart>& part) { return part->strength <= float(part->loosePoint); });
+    return std::ranges::any_of(
+        car.object->GetAllInChildren<DetachablePart>(),
+        [](const Ref<DetachablePart>& part) { return part->strength <= float(part->loosePoint); });
 }
 
 bool IsOnRoad(const RootCar& car) {
-const Vec3 at = car.object->Position();
-return std::ranges::any_of(RoadPlan::kCentreLines, [&](float line) { return std::min(std::abs(at.x - line), std::abs(at.z - line)) < RoadPlan::kRoadWidth / 2; });
+    const Vec3 at = car.object->Position();
+    return std::ranges::any_of(RoadPlan::kCentreLines, [&](float line) {
+        return std::min(std::abs(at.x - line), std::abs(at.z - line)) < RoadPlan::kRoadWidth / 2;
+    });
 }
 
 Condition ReadCarState(Playthrough& game, Words& words) {
@@ -155,17 +159,17 @@ Condition ReadCarState(Playthrough& game, Words& words) {
         {"stopped", [](const RootCar& car) { return car.carController->Speed() < 1; }},
         {"dented", [](const RootCar& car) { return car.body->object->Get<Dentable>()->Dented(); }},
         {"loose", &HasLoosePart},
-{"on-road", &IsOnRoad},
+        {"on-road", &IsOnRoad},
     };
     const std::string word = words.Word();
     if (!states.contains(word)) throw ScriptError("a car cannot be " + word);
     return [&game, holds = states.at(word)] {
         game.RequireRunning();
         const Ref<RootCar> root = Linker::instance() ? Linker::instance()->currentCar : nullptr;
-if (!root) return Verdict{false, "the player has no car"};
-const Ref<Vehicle> car = root->carController;
+        if (!root) return Verdict{false, "the player has no car"};
+        const Ref<Vehicle> car = root->carController;
         return Verdict{holds(*root), fmt::format("the car is at {}, doing {:.0f} km/h",
-                                                Json(car->object->Position()).Dump(), car->Speed())};
+                                                 Json(car->object->Position()).Dump(), car->Speed())};
     };
 }
 

@@ -55,8 +55,9 @@ void TaxiTriggerGet::ActivateWork() { Linker::instance()->taxiWork->EnterNpcToCa
 void TaxiTriggerOut::ActivateWork() { Linker::instance()->taxiWork->EndDelivery(); }
 
 void TaxiWork::OnStart() {
-Linker::instance()->playerRoot->playerEnterExit->OnExitCarStart += {this, &TaxiWork::StopWork};
- TranslatedLabel::Bind(*workText, "TaxiStart"); }
+    Linker::instance()->playerRoot->playerEnterExit->OnExitCarStart += {this, &TaxiWork::StopWork};
+    TranslatedLabel::Bind(*workText, "TaxiStart");
+}
 
 void TaxiWork::StartWork() {
     if (const Ref<Tutorial> tutorial = Linker::instance()->tutorial) tutorial->StopUpdateTutorial();
@@ -99,11 +100,13 @@ void TaxiWork::EndDelivery() {
 }
 
 void TaxiWork::DismissPassenger() {
-    if (const Ref<NpcController> passenger = std::exchange(currentCharacter, {})) passenger->object->Destroy();
+    if (const Ref<NpcController> passenger = std::exchange(currentCharacter, {}))
+        passenger->object->Destroy();
     drivePosition[outIndex_]->object->SetActive(false);
 }
 
 float TaxiWork::GetPrice() const {
-    const float distance = glm::distance(characterPosition[getIndex_]->object->Position(), drivePosition[outIndex_]->object->Position());
+    const float distance = glm::distance(characterPosition[getIndex_]->object->Position(),
+                                         drivePosition[outIndex_]->object->Position());
     return kFarePerMetre * (distance - std::fmod(distance, kFareStep));
 }
