@@ -4,6 +4,7 @@
 #include "content/scenes/measuring.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
+#include "content/screens/wayfinding.h"
 #include "content/vehicles/street_life.h"
 #include "content/workshop/gameplay.h"
 #include "content/world/town.h"
@@ -19,4 +20,5 @@ void BuildDayScene() {
     AddVisitZones(*town);
     AddBillboards(*town);
     AddStreetLife(*town, linker, ui);
+    AddWayfinding(*town, player, linker, ui);
 }

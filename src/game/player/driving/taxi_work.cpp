@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/analytics/time_counters.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
@@ -60,6 +61,7 @@ void TaxiWork::OnStart() {
 }
 
 void TaxiWork::StartWork() {
+    InterestPointCounter::Pause(InteresPointsEnum::Taxi, false);
     if (const Ref<Tutorial> tutorial = Linker::instance()->tutorial) tutorial->StopUpdateTutorial();
     worked = true;
     buttonImage->color = kOnDuty;
@@ -68,6 +70,7 @@ void TaxiWork::StartWork() {
 
 void TaxiWork::StopWork() {
     if (!std::exchange(worked, false)) return;
+    InterestPointCounter::Pause(InteresPointsEnum::Taxi, true);
     if (const Ref<Tutorial> tutorial = Linker::instance()->tutorial) tutorial->InitTutorial();
     buttonImage->color = kWhite;
     DismissPassenger();
