@@ -55,7 +55,7 @@ void SideWall(const Site& wall) {
     for (const float x : {-8.f, -3.5f, 1.f}) StockedRack(wall.At({x, 0, -0.6f}), {4.2f, 3.6f, 1});
     for (const float x : {5.f, 5.7f}) Drum(wall.At({x, 0, -0.5f}), kBlue);
     for (const auto [y, color] : {std::pair(4.f, kRed), {4.25f, kSteel}})
-        wall.Near().Rod({-kSize.z / 2, y, -0.15f}, {kSize.z / 2, y, -0.15f}, 0.08f, color, 6);
+        wall.Near().Rod({0.1f - kSize.z / 2, y, -0.15f}, {kSize.z / 2 - 0.1f, y, -0.15f}, 0.08f, color, 6);
 }
 
 } // namespace

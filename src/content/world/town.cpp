@@ -4,6 +4,7 @@
 #include "content/world/road_plan.h"
 #include "engine/core/assets.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/room.h"
 
 namespace {
 
@@ -12,6 +13,12 @@ void AddWays(Object& town) {
     constexpr float kReach = RoadPlan::kTownEdge, kLowest = -2, kHighest = 5;
     const auto surface = town.Add<NavSurface>(NavMesh::FromBytes(Assets::Read("town.nav").value_or("")));
     surface->settings.region = {{-kReach, kLowest, -kReach}, {kReach, kHighest, kReach}};
+}
+
+void ShutDoors(Object& town) {
+    for (const auto [place, door] :
+         {std::pair("House", "TutorialDoor2"), {"Workshop", "TutorialDoor2"}, {"Workshop", "Shutter"}})
+        town.Require(place)->Require("Room")->Get<Room>()->ShutWith(town.Require(door));
 }
 
 } // namespace
@@ -37,6 +44,7 @@ Ref<Object> BuildTown() {
     BuildQuay(site);
 
     draft.Finish();
+    ShutDoors(*town);
     AddWays(*town);
     return town;
 }

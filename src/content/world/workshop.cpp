@@ -66,7 +66,7 @@ void StoreWall(const Site& wall) {
 }
 
 void ShutterWall(const Site& wall) {
-    Signboard(wall, {0, 4.5f, -0.05f}, {6, 1.1f}, kNavy, {"settings", "SignWorks", kSafetyYellow});
+    Signboard(wall, {0, 4.5f, -0.3f}, {6, 1.1f}, kNavy, {"settings", "SignWorks", kSafetyYellow});
     for (const float side : {-1.f, 1.f})
         CarPrint(wall.At({side * 8.6f, 2.6f, -0.02f}), side < 0 ? kOrange : kBlue, 1.7f);
     ToolChest(wall.At({8, 0, -0.35f}), kBlue);

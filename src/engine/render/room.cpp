@@ -2,9 +2,20 @@
 
 namespace {
 
+constexpr float kSunkIn = 0.2f;    // m, that a thing in the room may reach under its floor
 constexpr float kThreshold = 0.6f; // m from an opening, within which a camera is on neither side
 
 Bounds Grown(const Bounds& bounds, Vec3 by) { return {bounds.min - by, bounds.max + by}; }
+
+Bounds GapOf(const Room::Opening& opening) {
+    Bounds gap;
+    for (const Vec3 corner : opening.corners) gap.Add(corner);
+    return gap;
+}
+
+bool IsShut(const Room::Opening& opening) {
+    return opening.door && opening.door->Active() && opening.door->WorldMatrix() == opening.doorWhenShut;
+}
 
 Vec4 PlaneThrough(Vec3 a, Vec3 b, Vec3 c, Vec3 inFront) {
     Vec3 normal = glm::cross(b - a, c - a);
@@ -24,9 +35,16 @@ bool ShowsThroughWalls(const DrawItem& item) {
 
 } // namespace
 
+void Room::ShutWith(Ref<Object> door) {
+    const auto nearest = std::ranges::min_element(openings, {}, [&](const Opening& opening) {
+        return glm::distance(GapOf(opening).Center(), door->Position());
+    });
+    if (nearest != openings.end()) *nearest = {nearest->corners, door, door->WorldMatrix()};
+}
+
 void Room::Hide(std::span<DrawItem> items, Vec3 eye, const Frustum& frustum) {
     const Bounds air = Grown(bounds, {-wallThickness, 0, -wallThickness});
-    const Bounds whole = Grown(bounds, {0, wallThickness, 0});
+    const Bounds whole{bounds.min - kUp * kSunkIn, bounds.max};
     const bool within = air.Contains(eye);
     if ((!within && whole.Contains(eye)) || !FindSights(eye, frustum)) return;
 
@@ -41,10 +59,16 @@ void Room::Hide(std::span<DrawItem> items, Vec3 eye, const Frustum& frustum) {
 bool Room::FindSights(Vec3 eye, const Frustum& frustum) {
     sights_.clear();
     sights_.reserve(openings.size());
-    for (const auto& [a, b, c, d] : openings) {
-        Bounds gap;
-        for (const Vec3 corner : {a, b, c, d}) gap.Add(corner);
-        if (Grown(gap, Vec3(kThreshold)).Contains(eye)) return false;
+    doorways_.clear();
+    doorways_.reserve(openings.size());
+    for (const Opening& opening : openings) {
+        const auto& [a, b, c, d] = opening.corners;
+        const Bounds gap = GapOf(opening), threshold = Grown(gap, Vec3(kThreshold));
+        if (threshold.Contains(eye)) return false;
+        if (IsShut(opening)) {
+            doorways_.push_back(threshold);
+            continue;
+        }
 
         const Vec3 middle = gap.Center(), past = 2.f * middle - eye;
         const Vec4 wall = PlaneThrough(a, b, c, past);
@@ -57,6 +81,8 @@ bool Room::FindSights(Vec3 eye, const Frustum& frustum) {
 }
 
 bool Room::InSight(const Bounds& thing) const {
+    if (std::ranges::any_of(doorways_, [&](const Bounds& doorway) { return doorway.Intersects(thing); }))
+        return true;
     return std::ranges::any_of(sights_, [&](const Sight& sight) {
         return std::ranges::all_of(sight, [&](Vec4 plane) { return Reaches(thing, plane); });
     });

@@ -9,12 +9,18 @@
 // walls from the camera is then drawn only where an opening shows it.
 class Room final : public Enrolled<Room> {
 public:
-    using Opening = std::array<Vec3, 4>; // its corners in the world, in order
+    struct Opening {
+        std::array<Vec3, 4> corners; // in the world, in order
+        Ref<Object> door;
+        Mat4 doorWhenShut;
+    };
 
     Bounds bounds;           // in the world, with the walls
     float wallThickness = 0; // What reaches no further in than this still counts as outside.
     std::vector<Opening> openings;
 
+    // Nothing is seen through the opening nearest to `door` while that stands as it does now.
+    void ShutWith(Ref<Object> door);
     // Hidden items go on casting their shadows.
     void Hide(std::span<DrawItem> items, Vec3 eye, const Frustum& frustum);
 
@@ -26,4 +32,5 @@ private:
     bool InSight(const Bounds& thing) const;
 
     std::vector<Sight> sights_;
+    std::vector<Bounds> doorways_; // of the shut doors, which are seen from both sides
 };

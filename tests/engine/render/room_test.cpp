@@ -11,7 +11,7 @@ TEST_F(RoomTest, HidesOnlyWhatItsWallsCover) {
     const auto room = Object::Create("Room")->Add<Room>();
     room->bounds = {{-5, 0, -5}, {5, 3, 5}};
     room->wallThickness = 0.2f;
-    room->openings = {{Vec3(-1, 0, 5), Vec3(-1, 2, 5), Vec3(1, 2, 5), Vec3(1, 0, 5)}};
+    room->openings = {{{Vec3(-1, 0, 5), Vec3(-1, 2, 5), Vec3(1, 2, 5), Vec3(1, 0, 5)}}};
     const auto camera = Object::Create("Camera")->Add<Camera>();
 
     const struct {
@@ -30,15 +30,25 @@ TEST_F(RoomTest, HidesOnlyWhatItsWallsCover) {
         {"in through the door", {0, 1, 15}, {0, 1, -3}, true},
         {"in, beside the door", {0, 1, 15}, {4, 1, 3}, false},
         {"in from behind", {0, 1, -15}, {0, 1, 3}, false},
+        {"its roof", {0, 20, -15}, {0, 2.6f, 0}, true},
         {"both outside", {0, 1, -15}, {9, 1, 0}, true},
     };
-    for (const auto& [name, eye, thing, seen, onTop] : cases) {
+    const auto shows = [&](Vec3 eye, Vec3 thing, bool onTop = false) {
         camera->object->SetPose({eye, LookRotation(thing - eye)});
         const MaterialPtr material = MakeMaterial({.onTop = onTop});
         DrawItem item{.materials = {&material, 1}, .bounds = Bounds::Around(thing, Vec3(1))};
         room->Hide({&item, 1}, eye, Frustum(camera->Projection() * camera->ViewMatrix()));
-        EXPECT_EQ(item.visible, seen) << name;
-    }
+        return item.visible;
+    };
+    for (const auto& [name, eye, thing, seen, onTop] : cases)
+        EXPECT_EQ(shows(eye, thing, onTop), seen) << name;
+
+    const Ref<Object> door = Object::Create("Door");
+    room->ShutWith(door);
+    EXPECT_FALSE(shows({0, 1, 0}, {0, 1, 20}));
+    EXPECT_TRUE(shows({0, 1, 15}, {0, 1, 4.3f})) << "the door itself";
+    door->SetPosition({0, 0.1f, 0});
+    EXPECT_TRUE(shows({0, 1, 0}, {0, 1, 20}));
 }
 
 } // namespace

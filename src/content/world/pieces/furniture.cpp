@@ -26,7 +26,7 @@ void Bed(const Site& site) {
     pen.Block({0, 0.28f, -0.3f}, {1.62f, 0.28f, 1.48f}, kBlue, 0.08f);
     for (const Shaper& side : pen.BothSides())
         side.Box({0.37f, 0.56f, 0.72f}, {0.6f, 0.14f, 0.38f}, kChalk, 0.06f);
-    site.ShadeAround({}, {1.6f, 2.1f}, 0.35f);
+    site.ShadeAround({}, {1.6f, 2.1f}, 0.25f);
 }
 
 void Sofa(const Site& site) {
@@ -37,7 +37,7 @@ void Sofa(const Site& site) {
         side.Block({0.49f, 0.3f, 0.33f}, {0.96f, 0.58f, 0.26f}, kTeal, 0.08f);
         side.At({0.75f, 0.62f, 0.1f}, Euler(20, 20, 0)).Box({}, {0.38f, 0.38f, 0.12f}, kSand, 0.05f);
     }
-    site.ShadeAround({}, {2.4f, 0.9f}, 0.35f);
+    site.ShadeAround({}, {2.4f, 0.9f}, 0.3f);
 }
 
 void Chair(const Site& site) {

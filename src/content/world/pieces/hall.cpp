@@ -93,7 +93,7 @@ void FrameOpening(const Site& wall, const Opening& opening, Color trim) {
     }
     const Vec3 middle(0, size.y / 2, 0);
     if (IsFrosted(opening)) {
-        const Shaper pane = site.Roof().With(Finishes::Get().lamp);
+        const Shaper pane = pen.With(Finishes::Get().lamp);
         pane.Panel(middle, size, kPane, kPaneSheen);
         pane.At({}, 180).Panel(middle, size, kWhite, kPaneSheen);
     } else {
@@ -124,7 +124,7 @@ void AddOpenings(Room& room, const Site& wall, const std::vector<Opening>& openi
                 .At({opening.at + x * opening.size.x, opening.sill + y * opening.size.y, kWallThickness / 2})
                 .Position();
         };
-        room.openings.push_back({corner(-0.5f, 0), corner(-0.5f, 1), corner(0.5f, 1), corner(0.5f, 0)});
+        room.openings.push_back({{corner(-0.5f, 0), corner(-0.5f, 1), corner(0.5f, 1), corner(0.5f, 0)}});
     }
 }
 

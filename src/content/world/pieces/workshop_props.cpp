@@ -38,7 +38,7 @@ void Workbench(const Site& site) {
     pen.Block({-0.95f, kBenchHeight, -0.25f}, {0.16f, 0.16f, 0.3f}, kBlue, 0.03f);
     ToolBoard(pen.At({0, 1.6f, 0.38f}));
     site.Solid({}, {2.4f, kBenchHeight, 0.8f});
-    site.ShadeAround({}, {2.2f, 0.6f}, 0.4f);
+    site.ShadeAround({}, {2.2f, 0.6f}, 0.3f);
 }
 
 void ToolChest(const Site& site, Color color) {
@@ -68,7 +68,7 @@ void Rack(const Site& site, Vec3 size, int boards, Color color) {
     for (int i = 0; i < boards; ++i)
         pen.Box({0, kPalletHeight - 0.04f + size.y * float(i) / float(boards), 0}, {size.x, 0.08f, size.z},
                 kSteel);
-    site.ShadeAround({}, {size.x, size.z}, 0.4f);
+    site.ShadeAround({}, {size.x, size.z}, 0.3f);
 }
 
 void StockedRack(const Site& site, Vec3 size) {

@@ -1,0 +1,75 @@
+#include "engine/render/renderer.h"
+
+#include "engine/device/display.h"
+#include "engine/render/camera.h"
+#include "engine/render/daylight.h"
+#include "engine/render/headless_context.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+// A level square, facing up.
+Model Square(float half, Color color) {
+    Geometry geometry;
+    geometry.AddQuad(0, {{-half, 0, -half}}, {{-half, 0, half}}, {{half, 0, half}}, {{half, 0, -half}});
+    return {std::make_shared<Mesh>(std::move(geometry)), {MakeMaterial({.color = color})}};
+}
+
+// Looks straight down on a grey floor, under a sun that throws shadows along x as far as things are high.
+class RendererTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Display::Get().size = {128, 128};
+        camera = Object::Create("Camera")->Add<Camera>();
+        camera->object->SetPose({{0, 12, 0}, Euler(90, 0, 0)});
+        Object::Create("Sun")->Add<Sun>()->object->SetRotation(Euler(45, 90, 0));
+        Place(Square(20, kWhite.Shaded(0.6f)), {})->castsShadow = false;
+    }
+
+    static Ref<MeshRenderer> Place(Model model, Vec3 position) {
+        const Ref<Object> object = Object::Create("Thing");
+        object->SetPosition(position);
+        return object->Add<MeshRenderer>(std::move(model));
+    }
+
+    Pixel SeenAt(Vec3 point) {
+        renderer.DrawFrame();
+        const Int2 pixel(camera->WorldToScreen(point));
+        return renderer.Screenshot().At(pixel.x, pixel.y);
+    }
+
+    HeadlessContext context;
+    Renderer renderer{Renderer::Output::Memory};
+    Ref<Camera> camera;
+};
+
+TEST_F(RendererTest, AShadowFollowsItsCasterEvenFromTheCachedMap) {
+    const int sunlit = SeenAt({3, 0, 0}).r;
+    for (const bool isStatic : {false, true}) {
+        const auto caster = Place(Square(1, kWhite), {0, 3, 0});
+        caster->isStatic = isStatic;
+        EXPECT_LT(SeenAt({3, 0, 0}).r, sunlit - 20);
+
+        caster->object->SetPosition({0, 3, 3});
+        EXPECT_NEAR(SeenAt({3, 0, 0}).r, sunlit, 2);
+        EXPECT_LT(SeenAt({3, 0, 3}).r, sunlit - 20);
+
+        caster->object->DestroyNow();
+        EXPECT_NEAR(SeenAt({3, 0, 3}).r, sunlit, 2);
+    }
+}
+
+TEST_F(RendererTest, DistanceChoosesTheNearModelTheFarModelOrNothing) {
+    const Vec3 spot(0, 1, 0);
+    const auto thing = Place(Square(1, {1, 0, 0}), spot);
+    thing->farModel = Square(1, {0, 0, 1});
+    EXPECT_EQ(SeenAt(spot).b, 0);
+    thing->farDistance = 5;
+    EXPECT_EQ(SeenAt(spot).r, 0);
+    thing->drawDistance = 8;
+    EXPECT_GT(SeenAt(spot).g, 80);
+}
+
+} // namespace
