@@ -15,6 +15,7 @@
 #include "game/player/driving/slot_triggers.h"
 #include "game/workshop/cars/root_car.h"
 #include "kits/cameras/gliding_camera.h"
+#include "content/workshop/tuning_screen.h"
 #include "kits/vehicle/chase_camera.h"
 
 namespace {
@@ -59,6 +60,7 @@ Ref<RootCar> AddRootCar(Vehicle& vehicle, CarStyle style, int id) {
     const Ref<RootCar> car = root.Add<RootCar>();
     car->id = id;
     car->carController = vehicle;
+    AddTuning(*car);
 
     CarEnterExit& doors = *(car->carEnterExit = root.Add<CarEnterExit>());
     doors.enterPos = {root.AddChild("DriverPlace", model.DriverSeat() + kUp),

@@ -13,6 +13,7 @@
 #include "game/core/linker.h"
 #include "game/player/driving/car_enter_exit.h"
 #include "game/workshop/cars/root_car.h"
+#include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/dealership/dealership.h"
 #include "game/workshop/dealership/garage_controller.h"
 #include "kits/cameras/gliding_camera.h"
@@ -36,10 +37,11 @@ void FromJson(const Json& json, Offer& offer) {
 
 DealerData::DealerCarInfo Describe(const Offer& offer, int id) {
     const auto& shape = CarModel::Of(offer.style).shape;
-    const auto build = [style = offer.style, paint = shape.paint, id](Object& root) {
+    const auto build = [style = offer.style, paint = shape.paint, price = offer.price, id](Object& root) {
         const DrivableCar built = BuildDrivableCar(root, style, paint);
         RootCar& car = *AddRootCar(*built.vehicle, style, id);
         car.body = built.body;
+        car.tuningCar->SetPrice(price);
         car.dealerCar = car.carEnterExit->readyCar = true;
         car.SetReadyCarState(true);
         car.carEnterExit->OnCarDelete += [id] { Linker::instance()->garageController->DeleteCar(id); };

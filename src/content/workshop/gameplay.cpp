@@ -5,12 +5,12 @@
 #include "content/sounds/money_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/hud/ui_manager.h"
+#include "content/workshop/tuning_screen.h"
 #include "game/core/linker.h"
-#include "game/workshop/tuning/tuning_manager.h"
 
 void AddGameplay(DayScene scene) {
     scene.linker->audioSource = scene.linker->object->Add<AudioSource>();
-    Object::Create("TuningManager")->Add<TuningManager>();
+    AddTuningBay(scene);
     scene.game->object->Add<MoneySounds>();
     AddBuyPanel(scene.ui->object);
     scene.linker->minigamesManager = AddWeldingScreen(scene.ui->object);

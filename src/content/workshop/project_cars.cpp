@@ -71,7 +71,6 @@ public:
         car = AddRootCar(*AddVehicle(*root_, model_.style), model_.style, id);
         car->body = root_->AddChild("Shell")->Add<MeshRenderer>(look_.Dress(model_.Shell()));
         car->body->object->Add<Dentable>();
-        car->tuningCar = root_->Add<TuningCar>();
         table_ = car->carConstructor = root_->Add<CarConstructor>();
         table_->tuningCar = car->tuningCar;
         table_->testMaterial = GhostMaterial();

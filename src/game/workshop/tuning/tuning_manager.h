@@ -2,7 +2,12 @@
 
 #include "engine/scene/object.h"
 
-// Tells the install action which kind of ghost is armed, and tells the project cars of every fitted part.
+class CameraTuning;
+class TuningCar;
+class TuningTrigger;
+
+// Takes a car into the tuning bay and out again. It also tells the install action which kind of ghost is armed,
+// and the project cars of every fitted part.
 class TuningManager final : public Component {
 public:
     // A ghost is armed: on a project car, or on a conveyor line.
@@ -12,6 +17,13 @@ public:
     // After a body part has been fitted to a project car, by whatever means.
     static Event<>& DetailSetup() { return Global<Shared>().detailSetUp; }
     static void SetupDetailAction() { DetailSetup()(); }
+
+    Ref<CameraTuning> tuningCamera;
+    Ref<TuningTrigger> tuningTrigger;
+    Ref<TuningCar> currentCar; // in the bay
+
+    void EnterTuning();
+    void ExitTuning();
 
 private:
     struct Shared {

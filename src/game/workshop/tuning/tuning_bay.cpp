@@ -1,0 +1,84 @@
+#include "game/workshop/tuning/tuning_bay.h"
+
+#include "engine/input/controls.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/analytics/time_counters.h"
+#include "game/core/game_controller.h"
+#include "game/core/hud/ui_manager.h"
+#include "game/core/linker.h"
+#include "game/player/controller/input_action_names.h"
+#include "game/player/player_root.h"
+#include "game/workshop/cars/root_car.h"
+#include "game/workshop/tuning/tuning_car.h"
+#include "game/workshop/tuning/tuning_manager.h"
+#include "kits/vehicle/chase_camera.h"
+#include "kits/vehicle/vehicle.h"
+
+namespace {
+
+constexpr float kWalkingPace = 1;                 // m/s
+constexpr float kParkTime = 0.2f, kDarkTime = 1;  // seconds
+constexpr float kOrbitRadius = 5.2f, kOrbitRate = 0.14f, kFirstBearing = -40;
+constexpr float kLowest = 0.5f, kHighest = 3.5f, kUsualHeight = 2.02f;
+constexpr float kAimHeight = 0.3f, kAimAside = 1, kAimRate = 4;
+
+void SwitchBay(CameraTuning& camera, bool inBay) {
+    const Linker& linker = *Linker::instance();
+    InterestPointCounter::Pause(InteresPointsEnum::Tuning, !inBay);
+    InterestPointCounter::Pause(InteresPointsEnum::Driving, inBay);
+    camera.object->SetActive(inBay);
+    linker.currentCar->carController->controlled = !inBay;
+    for (const Ref<Object>& each : {linker.carCamera->object, linker.uiManager->minimap, linker.uiManager->playPanel}) each->SetActive(!inBay);
+    if (inBay) linker.gameController->HideBanner();
+    else linker.gameController->ShowBanner();
+}
+
+} // namespace
+
+void TuningManager::EnterTuning() { SwitchBay(*tuningCamera, true); }
+
+void TuningManager::ExitTuning() {
+    Linker::instance()->uiManager->StatusTuningPanel(false);
+    tuningTrigger->Exit();
+    SwitchBay(*tuningCamera, false);
+}
+
+void TuningTrigger::OnTriggerStay(Collider& other) {
+    const Linker& linker = *Linker::instance();
+    if (entered_ || !linker.playerRoot->inCar || linker.playerRoot->inCarTransfer) return;
+    const RootCar& car = *linker.currentCar;
+    if (other.object != car.object || !car.tuningCar || glm::length(car.carController->body->Velocity()) >= kWalkingPace) return;
+
+    manager->currentCar = car.tuningCar;
+    linker.uiManager->StatusTuningPanel(true);
+    Place(true);
+    CallAfter(kParkTime, {manager, &TuningManager::EnterTuning});
+}
+
+void TuningTrigger::Exit() { Place(false); }
+
+void TuningTrigger::Place(bool parked) {
+    entered_ = parked;
+    object->Get<Collider>()->SetEnabled(!parked);
+    triggerView->SetActive(!parked);
+    manager->currentCar->object->Get<Vehicle>()->Teleport((parked ? point : exitPoint)->WorldPose());
+
+    const Ref<UiManager> ui = Linker::instance()->uiManager;
+    ui->DimmedOn();
+    CallAfter(kDarkTime, {ui, &UiManager::DimmedOff});
+}
+
+void CameraTuning::ReturnValue() {
+    bearing_ = 0;
+    height_ = kUsualHeight;
+}
+
+void CameraTuning::OnFrame() {
+    bearing_ += Controls::Axis(Trekline::AxisNames::LookX) * kOrbitRate;
+    height_ = Clamp(height_ - Controls::Axis(Trekline::AxisNames::LookY) * Time::Delta(), kLowest, kHighest);
+    aside_ = Lerp(aside_, besidePanel ? kAimAside : 0, Approach(kAimRate, Time::Delta()));
+
+    const Vec3 outwards = AngleAxis(kFirstBearing + bearing_, kUp) * centre->Forward();
+    object->SetPosition(centre->Position() + outwards * kOrbitRadius + kUp * height_);
+    object->LookAt(centre->Position() + kUp * kAimHeight + glm::cross(outwards, kUp) * aside_);
+}

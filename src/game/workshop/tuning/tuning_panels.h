@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "game/workshop/tuning/tuning_car.h"
+
+// The panels of the tuning screen. Each works on the car that is in the bay, and refuses what is too dear without
+// a word.
+
+// The four levels of the engine, the handling or the brakes.
+class PerformancePanel final : public Component {
+public:
+    Ref<Label> titleUpgradeText, boostText, infoBuyText;
+    Ref<Slider> figureBar;
+    std::array<Ref<Label>, TuningCar::kLevels> buttonsUpgrade;
+    Ref<Object> conformationUpgradePanel, performanceExitBtn;
+
+    void Open(TuningLadder kind);
+    // Equips a level that is owned, and offers one that is not.
+    void UpgradeElement(int index);
+    void BuyElement();
+    void CloseConformationPanel();
+    void CloseRightPanelUpgrade();
+
+private:
+    int Price(int level) const;
+    void UpdateData();
+    void ShowFigure(int level, const std::string& text, Color color);
+
+    TuningLadder currentUpgrade_ = TuningLadder::Engine;
+    int currentModule_ = 0;
+};
+
+// What the panels of the appearance screen share: they fade in over the bay, and have one thing to buy.
+class ServicePanel : public Component {
+public:
+    Ref<Button> buyBtn;
+    Ref<Label> priceText;
+
+protected:
+    void Show(bool shown);
+    void Offer(int price);
+    bool Pay();
+
+private:
+    int price_ = 0;
+};
+
+// Camber or suspension. The sliders are a preview until it is paid for.
+class AxlePanel final : public ServicePanel {
+public:
+    AxleSetting setting = AxleSetting::Camber;
+    Ref<Slider> frontSlider, rearSlider;
+
+    void Open();
+    void Preview();
+    void Buy();
+    void Close();
+};
+
+class RepairPanel final : public ServicePanel {
+public:
+    void Open();
+    void Buy();
+    void Close() { Show(false); }
+};
