@@ -3,6 +3,7 @@
 #include "content/vehicles/drivable_car.h"
 #include "content/workshop/gameplay.h"
 #include "content/workshop/marks.h"
+#include "content/workshop/tuning_screen.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "game/core/game_controller.h"
@@ -15,7 +16,6 @@
 #include "game/player/driving/slot_triggers.h"
 #include "game/workshop/cars/root_car.h"
 #include "kits/cameras/gliding_camera.h"
-#include "content/workshop/tuning_screen.h"
 #include "kits/vehicle/chase_camera.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "game/core/linker.h"
 #include "game/player/driving/car_enter_exit.h"
 #include "game/workshop/cars/root_car.h"
-#include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/dealership/dealership.h"
 #include "game/workshop/dealership/garage_controller.h"
+#include "game/workshop/tuning/tuning_car.h"
 #include "kits/cameras/gliding_camera.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "content/screens/buy_panel.h"
 #include "content/screens/welding_screen.h"
 #include "content/sounds/money_sounds.h"
+#include "content/workshop/tuning_screen.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/hud/ui_manager.h"
-#include "content/workshop/tuning_screen.h"
 #include "game/core/linker.h"
 
 void AddGameplay(DayScene scene) {

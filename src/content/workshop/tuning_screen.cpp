@@ -28,26 +28,32 @@ void AddConfirmation(const Pane& screen, PerformancePanel& panel) {
     panel.infoBuyText->rich = true;
     const Pane answers = box.Group("Answers").Row().Even();
     answers.Button("CancelButton", "Cancel").OnClick({&panel, &PerformancePanel::CloseConformationPanel});
-    answers.Button("BuyUpgradeButton", "DealerBuy", Style::Money).OnClick({&panel, &PerformancePanel::BuyElement});
+    answers.Button("BuyUpgradeButton", "DealerBuy", Style::Money)
+        .OnClick({&panel, &PerformancePanel::BuyElement});
 }
 
 void AddPerformance(const UiManager& ui) {
     const Pane side = ui.backgroundPerformance->object, kinds = ui.backgroundPerformanceDown->object;
     const Ref<PerformancePanel> panel = side->Add<PerformancePanel>();
     panel->performanceExitBtn = ui.performancePanel->Require("PerformanceBackButton");
-    panel->titleUpgradeText = AddHeading(side.Height(0), {}, {panel, &PerformancePanel::CloseRightPanelUpgrade});
+    panel->titleUpgradeText =
+        AddHeading(side.Height(0), {}, {panel, &PerformancePanel::CloseRightPanelUpgrade});
     panel->boostText = side.Label("Figure").Height(32).Bold();
     panel->figureBar = side.ProgressBar("FigureBar");
     int level = 0;
     for (const std::string name : {"Stock", "Tuned", "Race", "Pro"}) {
-        const Pane row = side.Button(name + "Button", "Tuning" + name).OnClick([panel, level] { panel->UpgradeElement(level); });
+        const Pane row = side.Button(name + "Button", "Tuning" + name).OnClick([panel, level] {
+            panel->UpgradeElement(level);
+        });
         row.Spacer();
         panel->buttonsUpgrade[level++] = row.Label("State");
     }
     AddConfirmation(ui.performancePanel, *panel);
 
     const auto addKind = [&](const std::string& name, std::string_view icon, TuningLadder kind) {
-        kinds.Button("Tune" + name, "Tuning" + name).WithIcon(icon).OnClick([panel, kind] { panel->Open(kind); });
+        kinds.Button("Tune" + name, "Tuning" + name).WithIcon(icon).OnClick([panel, kind] {
+            panel->Open(kind);
+        });
     };
     addKind("Engine", "engine", TuningLadder::Engine);
     addKind("Input", "steering", TuningLadder::Input);
@@ -55,18 +61,27 @@ void AddPerformance(const UiManager& ui) {
 }
 
 template <class Service>
-void AddService(const UiManager& ui, const std::string& name, std::string_view icon, const std::function<void(const Pane&, Service&)>& fill = {}) {
-    const Pane side = Panel(ui.appearancePanel, name + "Panel").Pin(At::kTopRight, {Theme::kMargin, 96}).Width(400).Column().Fading();
+void AddService(const UiManager& ui, const std::string& name, std::string_view icon,
+                const std::function<void(const Pane&, Service&)>& fill = {}) {
+    const Pane side = Panel(ui.appearancePanel, name + "Panel")
+                          .Pin(At::kTopRight, {Theme::kMargin, 96})
+                          .Width(400)
+                          .Column()
+                          .Fading();
     const Ref<Service> service = side->Add<Service>();
     AddHeading(side, "Tuning" + name, {service, &Service::Close});
     if (fill) fill(side, *service);
     const Pane buy = side.Button("Buy" + name, Style::Money).Text("0 $").OnClick({service, &Service::Buy});
     service->buyBtn = buy;
     service->priceText = buy;
-    Pane(ui.backgroundAppearanceDown->object).Button("Tune" + name, "Tuning" + name).WithIcon(icon).OnClick({service, &Service::Open});
+    Pane(ui.backgroundAppearanceDown->object)
+        .Button("Tune" + name, "Tuning" + name)
+        .WithIcon(icon)
+        .OnClick({service, &Service::Open});
 }
 
-void AddAxles(const UiManager& ui, const std::string& name, std::string_view icon, AxleSetting setting, Vec2 range) {
+void AddAxles(const UiManager& ui, const std::string& name, std::string_view icon, AxleSetting setting,
+              Vec2 range) {
     AddService<AxlePanel>(ui, name, icon, [&](const Pane& side, AxlePanel& panel) {
         const auto addSlider = [&](const std::string& axle) {
             side.Label(axle, "Tuning" + axle);
@@ -92,7 +107,8 @@ void AddTuning(RootCar& car) {
 void AddTuningBay(const DayScene& scene) {
     const Ref<TuningManager> manager = Object::Create("TuningManager")->Add<TuningManager>();
     const Ref<Object> zone = scene.town->Require("TuningZone"), eye = Object::Create("BayCamera");
-    TuningTrigger& trigger = *(manager->tuningTrigger = AddTriggerBox(zone, "DriveIn", {3, 2, 3}, kUp)->Add<TuningTrigger>());
+    TuningTrigger& trigger =
+        *(manager->tuningTrigger = AddTriggerBox(zone, "DriveIn", {3, 2, 3}, kUp)->Add<TuningTrigger>());
     trigger.manager = manager;
     trigger.triggerView = AddZone(zone, "Marking", "wrench");
     trigger.point = scene.town->Require("TuningSpot");

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr float kWalkingPace = 1;                 // m/s
-constexpr float kParkTime = 0.2f, kDarkTime = 1;  // seconds
+constexpr float kWalkingPace = 1;                // m/s
+constexpr float kParkTime = 0.2f, kDarkTime = 1; // seconds
 constexpr float kOrbitRadius = 5.2f, kOrbitRate = 0.14f, kFirstBearing = -40;
 constexpr float kLowest = 0.5f, kHighest = 3.5f, kUsualHeight = 2.02f;
 constexpr float kAimHeight = 0.3f, kAimAside = 1, kAimRate = 4;
@@ -28,7 +28,9 @@ void SwitchBay(CameraTuning& camera, bool inBay) {
     InterestPointCounter::Pause(InteresPointsEnum::Driving, inBay);
     camera.object->SetActive(inBay);
     linker.currentCar->carController->controlled = !inBay;
-    for (const Ref<Object>& each : {linker.carCamera->object, linker.uiManager->minimap, linker.uiManager->playPanel}) each->SetActive(!inBay);
+    for (const Ref<Object>& each :
+         {linker.carCamera->object, linker.uiManager->minimap, linker.uiManager->playPanel})
+        each->SetActive(!inBay);
     if (inBay) linker.gameController->HideBanner();
     else linker.gameController->ShowBanner();
 }
@@ -47,7 +49,9 @@ void TuningTrigger::OnTriggerStay(Collider& other) {
     const Linker& linker = *Linker::instance();
     if (entered_ || !linker.playerRoot->inCar || linker.playerRoot->inCarTransfer) return;
     const RootCar& car = *linker.currentCar;
-    if (other.object != car.object || !car.tuningCar || glm::length(car.carController->body->Velocity()) >= kWalkingPace) return;
+    if (other.object != car.object || !car.tuningCar ||
+        glm::length(car.carController->body->Velocity()) >= kWalkingPace)
+        return;
 
     manager->currentCar = car.tuningCar;
     linker.uiManager->StatusTuningPanel(true);

@@ -13,19 +13,24 @@ constexpr const char* kSettingNames[] = {"Camber", "Suspension"};
 constexpr float kHandlingRates[TuningCar::kLevels] = {0.5f, 1, 1.5f, 2};
 constexpr float kLadderShares[] = {0.04f, 0.015f, 0.02f}, kSuspensionShare = 0.025f, kRepairShare = 0.05f;
 
-int GetPrice(int price, float percent) { return price - 5 * RoundToInt((1 - percent) * static_cast<float>(price) / 5); }
+int GetPrice(int price, float percent) {
+    return price - 5 * RoundToInt((1 - percent) * static_cast<float>(price) / 5);
+}
 
 bool IsLevel(int level) { return level >= 0 && level < TuningCar::kLevels; }
 
 } // namespace
 
 void TuningCar::SetPrice(int price) {
-    for (std::size_t i = 0; i < ladders_.size(); ++i) ladders_[i].startPrice = GetPrice(price, kLadderShares[i]);
+    for (std::size_t i = 0; i < ladders_.size(); ++i)
+        ladders_[i].startPrice = GetPrice(price, kLadderShares[i]);
     suspensionPrice = GetPrice(price, kSuspensionShare);
     repairPrice = GetPrice(price, kRepairShare);
 }
 
-std::string TuningCar::Key(std::string_view first, std::string_view second) const { return fmt::format("{}{}{}", first, second, id_); }
+std::string TuningCar::Key(std::string_view first, std::string_view second) const {
+    return fmt::format("{}{}{}", first, second, id_);
+}
 
 void TuningCar::OnStart() {
     const RootCar& car = *object->Get<RootCar>();
@@ -35,16 +40,20 @@ void TuningCar::OnStart() {
     torqueStart_ = vehicle_->engineTorque;
     brakeStart_ = vehicle_->brakeTorque;
 
-    const VehicleWheel &front = *vehicle_->wheels[Vehicle::kFrontRight], &rear = *vehicle_->wheels[Vehicle::kRearRight];
-    committed_ = {Vec2(front.Camber(), rear.Camber()), Vec2(front.SuspensionDistance(), rear.SuspensionDistance())};
+    const VehicleWheel &front = *vehicle_->wheels[Vehicle::kFrontRight],
+                       &rear = *vehicle_->wheels[Vehicle::kRearRight];
+    committed_ = {Vec2(front.Camber(), rear.Camber()),
+                  Vec2(front.SuspensionDistance(), rear.SuspensionDistance())};
     for (const AxleSetting setting : {AxleSetting::Camber, AxleSetting::Suspension}) LoadAxles(setting);
-    for (const TuningLadder kind : {TuningLadder::Engine, TuningLadder::Input, TuningLadder::Brake}) LoadLadder(kind);
+    for (const TuningLadder kind : {TuningLadder::Engine, TuningLadder::Input, TuningLadder::Brake})
+        LoadLadder(kind);
 }
 
 void TuningCar::LoadAxles(AxleSetting setting) {
     const char* name = kSettingNames[static_cast<int>(setting)];
     Vec2& values = committed_[static_cast<int>(setting)];
-    const Vec2 saved{SaveFile::Load(Key("Front", name), values.x), SaveFile::Load(Key("Rear", name), values.y)};
+    const Vec2 saved{SaveFile::Load(Key("Front", name), values.x),
+                     SaveFile::Load(Key("Rear", name), values.y)};
     if (std::exchange(values, saved) != saved) Revert(setting);
 }
 
@@ -54,7 +63,8 @@ void TuningCar::LoadLadder(TuningLadder kind) {
     Ladder& ladder = ladders_[static_cast<int>(kind)];
     ladder.open = SaveFile::Load(Key(name, "Open"), ladder.open);
     if (!ladder.Owns(0)) ladder.open.insert(ladder.open.begin(), 0);
-    if (const int level = SaveFile::Load(Key(name, "Level"), 0); level != 0 && IsLevel(level)) Setup(kind, level);
+    if (const int level = SaveFile::Load(Key(name, "Level"), 0); level != 0 && IsLevel(level))
+        Setup(kind, level);
 }
 
 float TuningCar::Figure(TuningLadder kind) const {

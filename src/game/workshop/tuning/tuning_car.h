@@ -32,7 +32,7 @@ public:
         bool Owns(int wanted) const { return std::ranges::count(open, wanted) > 0; }
     };
 
-    std::array<float, kLevels> percentages{}; // what each level adds to the engine and to the brakes
+    std::array<float, kLevels> percentages{};        // what each level adds to the engine and to the brakes
     float rotationSpeed = 10, maxRotationAngle = 30; // how fast, and how far, steering adds to the car's turn
     int suspensionPrice = 0, repairPrice = 0;
 
@@ -60,7 +60,9 @@ public:
 
 private:
     std::string Key(std::string_view first, std::string_view second) const;
-    float Boosted(float stock, int level) const { return stock + std::trunc(stock * percentages[level] / 100); }
+    float Boosted(float stock, int level) const {
+        return stock + std::trunc(stock * percentages[level] / 100);
+    }
     void LoadLadder(TuningLadder kind);
     void LoadAxles(AxleSetting setting);
 

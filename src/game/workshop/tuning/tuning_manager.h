@@ -6,8 +6,8 @@ class CameraTuning;
 class TuningCar;
 class TuningTrigger;
 
-// Takes a car into the tuning bay and out again. It also tells the install action which kind of ghost is armed,
-// and the project cars of every fitted part.
+// Takes a car into the tuning bay and out again. It also tells the install action which kind of ghost is
+// armed, and the project cars of every fitted part.
 class TuningManager final : public Component {
 public:
     // A ghost is armed: on a project car, or on a conveyor line.

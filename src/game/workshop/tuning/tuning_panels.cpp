@@ -28,7 +28,9 @@ bool Spend(int price) {
     return true;
 }
 
-std::string FigureText(TuningLadder kind, float figure) { return fmt::format("{}{}", figure, kind == TuningLadder::Engine ? "Km/h" : ""); }
+std::string FigureText(TuningLadder kind, float figure) {
+    return fmt::format("{}{}", figure, kind == TuningLadder::Engine ? "Km/h" : "");
+}
 
 } // namespace
 
@@ -52,7 +54,8 @@ void PerformancePanel::UpdateData() {
     const TuningCar::Ladder& ladder = Car().LadderOf(currentUpgrade_);
     for (int level = 0; level < TuningCar::kLevels; ++level) {
         Label& label = *buttonsUpgrade[level];
-        if (ladder.Owns(level)) label.SetText(Translations::Get(level == ladder.level ? "EquippedUpgrade" : "OwnedUpgrade"));
+        if (ladder.Owns(level))
+            label.SetText(Translations::Get(level == ladder.level ? "EquippedUpgrade" : "OwnedUpgrade"));
         else label.SetText("$" + Grouped(Price(level)));
         label.color = ladder.Owns(level) ? kWhite : kGain;
     }
@@ -62,9 +65,11 @@ void PerformancePanel::UpdateData() {
 void PerformancePanel::ShowFigure(int level, const std::string& text, Color color) {
     boostText->SetText(text);
     boostText->color = color;
-    const float from = figureBar->Value(), to = Car().FigureAt(currentUpgrade_, level) / Car().FigureAt(currentUpgrade_, TuningCar::kLevels - 1);
+    const float from = figureBar->Value(), to = Car().FigureAt(currentUpgrade_, level) /
+                                                Car().FigureAt(currentUpgrade_, TuningCar::kLevels - 1);
     Tweens::KillAll(figureBar);
-    Tweens::Custom(figureBar, kBarTime, [bar = figureBar, from, to](float t) { bar->SetValue(Lerp(from, to, t)); });
+    Tweens::Custom(figureBar, kBarTime,
+                   [bar = figureBar, from, to](float t) { bar->SetValue(Lerp(from, to, t)); });
 }
 
 void PerformancePanel::UpgradeElement(int index) {
@@ -74,8 +79,10 @@ void PerformancePanel::UpgradeElement(int index) {
         if (index != ladder.level) Car().Setup(currentUpgrade_, index);
         return CloseConformationPanel();
     }
-    const std::string key = fmt::format("Upgrade{}{}", kLevelWords[index], kLadderWords[static_cast<int>(currentUpgrade_)]);
-    infoBuyText->SetText(fmt::format("{}<color=#06A400FF>{} $</color>", Translations::Get(key), Grouped(Price(index))));
+    const std::string key =
+        fmt::format("Upgrade{}{}", kLevelWords[index], kLadderWords[static_cast<int>(currentUpgrade_)]);
+    infoBuyText->SetText(
+        fmt::format("{}<color=#06A400FF>{} $</color>", Translations::Get(key), Grouped(Price(index))));
     conformationUpgradePanel->SetActive(true);
 
     // A better engine or brake shows all that it adds to stock; anything else, the change.

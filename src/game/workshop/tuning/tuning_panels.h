@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "game/workshop/tuning/tuning_car.h"
 
-// The panels of the tuning screen. Each works on the car that is in the bay, and refuses what is too dear without
-// a word.
+// The panels of the tuning screen. Each works on the car that is in the bay, and refuses what is too dear
+// without a word.
 
 // The four levels of the engine, the handling or the brakes.
 class PerformancePanel final : public Component {
