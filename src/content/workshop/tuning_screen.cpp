@@ -25,7 +25,6 @@ void AddConfirmation(const Pane& screen, PerformancePanel& panel) {
     const Pane box = Panel(screen, "UpgradeOffer").Pin(At::kBottom).Width(440).Column().Inactive();
     panel.conformationUpgradePanel = box;
     panel.infoBuyText = box.Label("Question");
-    panel.infoBuyText->rich = true;
     const Pane answers = box.Group("Answers").Row().Even();
     answers.Button("CancelButton", "Cancel").OnClick({&panel, &PerformancePanel::CloseConformationPanel});
     answers.Button("BuyUpgradeButton", "DealerBuy", Style::Money)

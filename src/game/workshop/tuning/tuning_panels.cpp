@@ -82,7 +82,7 @@ void PerformancePanel::UpgradeElement(int index) {
     const std::string key =
         fmt::format("Upgrade{}{}", kLevelWords[index], kLadderWords[static_cast<int>(currentUpgrade_)]);
     infoBuyText->SetText(
-        fmt::format("{}<color=#06A400FF>{} $</color>", Translations::Get(key), Grouped(Price(index))));
+        fmt::format("{}<color=#06A400>{} $</color>", Translations::Get(key), Grouped(Price(index))));
     conformationUpgradePanel->SetActive(true);
 
     // A better engine or brake shows all that it adds to stock; anything else, the change.
