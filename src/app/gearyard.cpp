@@ -43,6 +43,7 @@ void InstallServices() {
 void RegisterOffers() {
     SceneLoaderBase::RegisterOffers({
         [] { return std::make_shared<SleeplessSceneOffer>(); },
+        [] { return std::make_shared<InterstitialAdsShopOffer>(); },
         [] { return std::make_shared<PremiumInterAdOffer>(); },
         [] { return std::make_shared<InterstitialAdsOffer>(); },
     });

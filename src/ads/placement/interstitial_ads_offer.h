@@ -27,4 +27,11 @@ public:
     SceneNames ScenesList() override { return {}; }
 };
 
+// The same for a shop.
+class InterstitialAdsShopOffer final : public InterstitialAdsOffer {
+public:
+    bool IsEmpty() override { return true; }
+    int priority() const override { return -200; }
+};
+
 } // namespace ZEB::SceneManagement

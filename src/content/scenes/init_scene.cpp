@@ -7,6 +7,7 @@
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
 #include "game/core/analytics/startup_components.h"
+#include "game/core/idle_components.h"
 #include "game/core/menu/music_player.h"
 #include "game/core/remote/remote_config_script.h"
 #include "game/core/utilities/system_switches.h"
@@ -14,7 +15,11 @@
 void BuildInitScene() {
     Object::Create("Camera")->Add<Camera>()->background = Palette::kPanel.WithAlpha(1);
     Object::Create("KeepAwake")->Add<DontSleepDisplay>();
-    Object::Create("Analytics")->Add<initfb>();
+    Object::Create("Platform")->Add<PlatformManager>();
+    const Ref<Object> analytics = Object::Create("Analytics");
+    analytics->Add<initfb>();
+    analytics->Add<GAManager>();
+    analytics->Add<FBManager>();
     AddTimeCounters();
     Object::Create("RemoteRecords")->Add<RemoteConfigScript>()->ConfigData.RemoteItems = {
         std::make_shared<CoffeeBreakData>()};

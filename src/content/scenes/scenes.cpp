@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "game/core/analytics/startup_components.h"
 #include "game/core/game_controller.h"
+#include "game/core/idle_components.h"
 #include "game/core/linker.h"
 
 struct MoneyFigures {
@@ -24,5 +25,7 @@ Ref<GameController> AddGameController() {
     const Ref<GameController> game = Object::Create("GameController")->Add<GameController>();
     game->money = figures.starting;
     game->adMoney = figures.forAnAd;
+    game->object->Add<GameScoreManager>();
+    game->object->Add<QuestController>();
     return game;
 }
