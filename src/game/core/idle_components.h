@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/instance.h"
 #include "engine/scene/object.h"
-#include "engine/scene/world.h"
 
 // Components that hold a place in the scenes and have no behaviour beyond it.
 

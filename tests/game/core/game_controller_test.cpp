@@ -1,5 +1,6 @@
 #include "game/core/game_controller.h"
 
+#include "engine/storage/prefs.h"
 #include "engine/storage/save_file.h"
 #include "support/game_test.h"
 
@@ -33,6 +34,21 @@ TEST_F(MainMenu, ASavedChoiceThatDoesNotExistTakesItsDefault) {
         Arrive();
         for (const auto& [key, index] : defaults) EXPECT_EQ(SaveFile::Load(key, wrong), index) << key;
     }
+}
+
+TEST_F(MainMenu, ANewGameStartsTheLastingTimeCountersFromZero) {
+    Prefs::SetInt("PLAY_TIME_KEY", 5000);
+    Prefs::SetFloat("Ip_TIME_7", 5000);
+    Prefs::Save();
+    Frames();
+    Kill();
+    Launch();
+    Arrive();
+    Tap("NewGameButton");
+    ASSERT_TRUE(PlayUntilScene("Scene_Day"));
+    Restart();
+    EXPECT_LT(Prefs::GetInt("PLAY_TIME_KEY"), 10);
+    EXPECT_EQ(Prefs::GetFloat("Ip_TIME_7"), 0);
 }
 
 } // namespace

@@ -72,11 +72,11 @@ void InterestPointCounter::StopAllCounters() {
 }
 
 // Whatever the player was doing ends with its scene, and must not go on counting in the menu.
-void InterestPointCounter::Load() {
-    std::ranges::for_each(counters, &Counter::Load);
+void InterestPointCounter::OnStart() {
     World::ActiveSceneChanged() += {this, [this](Ref<Scene>, Ref<Scene>) { StopAllCounters(); }};
 }
 
+void InterestPointCounter::Load() { std::ranges::for_each(counters, &Counter::Load); }
 void InterestPointCounter::Save() { std::ranges::for_each(counters, &Counter::Save); }
 
 void InterestPointCounter::OnFrame() {

@@ -10,6 +10,10 @@ template <class T>
 class LastingCounter : public Component {
 public:
     static Ref<T>& Instance() { return InstanceOf<T>(); }
+    // After the preferences have been cleared, or it would write its old values back.
+    static void Reload() {
+        if (LastingCounter* counter = Instance().Get()) counter->Load();
+    }
 
 protected:
     virtual void Load() {}
@@ -66,6 +70,7 @@ public:
 private:
     void Load() override;
     void Save() override;
+    void OnStart() override;
     void OnFrame() override;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/storage/save_file.h"
 #include "framework/core/scenes/scene_loader.h"
 #include "game/core/analytics/analytics_collector.h"
+#include "game/core/analytics/time_counters.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/panel_fade.h"
 #include "game/core/linker.h"
@@ -36,6 +37,8 @@ void MainMenuController::NewGamePopupStatus(bool status) { FadePanel(popupNewGam
 void MainMenuController::NewGameStart() {
     SaveFile::DeleteAll();
     Prefs::DeleteAll();
+    InterestPointCounter::Reload();
+    PlayTimeCounter::Reload();
     SaveFile::Save(kGameSaveKey, true);
     World::Load(kGameSceneIndex);
 }
