@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kShelfPlaces = 10, kParkingSlots = 8;
+constexpr float kSlotMarkReach = 24; // m; from further off the cars hide them
 constexpr std::array kStages{Stage::kEngine, Stage::kTrans, Stage::kBody, Stage::kWheel};
 
 Ref<Object> Nth(const Object& line, std::string_view name, std::size_t number) {
@@ -68,6 +69,7 @@ void AddParking(Object& line) {
     ParkingController& parking = *line.Add<ParkingController>();
     for (int i = 0; i < kParkingSlots; ++i) {
         const Ref<Object> slot = Nth(line, "ParkingSlot", i);
+        slot->GetInChildren<MeshRenderer>(Search::AlsoInactive)->drawDistance = kSlotMarkReach;
         slot->SetActive(i < ParkingController::kBaseSlots);
         parking.parkingData.push_back(
             {slot, AddTriggerBox(slot, "Room", {2.1f, 1.2f, 4.6f}, kUp)->Add<Game::ParkingPoint>(), slot});

@@ -35,7 +35,7 @@ void BuildCar(Object& root, FactoryPlan::Car car) {
     MeshRenderer& body = *root.Add<MeshRenderer>(look.Dress(model.Body()));
     body.farModel = look.Dress(model.Far());
     body.farDistance = kFarDistance;
-    AddGroundShade(root, car.style);
+    AddGroundShade(root, car.style)->Get<MeshRenderer>()->drawDistance = 1.5f * kFarDistance;
     root.Add<RigidBody>()->SetKinematic(true);
     for (const Bounds& box : {model.LowerBox(), model.CabinBox()}) root.Add<BoxCollider>(box);
 

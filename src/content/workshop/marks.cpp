@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kZoneRadius = 0.85f, kGhostMargin = 0.15f;
-constexpr float kSignReach = 22, kRingReach = 32; // m
+constexpr float kSignReach = 22, kRingReach = 26; // m
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kStations[] = {7, 12.5f, 18, 23.5f}; // z
 constexpr Lettering kStages[] = {
-    {"engine", "SignEngine"}, {"settings", "SignGearbox"}, {"flash", "SignWelding"}, {"disc", "SignWheels"}};
+    {"engine", "SignEngine"}, {"settings", "SignGearbox"}, {"flash", "SignWelding"}, {"disk", "SignWheels"}};
 constexpr Color kLiveries[] = {kOrange, kTeal, kPlum};
 constexpr Vec3 kBelt{3, 0.1f, 22.5f}; // low enough to step on
 constexpr float kBeltMiddle = (kStations[0] + kStations[3]) / 2;

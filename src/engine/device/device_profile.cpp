@@ -24,15 +24,18 @@ void FromJson(const Json& json, DeviceProfile::Insets& insets) {
 }
 
 void FromJson(const Json& json, DeviceProfile& profile) {
-    json.AllowOnly({"platform", "model", "language", "country", "reachability", "safeArea", "memoryMb",
-                    "noAds", "developmentBuild", "services"});
+    json.AllowOnly({"platform", "model", "language", "country", "reachability", "safeArea", "system",
+                    "processorMhz", "graphicsMemoryMb", "memoryMb", "noAds", "developmentBuild", "services"});
     json.Read("platform", profile.platform);
     json.Read("model", profile.model);
     json.Read("language", profile.language);
     json.Read("country", profile.country);
     json.Read("reachability", profile.reachability);
     json.Read("safeArea", profile.safeArea);
+    json.Read("system", profile.system);
+    json.Read("processorMhz", profile.processorMhz);
     json.Read("memoryMb", profile.memoryMb);
+    json.Read("graphicsMemoryMb", profile.graphicsMemoryMb);
     json.Read("noAds", profile.noAds);
     json.Read("developmentBuild", profile.developmentBuild);
     if (const Json* services = json.Find("services")) {

@@ -17,11 +17,14 @@ struct DeviceProfile {
 
     Platform platform = Platform::Android;
     std::string model = "Phone";
+    std::string system = "Android 14";
     std::string language = "en"; // ISO 639-1
     std::string country = "US";  // ISO 3166-1, or empty when unknown
     Reachability reachability = Reachability::Wifi;
     Insets safeArea;
+    int processorMhz = 2400;
     int memoryMb = 6144;
+    int graphicsMemoryMb = 1024;
     bool noAds = false;
     bool developmentBuild = false; // The logs say more.
     // One record for each stand-in of an outside service, which reads its own: "mediation", "store", ...

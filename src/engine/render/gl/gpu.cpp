@@ -15,15 +15,15 @@ void Gpu::BeginFrame() {
     std::erase_if(textures_, orphaned);
 }
 
-void Gpu::DrawSection(const MeshPtr& mesh, std::size_t section) {
+void Gpu::DrawSections(const MeshPtr& mesh, std::size_t begin, std::size_t end) {
     const Geometry& geometry = mesh->Read();
     MeshCopy& copy = meshes_[mesh.get()];
     glBindVertexArray(copy.vertexArray);
     if (copy.Refresh(mesh)) Upload(geometry, copy);
 
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < section; ++i) first += geometry.sections[i].size();
-    DrawIndices(first, geometry.sections[section].size());
+    std::size_t first = 0, count = 0;
+    for (std::size_t i = 0; i < end; ++i) (i < begin ? first : count) += geometry.sections[i].size();
+    if (count > 0) DrawIndices(first, count);
 }
 
 void Gpu::DrawIndices(std::size_t first, std::size_t count) {

@@ -17,7 +17,7 @@ public:
 
     void BeginFrame();
 
-    void DrawSection(const MeshPtr& mesh, std::size_t section);
+    void DrawSections(const MeshPtr& mesh, std::size_t begin, std::size_t end);
     // From the vertex array that is bound.
     void DrawIndices(std::size_t first, std::size_t count);
     // To the active unit. No texture is plain white.

@@ -160,7 +160,7 @@ void ScenePass::Draw(const Piece& piece, const SceneView& view, Int2 targetSize)
     Set(variant.outlineWidth, Vec2(static_cast<float>(targetSize.y) / static_cast<float>(targetSize.x), 1) *
                                   (item.outlineWidth / 360));
     if (material.texture) gpu_.Bind(material.texture);
-    gpu_.DrawSection(*item.mesh, piece.section);
+    gpu_.DrawSections(*item.mesh, piece.section, piece.section + 1);
 }
 
 } // namespace gl

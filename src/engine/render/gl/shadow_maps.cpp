@@ -91,8 +91,11 @@ void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting
     for (const DrawItem* item : casters_) {
         map.casters.Add(item->bounds.Transformed(map.projection));
         glUniformMatrix4fv(toMap, 1, GL_FALSE, glm::value_ptr(map.projection * item->matrix));
-        for (std::size_t section = 0; section < (*item->mesh)->Read().sections.size(); ++section) {
-            if (!item->MaterialOf(section).seeThrough) gpu_.DrawSection(*item->mesh, section);
+        // Each run of solid sections in one call.
+        const std::size_t sections = (*item->mesh)->Read().sections.size();
+        for (std::size_t begin = 0, end = 0; begin < sections; begin = ++end) {
+            while (end < sections && !item->MaterialOf(end).seeThrough) ++end;
+            gpu_.DrawSections(*item->mesh, begin, end);
         }
     }
     glDisable(GL_SCISSOR_TEST);

@@ -1,8 +1,10 @@
 #include "framework/services/devmenu/hidden_information.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_router.h"
 #include "framework/core/settings/zeb_settings.h"
 #include "framework/services/devmenu/access_gate_window.h"
 #include "framework/services/devmenu/hidden_window.h"
@@ -17,6 +19,16 @@ constexpr Color kBackdrop = Color::Hex(0x8c3939);
 } // namespace
 
 const std::string& HiddenInformation::passValue() { return ZEBSettings::settings().hidden_menu_access_code; }
+
+void HiddenInformation::OnStart() {
+    if (object->Get<Collider>()) Global<PointerRouter>().pressed += {this, &HiddenInformation::OnAnyPress};
+}
+
+void HiddenInformation::OnAnyPress(const Pointer& pointer) {
+    if (!Running() || pointer.over || !Camera::Main()) return;
+    const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(pointer.position));
+    if (hit && hit->collider->object == object) OnClick(pointer);
+}
 
 void HiddenInformation::OnClick(const Pointer&) {
     if (!active || passValue().empty()) return;

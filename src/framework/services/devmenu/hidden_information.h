@@ -4,7 +4,7 @@
 
 namespace ZEB {
 
-// The way into the developer menu: six quick taps on its element, and then the access code.
+// The way into the developer menu: six quick taps on its element or its collider, and then the access code.
 class HiddenInformation final : public Component, public ClickListener {
 public:
     class HiddenWindow;
@@ -31,6 +31,8 @@ private:
         Event<Ref<Object>> onCreateGUI;
     };
 
+    void OnStart() override;
+    void OnAnyPress(const Pointer& pointer);
     void OnClick(const Pointer&) override;
 
     int clicksInRow_ = 0;

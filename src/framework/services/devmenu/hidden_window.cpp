@@ -38,10 +38,12 @@ void HangFromTop(UiRect& rect, float top, float height) {
 }
 
 std::string DescribeBuild() {
-    return fmt::format("{}: <b>{}</b>\nEngine: <b>{}</b> Framework: <b>{}</b>\nCore: {} {} RAM: {} GPU: {}\n",
-                       Device::kAppId, Device::AppVersion(), Device::AppVersion(), ConstSettings::version,
-                       std::thread::hardware_concurrency(), Device::Profile().model,
-                       Device::Profile().memoryMb, Device::System().graphicsName);
+    const DeviceProfile& device = Device::Profile();
+    return fmt::format(
+        "{}: <b>{}</b>\nEngine: <b>{}</b> Framework: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n",
+        Device::kAppId, Device::AppVersion(), Device::AppVersion(), ConstSettings::version,
+        std::thread::hardware_concurrency(), device.processorMhz, device.system, device.memoryMb,
+        device.graphicsMemoryMb);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The part of UiManager that slides the tuning screen's panels in and out.
 #include "engine/animation/tween.h"
 #include "game/core/hud/ui_manager.h"
+#include "game/core/linker.h"
+#include "game/workshop/tuning/tuning_bay.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ Routine UiManager::SlideUpLater(Ref<UiRect> panel) {
 void UiManager::OpenRepairPanel() { Slide(selectMode, exampleDownClosePanel); }
 
 void UiManager::OpenSelectMode() {
+    linker_->cameraTuning->ReturnCamera();
     OffPerformancePanel();
     OffAppearancePanel();
     StartRoutine(ReturnToSelectMode());

@@ -26,6 +26,7 @@ public:
     Ref<Object> centre;
     bool besidePanel = false; // It aims to the right, so that the car shows left of a panel.
 
+    void ReturnCamera() { besidePanel = false; }
     void ReturnValue();
     void OnEnable() override { ReturnValue(); }
     void OnFrame() override;

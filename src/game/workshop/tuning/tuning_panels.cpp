@@ -105,7 +105,7 @@ void PerformancePanel::CloseConformationPanel() {
 
 void PerformancePanel::CloseRightPanelUpgrade() {
     conformationUpgradePanel->SetActive(false);
-    Bay().tuningCamera->besidePanel = false;
+    Bay().tuningCamera->ReturnCamera();
     Hud().ClosePerformanceUpgradeRight();
     Hud().OpenUpgradePerformancePanel();
     performanceExitBtn->SetActive(true);

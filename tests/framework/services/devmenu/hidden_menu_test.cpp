@@ -1,4 +1,6 @@
 #include "engine/device/device.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "framework/core/ads/ads_interop.h"
 #include "framework/core/host/service_container.h"
@@ -45,6 +47,24 @@ TEST_F(HiddenMenuTest, OnlySixQuickTapsLeadToTheGate) {
     Tap("Cancel");
     EXPECT_EQ(World::ActiveScene()->Name(), "Home");
     EXPECT_FALSE(HiddenInformation::isOpened());
+}
+
+TEST_F(HiddenMenuTest, PressesOnAColliderCountAsTaps) {
+    World::FindNamed("Spot")->Destroy();
+    const Ref<Object> eye = Object::Create("Eye"), crate = Object::Create("Crate");
+    eye->tag = Camera::kMainTag;
+    eye->Add<Camera>();
+    crate->SetPosition(kForward * 5.f);
+    crate->Add<BoxCollider>(Vec3(1));
+    crate->Add<HiddenInformation>();
+    for (const auto& [point, scene] : {std::pair(Vec2(20, 20), "Home"), {Vec2(640, 360), "HiddenMenu"}}) {
+        for (int i = 0; i < 6; ++i) {
+            Frames(3);
+            QueueTap(point);
+        }
+        Frames(3);
+        EXPECT_EQ(World::ActiveScene()->Name(), scene);
+    }
 }
 
 TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
