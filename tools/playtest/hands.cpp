@@ -1,5 +1,7 @@
 #include "playtest/hands.h"
 
+#include <fnmatch.h>
+
 #include "engine/core/strings.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -9,11 +11,16 @@ namespace {
 
 constexpr int kFinger = 0;
 
+bool Matches(const std::string& pattern, const Object& object) {
+    return fnmatch(pattern.c_str(), object.name.c_str(), 0) == 0;
+}
+
+// "Line0/*Ghost" names a ghost anywhere below Line0: each word of the path may hold wildcards.
 bool GoesBy(Ref<Object> object, std::span<const std::string> names) {
-    if (object->name != names.back()) return false;
+    if (!Matches(names.back(), *object)) return false;
     std::size_t left = names.size() - 1;
     for (object = object->Parent(); object && left > 0; object = object->Parent())
-        left -= object->name == names[left - 1];
+        left -= Matches(names[left - 1], *object);
     return left == 0;
 }
 
@@ -77,17 +84,18 @@ Ref<Object> FindObject(std::string_view path, Vec3 from) {
     const auto distance = [from](const Object& to) { return glm::distance(from, to.Position()); };
     Ref<Object> nearest;
     const auto consider = [&](Object& object) {
-        if (object.name != names.back()) return;
-        std::size_t left = names.size() - 1;
-        for (Ref<Object> above = object.Parent(); above && left > 0; above = above->Parent())
-            left -= above->name == names[left - 1];
-        if (left == 0 && (!nearest || distance(object) < distance(*nearest))) nearest = object;
+        if (GoesBy(object, names) && (!nearest || distance(object) < distance(*nearest))) nearest = object;
     };
     World::VisitObjects(consider, Search::ActiveOnly);
     return nearest;
 }
 
 Ref<Object> NearestObject(std::string_view path, Vec3 from) {
+    if (path == kGuide) {
+        const Ref<Object> marker = FindObject(kGuideMarker);
+        if (!marker) throw ScriptError("the screen points at nothing");
+        return marker;
+    }
     const Ref<Object> nearest = FindObject(path, from);
     if (!nearest) throw ScriptError(fmt::format("there is no active object {}", path));
     return nearest;

@@ -71,8 +71,18 @@ void Bench(Playthrough& game, Words& words, Json& answer) {
                allocated ? perFrame(static_cast<double>(*allocated - *allocatedBefore)) : Json());
 }
 
+// "played under 600": the seconds of play over all launches, as `stats` gives them.
+Condition PlayedUnder(Playthrough& game, Words& words) {
+    if (!words.Skip("under")) throw ScriptError("expected played under SECONDS");
+    return [&game, limit = words.Seconds()] {
+        return Verdict{game.SecondsPlayed() < limit,
+                       fmt::format("{:.1f} s have been played", game.SecondsPlayed())};
+    };
+}
+
 } // namespace
 
 void AddMeasuringWords(Vocabulary& vocabulary) {
     vocabulary.commands.insert({{"stats", &Stats}, {"bench", &Bench}});
+    vocabulary.conditions["played"] = &PlayedUnder;
 }

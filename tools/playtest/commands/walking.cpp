@@ -46,6 +46,7 @@ Bounds SolidBounds(Object& target) {
 }
 
 Vec3 MiddleOf(Object& target) {
+    if (target.name == kGuideMarker) return target.Position(); // not its arrow, which bobs above
     if (const auto collider = target.GetInChildren<Collider>()) return collider->WorldBounds().Center();
     if (const auto renderer = target.GetInChildren<MeshRenderer>()) return renderer->WorldBounds().Center();
     return target.Position();
@@ -71,9 +72,12 @@ public:
     Walker(Playthrough& game, Ref<Object> target, std::optional<float> within)
         : game_(game), target_(target), within_(within), thumbs_(game) {}
 
+    // A target that jumps has been reached, as a door that the guide points past.
     void Walk() {
-        for (Vec3 before = Feet(); target_ && Gap() > 0; before = Feet(), game_.Frame()) {
-            if (glm::distance(before, Feet()) > kTeleported) break;
+        for (Vec3 before = Feet(), goal = Goal(); target_ && Gap() > 0;
+             before = Feet(), goal = Goal(), game_.Frame()) {
+            if (glm::distance(before, Feet()) > kTeleported || glm::distance(goal, Goal()) > kTeleported)
+                break;
             const Vec3 way = Avoiding(Normalized(Flat(NextCorner() - Feet())));
             const Object& body = *ThePlayer(game_).object;
             thumbs_.Push(Vec2(glm::dot(way, body.Right()), glm::dot(way, body.Forward())) *
