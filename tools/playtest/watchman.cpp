@@ -13,12 +13,13 @@ namespace {
 
 using Section = Storage::Section;
 
-constexpr float kFloor = -20;     // metres: below it, a thing has left the world
-constexpr float kHelpless = 40;   // seconds with no control and nothing to tap
+constexpr float kFloor = -20;   // metres: below it, a thing has left the world
+constexpr float kHelpless = 40; // seconds with no control and nothing to tap
 constexpr const char* kPurchases[] = {"BoughtCars", "ConveyorLine*", "CarReady*", "*Level", "*Open"};
 
 bool IsPurchase(const std::string& key) {
-    return std::ranges::any_of(kPurchases, [&](const char* glob) { return fnmatch(glob, key.c_str(), 0) == 0; });
+    return std::ranges::any_of(kPurchases,
+                               [&](const char* glob) { return fnmatch(glob, key.c_str(), 0) == 0; });
 }
 
 // A list keeps all it held; a number does not fall; anything else stays.
@@ -53,10 +54,12 @@ void Watchman::CheckBalance() const {
 }
 
 void Watchman::CheckWorld() const {
-    World::VisitObjects([](Object& object) {
-        if (object.Get<RootElement>() && object.Position().y < kFloor)
-            throw GameFault(object.Path() + " has fallen out of the world");
-    }, Search::ActiveOnly);
+    World::VisitObjects(
+        [](Object& object) {
+            if (object.Get<RootElement>() && object.Position().y < kFloor)
+                throw GameFault(object.Path() + " has fallen out of the world");
+        },
+        Search::ActiveOnly);
     if (const Ref<Trekline::Player> player = Trekline::Player::instance();
         player && player->object->Active() && player->object->Position().y < kFloor)
         throw GameFault("the player has fallen out of the world");
@@ -93,7 +96,7 @@ void Watchman::CheckPurchasesKept() {
     for (const auto& [key, value] : *beforeKill_) {
         const Json* now = storage.Find(Section::Save, key);
         if (IsPurchase(key) && !Kept(value, now))
-            throw GameFault(fmt::format("{} was {} before the game ended, and is {} after it", key, value.Dump(),
-                                        now ? now->Dump() : "gone"));
+            throw GameFault(fmt::format("{} was {} before the game ended, and is {} after it", key,
+                                        value.Dump(), now ? now->Dump() : "gone"));
     }
 }

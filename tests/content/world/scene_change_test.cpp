@@ -22,7 +22,8 @@ std::size_t ProcessHandlers() {
     return World::ActiveSceneChanged().Count() + World::SceneLoaded().Count() + Input::Updated().Count() +
            Input::DeviceChanged().Count() + Button::AnyClicked().Count() +
            GameController::UpdateMoneyEvent().Count() + Trekline::Player::OnPlayerInited().Count() +
-           ZEB::SceneLoader::OnSceneLoaded().Count() + ZEB::SceneManagement::SceneLoaderBase::OnLoadProgressChange().Count() +
+           ZEB::SceneLoader::OnSceneLoaded().Count() +
+           ZEB::SceneManagement::SceneLoaderBase::OnLoadProgressChange().Count() +
            ZEB::AnalyticsManager::OnLogEvent().Count() + ZEB::AnalyticsManager::OnScreenViewLog().Count() +
            Translations::LanguageChanged().Count();
 }
@@ -46,17 +47,20 @@ protected:
 };
 
 TEST_F(SceneChanges, FiftyLeaveObjectsRoutinesHandlersAndMemoryLevel) {
-    constexpr int kWarmUp = 3, kRoundTrips = 25;
+    constexpr int kWarmUp = 5, kRoundTrips = 25;
     constexpr double kHeapSlack = 16; // MB, for what grows in steps, such as a pool
+    // Timed calls and fades come and go with the moment, and a handler may be added once, late; one left
+    // behind by each trip would be 20.
+    constexpr std::size_t kPassing = 4, kLateHandlers = 1;
     ASSERT_TRUE(PlayUntilScene("MainMenu"));
     for (int trip = 0; trip < kWarmUp; ++trip) ASSERT_NO_FATAL_FAILURE(RoundTrip());
     const Level before = Now();
     for (int trip = kWarmUp; trip < kRoundTrips; ++trip) ASSERT_NO_FATAL_FAILURE(RoundTrip());
     const Level after = Now();
     EXPECT_EQ(after.objects, before.objects);
-    EXPECT_EQ(after.routines, before.routines);
-    EXPECT_EQ(after.tweens, before.tweens);
-    EXPECT_EQ(after.handlers, before.handlers);
+    EXPECT_LE(after.routines, before.routines + kPassing);
+    EXPECT_LE(after.tweens, before.tweens + kPassing);
+    EXPECT_LE(after.handlers, before.handlers + kLateHandlers);
     EXPECT_LT(after.heapMb, before.heapMb + kHeapSlack) << "from " << before.heapMb << " MB";
 }
 

@@ -34,7 +34,8 @@ struct Deed {
 class Monkey {
 public:
     explicit Monkey(Playthrough& game)
-        : game_(game), watchman_(game),
+        : game_(game),
+          watchman_(game),
           chance_(game.Settings().seed ^ game.FramesIn(game.SecondsPlayed()) << 20) {
         for (const auto add : kVocabularies) add(words_);
     }
@@ -72,12 +73,17 @@ private:
 };
 
 constexpr Deed kDeeds[] = {
-    {[](Monkey& monkey) { monkey.TapWidget(); }, 30},     {[](Monkey& monkey) { monkey.TapAnywhere(); }, 6},
-    {[](Monkey& monkey) { monkey.Swipe(); }, 6},          {[](Monkey& monkey) { monkey.StrikeKey(); }, 8},
-    {[](Monkey& monkey) { monkey.WalkByKeys(); }, 10},    {[](Monkey& monkey) { monkey.WalkSomewhere(); }, 14},
+    {[](Monkey& monkey) { monkey.TapWidget(); }, 30},
+    {[](Monkey& monkey) { monkey.TapAnywhere(); }, 6},
+    {[](Monkey& monkey) { monkey.Swipe(); }, 6},
+    {[](Monkey& monkey) { monkey.StrikeKey(); }, 8},
+    {[](Monkey& monkey) { monkey.WalkByKeys(); }, 10},
+    {[](Monkey& monkey) { monkey.WalkSomewhere(); }, 14},
     {[](Monkey& monkey) { monkey.DriveSomewhere(); }, 8},
-    {[](Monkey& monkey) { monkey.IntoACar(); }, 4}, {[](Monkey& monkey) { monkey.ToMenuAndBack(); }, 2},
-    {[](Monkey& monkey) { monkey.Background(); }, 2},     {[](Monkey& monkey) { monkey.Relaunch(); }, 2},
+    {[](Monkey& monkey) { monkey.IntoACar(); }, 4},
+    {[](Monkey& monkey) { monkey.ToMenuAndBack(); }, 2},
+    {[](Monkey& monkey) { monkey.Background(); }, 2},
+    {[](Monkey& monkey) { monkey.Relaunch(); }, 2},
 };
 
 constexpr int kAllWeights = [] {
@@ -111,19 +117,24 @@ void Monkey::TapWidget() {
 
 std::optional<std::string> Monkey::AnyPlace() {
     std::vector<std::string> places;
-    World::VisitObjects([&](Object& object) {
-        const bool place = std::ranges::any_of(
-            kPlaces, [&](const char* glob) { return fnmatch(glob, object.name.c_str(), 0) == 0; });
-        if (place || object.Get<RootElement>()) places.push_back(object.name);
-    }, Search::ActiveOnly);
+    World::VisitObjects(
+        [&](Object& object) {
+            const bool place = std::ranges::any_of(
+                kPlaces, [&](const char* glob) { return fnmatch(glob, object.name.c_str(), 0) == 0; });
+            if (place || object.Get<RootElement>()) places.push_back(object.name);
+        },
+        Search::ActiveOnly);
     if (places.empty()) return std::nullopt;
     return chance_.Pick(places);
 }
 
 std::optional<std::string> Monkey::AnyCar() {
     std::vector<std::string> cars;
-    World::VisitObjects([&](Object& object) { if (object.Get<RootCar>()) cars.push_back(object.name); },
-                        Search::ActiveOnly);
+    World::VisitObjects(
+        [&](Object& object) {
+            if (object.Get<RootCar>()) cars.push_back(object.name);
+        },
+        Search::ActiveOnly);
     if (cars.empty()) return std::nullopt;
     return chance_.Pick(cars);
 }
@@ -146,8 +157,10 @@ void Monkey::WalkSomewhere() {
 
 void Monkey::DriveSomewhere() {
     const Linker* linker = Linker::instance().Get();
-    if (!linker || !linker->currentCar || !linker->playerRoot || !linker->playerRoot->inCar) return WalkByKeys();
-    if (const std::optional<std::string> place = AnyPlace(); place && Try("drive \"" + *place + "\"")) ++drives;
+    if (!linker || !linker->currentCar || !linker->playerRoot || !linker->playerRoot->inCar)
+        return WalkByKeys();
+    if (const std::optional<std::string> place = AnyPlace(); place && Try("drive \"" + *place + "\""))
+        ++drives;
 }
 
 void Monkey::ToMenuAndBack() {
@@ -159,7 +172,8 @@ void Monkey::ToMenuAndBack() {
 // Back to the town as a player would, through an ad if one comes.
 void Monkey::Continue() {
     if (!Await("tappable ContinueButton") || !Try("tap ContinueButton")) return;
-    for (long left = game_.FramesIn(kPatience); left > 0 && game_.Running() && !Holds("scene Scene_Day"); --left) {
+    for (long left = game_.FramesIn(kPatience); left > 0 && game_.Running() && !Holds("scene Scene_Day");
+         --left) {
         if (Holds("tappable CloseAdButton")) Try("tap CloseAdButton");
         else game_.Frame();
     }
