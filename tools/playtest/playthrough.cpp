@@ -87,6 +87,6 @@ void Playthrough::CheckLog() {
     for (const std::string& error : std::exchange(errors_, {})) {
         const bool expected =
             std::ranges::any_of(allowed, [&](const std::string& text) { return Contains(error, text); });
-        if (!expected) throw ScriptError("the game logged an error: " + error);
+        if (!expected) throw GameFault("the game logged an error: " + error);
     }
 }

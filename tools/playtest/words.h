@@ -12,6 +12,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A fault of the game itself, as against a script asking for what cannot be done just then.
+class GameFault : public ScriptError {
+public:
+    using ScriptError::ScriptError;
+};
+
 // The words of a line, taken off one by one; taking what is not there is a ScriptError. Blanks part them, but
 // not inside quotes or brackets, so a JSON value is one word.
 class Words {

@@ -21,6 +21,7 @@
 #include "game/workshop/cars/detachable_part.h"
 #include "game/workshop/cars/proto_car_element.h"
 #include "game/workshop/cars/root_car.h"
+#include "game/workshop/cars/root_element.h"
 #include "game/workshop/tuning/tuning_car.h"
 #include "kits/vehicle/dentable.h"
 
@@ -260,6 +261,21 @@ private:
     Ref<CarConstructor> table_;
 };
 
+// The part's name over it, from where it lies until it is fitted. It hangs straight up, however the part
+// lies.
+void AddHintLabel(RootElement& part) {
+    constexpr float kOverPart = 0.55f; // m
+    const Pane sign = AddFloatingSign(part.object, "HintLabel", 0, {84, 14});
+    sign->Parent()->SetPosition(part.meshRenderer->WorldBounds().Center() + kUp * kOverPart);
+    sign.Group("Plate")
+        .Stretch()
+        .Backed(Theme::Shape::Card, Palette::kSafetyYellow)
+        .Label("Name", part.key)
+        .FontSize(9)
+        .Tinted(Palette::kDarkText);
+    part.hintHelper = sign->Parent()->Add<HintHelper>();
+}
+
 // On its flattest side if it is thin, as doors and wheels are.
 Pose LyingAt(Vec3 spot, const CarPiece& piece) {
     const bool thin = IsWheel(piece.part) || IsSideDoor(piece.part);
@@ -283,6 +299,7 @@ void AddProjectCars(const DayScene& scene) {
             if (id != 0) continue;
             scene.tutorial->secondElements.push_back({part->meshRenderer});
             scene.tutorial->hintsController->details.push_back(part);
+            AddHintLabel(*part);
         }
         if (id == 0) scene.game->firstCar = project.car;
     }

@@ -187,10 +187,32 @@ TEST_F(ProjectCarTest, HintsCostNothingUntilTheFirstCarIsBuilt) {
     SaveFile::Save("CarReady0", true);
     Restart();
     EnterDay();
-    for (int i = 0; i < 9; ++i) Links().hintController->NextHint();
+    // While a part's name hangs over it, the hint stays on it: each is fitted first.
+    for (int i = 0; i < 9; ++i) {
+        Links().hintController->details[i]->carElement->Setup();
+        Links().hintController->NextHint();
+    }
     EXPECT_EQ(SaveFile::Load("CurrentHintFree", -1), 0);
     Tap("HintButton");
     EXPECT_EQ(Links().hintController->FreeHints(), 2);
+}
+
+TEST_F(ProjectCarTest, APartsNameHangsOverItUntilItIsFittedAlsoAfterARestart) {
+    const auto labelled = [](std::string_view name) {
+        return Part(name).object->Require("HintLabel")->ActiveSelf();
+    };
+    EnterDay();
+    EXPECT_TRUE(labelled("Engine") && labelled("Hood"));
+    Take("Engine");
+    EXPECT_FALSE(labelled("Engine"));
+    Hands().DropDetailCar();
+    EXPECT_TRUE(labelled("Engine"));
+    Part("Hood").Setup();
+    EXPECT_FALSE(labelled("Hood"));
+    Restart();
+    EnterDay();
+    EXPECT_TRUE(labelled("Engine"));
+    EXPECT_FALSE(labelled("Hood"));
 }
 
 TEST_F(ProjectCarTest, TheShutterIsWorkedByTheActionButtonAndShowsItsBoardWhileClosed) {

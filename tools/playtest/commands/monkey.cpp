@@ -1,6 +1,14 @@
+#include <fnmatch.h>
+
 #include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "game/core/linker.h"
+#include "game/player/player_root.h"
+#include "game/workshop/cars/root_car.h"
+#include "game/workshop/cars/root_element.h"
 #include "playtest/hands.h"
 #include "playtest/vocabulary.h"
+#include "playtest/watchman.h"
 
 namespace {
 
@@ -10,60 +18,225 @@ constexpr std::string_view kRefusals[] = {"There is still a transition to the sc
                                           "WinningRewardedAdUnitId is null"};
 
 constexpr Key kWalkingKeys[] = {Key::W, Key::W, Key::W, Key::A, Key::S, Key::D};
+// The places a player heads for, besides the loose parts.
+constexpr const char* kPlaces[] = {"*Zone", "*PayPoint", "*Ghost", "*Source", "*Place", "TutorialDoorway*"};
+constexpr float kPatience = 20; // seconds for the game to come back after a kill or a scene change
 
-// Plays at random. Its generator is its own, so that the game's chance is as it would be without it.
+// How often each act comes, out of all of them.
+struct Deed {
+    void (*act)(class Monkey&);
+    int weight;
+};
+
+// Plays at random: taps on what is on screen, walks to places and things, drives, changes scenes, sends
+// the game to the background and kills it. Its generator is its own, so that the game's chance is as it
+// would be without it.
 class Monkey {
 public:
     explicit Monkey(Playthrough& game)
-        : game_(game), chance_(game.Settings().seed ^ game.FramesIn(game.SecondsPlayed()) << 20) {}
-
-    void Act() {
-        constexpr void (Monkey::* kActs[])() = {&Monkey::TapWidget,   &Monkey::TapWidget, &Monkey::TapWidget,
-                                                &Monkey::TapAnywhere, &Monkey::Swipe,     &Monkey::Walk,
-                                                &Monkey::Walk,        &Monkey::StrikeKey};
-        (this->*chance_.Pick(kActs))();
-        game_.Wait(chance_.Between(0, 0.3f));
+        : game_(game),
+          watchman_(game),
+          chance_(game.Settings().seed ^ game.FramesIn(game.SecondsPlayed()) << 20) {
+        for (const auto add : kVocabularies) add(words_);
     }
+
+    void Act();
+
+    void TapWidget();
+    void TapAnywhere() { Press(game_, AnyPoint()); }
+    void Swipe() { Drag(game_, AnyPoint(), AnyPoint(), chance_.Between(0.05f, 0.8f)); }
+    void StrikeKey() { PressKey(game_, Key(chance_.Int(0, kKeyCount))); }
+    void WalkByKeys() { PressKey(game_, chance_.Pick(kWalkingKeys), chance_.Between(0.2f, 2.5f)); }
+    void WalkSomewhere();
+    void IntoACar();
+    void DriveSomewhere();
+    void ToMenuAndBack();
+    void Background() { game_.Background(chance_.Between(1, 600)); }
+    void Relaunch();
+
+    int acts = 0, relaunches = 0, kills = 0, walks = 0, drives = 0, sceneChanges = 0;
 
 private:
     Vec2 AnyPoint() { return Vec2{chance_.Value(), chance_.Value()} * Vec2(game_.Settings().size); }
-
-    void TapWidget() {
-        std::vector<Widget> widgets = Widget::Visible();
-        std::erase_if(widgets, [](const Widget& widget) { return !widget.tappable; });
-        if (widgets.empty()) return TapAnywhere();
-        const Vec2 point = chance_.Pick(widgets).rect.Center();
-        Press(game_, point, chance_.Chance(0.15f) ? chance_.Between(0, 3) : 0);
-    }
-    void TapAnywhere() { Press(game_, AnyPoint()); }
-    void Swipe() {
-        const Vec2 from = AnyPoint(), to = AnyPoint();
-        Drag(game_, from, to, chance_.Between(0.05f, 0.8f));
-    }
-    void Walk() {
-        const Key key = chance_.Pick(kWalkingKeys);
-        PressKey(game_, key, chance_.Between(0.2f, 2.5f));
-    }
-    void StrikeKey() { PressKey(game_, Key(chance_.Int(0, kKeyCount))); }
+    std::optional<std::string> AnyPlace();
+    std::optional<std::string> AnyCar();
+    // A command as a script would give it; what it cannot do just now is no fault.
+    bool Try(const std::string& line);
+    bool Holds(const std::string& condition);
+    bool Await(const std::string& condition, float seconds = kPatience);
+    void Continue();
 
     Playthrough& game_;
+    Watchman watchman_;
+    Vocabulary words_;
     RandomGenerator chance_;
 };
+
+constexpr Deed kDeeds[] = {
+    {[](Monkey& monkey) { monkey.TapWidget(); }, 30},
+    {[](Monkey& monkey) { monkey.TapAnywhere(); }, 6},
+    {[](Monkey& monkey) { monkey.Swipe(); }, 6},
+    {[](Monkey& monkey) { monkey.StrikeKey(); }, 8},
+    {[](Monkey& monkey) { monkey.WalkByKeys(); }, 10},
+    {[](Monkey& monkey) { monkey.WalkSomewhere(); }, 14},
+    {[](Monkey& monkey) { monkey.DriveSomewhere(); }, 8},
+    {[](Monkey& monkey) { monkey.IntoACar(); }, 4},
+    {[](Monkey& monkey) { monkey.ToMenuAndBack(); }, 2},
+    {[](Monkey& monkey) { monkey.Background(); }, 2},
+    {[](Monkey& monkey) { monkey.Relaunch(); }, 2},
+};
+
+constexpr int kAllWeights = [] {
+    int sum = 0;
+    for (const Deed& deed : kDeeds) sum += deed.weight;
+    return sum;
+}();
+
+void Monkey::Act() {
+    ++acts;
+    int roll = chance_.Int(0, kAllWeights);
+    for (const Deed& deed : kDeeds) {
+        if ((roll -= deed.weight) >= 0) continue;
+        deed.act(*this);
+        break;
+    }
+    if (game_.Running()) game_.Wait(chance_.Between(0, 0.3f));
+    watchman_.Check();
+    if (game_.Running()) return;
+    game_.Launch();
+    ++relaunches;
+}
+
+void Monkey::TapWidget() {
+    std::vector<Widget> widgets = Widget::Visible();
+    std::erase_if(widgets, [](const Widget& widget) { return !widget.tappable; });
+    if (widgets.empty()) return TapAnywhere();
+    const Vec2 point = chance_.Pick(widgets).rect.Center();
+    Press(game_, point, chance_.Chance(0.15f) ? chance_.Between(0, 3) : 0);
+}
+
+std::optional<std::string> Monkey::AnyPlace() {
+    std::vector<std::string> places;
+    World::VisitObjects(
+        [&](Object& object) {
+            const bool place = std::ranges::any_of(
+                kPlaces, [&](const char* glob) { return fnmatch(glob, object.name.c_str(), 0) == 0; });
+            if (place || object.Get<RootElement>()) places.push_back(object.name);
+        },
+        Search::ActiveOnly);
+    if (places.empty()) return std::nullopt;
+    return chance_.Pick(places);
+}
+
+std::optional<std::string> Monkey::AnyCar() {
+    std::vector<std::string> cars;
+    World::VisitObjects(
+        [&](Object& object) {
+            if (object.Get<RootCar>()) cars.push_back(object.name);
+        },
+        Search::ActiveOnly);
+    if (cars.empty()) return std::nullopt;
+    return chance_.Pick(cars);
+}
+
+void Monkey::IntoACar() {
+    const std::optional<std::string> car = AnyCar();
+    if (!car || !Try(fmt::format("walk \"{}\" 1.2", *car)) || !Try(fmt::format("look \"{}\"", *car))) return;
+    ++walks;
+    if (Await("tappable EnterExitButton", 4) && Try("tap EnterExitButton") && Await("tappable GasPedal", 4))
+        DriveSomewhere();
+}
+
+void Monkey::WalkSomewhere() {
+    const std::optional<std::string> place = AnyPlace();
+    if (!place || !Try(fmt::format("walk \"{}\"", *place))) return;
+    ++walks;
+    Try(fmt::format("look \"{}\"", *place));
+    if (chance_.Chance(0.6f)) TapWidget();
+}
+
+void Monkey::DriveSomewhere() {
+    const Linker* linker = Linker::instance().Get();
+    if (!linker || !linker->currentCar || !linker->playerRoot || !linker->playerRoot->inCar)
+        return WalkByKeys();
+    if (const std::optional<std::string> place = AnyPlace(); place && Try("drive \"" + *place + "\""))
+        ++drives;
+}
+
+void Monkey::ToMenuAndBack() {
+    if (!Try("tap SettingsButton") || !Try("tap MainMenuButton")) return;
+    ++sceneChanges;
+    if (Await("scene MainMenu")) Continue();
+}
+
+// Back to the town as a player would, through an ad if one comes.
+void Monkey::Continue() {
+    if (!Await("tappable ContinueButton") || !Try("tap ContinueButton")) return;
+    for (long left = game_.FramesIn(kPatience); left > 0 && game_.Running() && !Holds("scene Scene_Day");
+         --left) {
+        if (Holds("tappable CloseAdButton")) Try("tap CloseAdButton");
+        else game_.Frame();
+    }
+}
+
+void Monkey::Relaunch() {
+    const bool kill = chance_.Chance(0.7f);
+    watchman_.End(kill);
+    kills += kill;
+    game_.Launch();
+    ++relaunches;
+    watchman_.CheckPurchasesKept();
+    Continue();
+    if (game_.Running() && World::ActiveScene()->Name() == "Scene_Day") watchman_.CheckPurchasesKept();
+}
+
+bool Monkey::Try(const std::string& line) {
+    Words words(line);
+    Json unheard;
+    try {
+        words_.commands.at(words.Word())(game_, words, unheard);
+        return true;
+    } catch (const GameFault&) {
+        throw;
+    } catch (const ScriptError&) {
+        return false;
+    }
+}
+
+bool Monkey::Holds(const std::string& condition) {
+    if (!game_.Running()) return false;
+    Words words(condition);
+    try {
+        return words_.conditions.at(words.Word())(game_, words)().holds;
+    } catch (const GameFault&) {
+        throw;
+    } catch (const ScriptError&) {
+        return false;
+    }
+}
+
+bool Monkey::Await(const std::string& condition, float seconds) {
+    for (long left = game_.FramesIn(seconds); left > 0 && game_.Running(); --left) {
+        if (Holds(condition)) return true;
+        game_.Frame();
+    }
+    return false;
+}
 
 void PlayAtRandom(Playthrough& game, Words& words, Json& answer) {
     game.RequireRunning();
     const double end = game.SecondsPlayed() + words.Seconds();
     const std::vector<std::string> allowedBefore = game.allowed;
     game.allowed.insert(game.allowed.end(), std::begin(kRefusals), std::end(kRefusals));
-    int relaunches = 0;
-    for (Monkey monkey(game); game.SecondsPlayed() < end;) {
-        monkey.Act();
-        if (game.Running()) continue;
-        game.Launch();
-        ++relaunches;
-    }
+    Monkey monkey(game);
+    while (game.SecondsPlayed() < end) monkey.Act();
     game.allowed = allowedBefore;
-    answer.Set("relaunches", relaunches);
+    answer.Set("acts", monkey.acts);
+    answer.Set("relaunches", monkey.relaunches);
+    answer.Set("kills", monkey.kills);
+    answer.Set("walks", monkey.walks);
+    answer.Set("drives", monkey.drives);
+    answer.Set("scene_changes", monkey.sceneChanges);
 }
 
 } // namespace

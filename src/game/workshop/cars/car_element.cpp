@@ -67,6 +67,8 @@ void CarElement::Setup() {
     Tweens::KillAll(object);
     Advertise(false);
     installed = true;
+    // Also when it is restored from the save, or the names of fitted parts would hang over the car.
+    if (rootElement->hintHelper) rootElement->hintHelper->object->SetActive(false);
     object->SetLayer(GameLayer::kDefault);
     rootElement->rigidbodyElement->SetKinematic(true);
     if (tuningElement) constructorCar->tunedRootElement = rootElement;
