@@ -22,7 +22,7 @@ public:
     // What a puff of paint covers.
     struct PaintSphere {
         Color color = kWhite;
-        float radius = 0.2f; // m
+        float radius = 0.3f; // m
     };
 
     Ref<ParticleEmitter> sprayParticle;

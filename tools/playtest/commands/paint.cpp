@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kNear = 24;          // of 255 in each channel
-constexpr float kHasShare = 0.01f; // of the texels, for "has"
+constexpr int kNear = 24;           // of 255 in each channel
+constexpr float kHasShare = 0.002f; // of the texels, for "has": a puff on a car body
 
 Pixel ReadHex(const std::string& word) {
     unsigned value = 0;
