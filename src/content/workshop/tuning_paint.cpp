@@ -25,8 +25,11 @@ Ref<Slider> AddSliderRow(const Pane& panel, const std::string& name, Vec2 range,
 
 void AddPaintKinds(const UiManager& ui, const Ref<PaintPanel>& panel) {
     const Pane kinds = ui.backgroundPaintDown->object;
-    panel->exitPaintBtn = kinds.RoundButton("PaintBackButton", "arrow-left", Style::Plain, Theme::kTapSize)
-                              .OnClick({panel, &PaintPanel::ClosePaintPanel});
+    panel->exitPaintBtn = Pane(ui.appearancePanel)
+                              .RoundButton("PaintBackButton", "arrow-left")
+                              .Pin(At::kTopLeft)
+                              .OnClick({panel, &PaintPanel::ClosePaintPanel})
+                              .Inactive();
     const auto addPart = [&](const std::string& part, std::string_view icon) {
         kinds.Button("Paint" + part, "Tuning" + part).WithIcon(icon).OnClick([panel, part] {
             panel->OpenPaintColorPanel(part);

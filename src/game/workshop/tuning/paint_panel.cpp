@@ -29,6 +29,7 @@ void PaintPanel::OpenPaintPanel() {
 }
 
 void PaintPanel::ClosePaintPanel() {
+    exitPaintBtn->SetActive(false);
     Hud().ClosePaintBackground();
     StartRoutine(PaintBackgroundLater(false));
 }
@@ -37,6 +38,7 @@ Routine PaintPanel::PaintBackgroundLater(bool open) {
     co_await Seconds(kPanelsSwap);
     if (open) Hud().OpenPaintBackground();
     else Hud().OpenUpgradeAppearancePanel();
+    exitPaintBtn->SetActive(open);
 }
 
 int PaintPanel::Price() const { return currentPart_ == "Body" ? Car().fullBodyPrice : Car().bumperPrice; }

@@ -22,8 +22,8 @@ constexpr float kParkTime = 0.2f, kDarkTime = 1; // seconds
 constexpr float kOrbitRadius = 5.2f, kOrbitRate = 0.14f, kFirstBearing = -40;
 constexpr float kLowest = 0.5f, kHighest = 3.5f, kUsualHeight = 2.02f;
 constexpr float kAimHeight = 0.3f, kAimAside = 1, kAimRate = 4;
-constexpr float kCloseDistance = 1.6f, kCloseHeight = 0.5f; // m, from the point
-constexpr float kCloseAhead = 0.5f;                         // of the way out that leans forward
+constexpr float kCloseDistance = 2.1f, kCloseHeight = 0.65f, kCloseAside = 0.7f; // m, from the point
+constexpr float kCloseAhead = 0.5f; // of the way out that leans forward
 
 void SwitchBay(CameraTuning& camera, bool inBay) {
     const Linker& linker = *Linker::instance();
@@ -111,6 +111,8 @@ Pose CameraTuning::CloseUp() const {
     Vec3 out = point - centre->Position();
     out.y = 0;
     out = glm::length(out) > 0.01f ? glm::normalize(out) : centre->Forward();
-    const Vec3 eye = point + (out + centre->Forward() * kCloseAhead) * kCloseDistance + kUp * kCloseHeight;
-    return {eye, LookRotation(point - eye)};
+    const Vec3 eye =
+        point + glm::normalize(out + centre->Forward() * kCloseAhead) * kCloseDistance + kUp * kCloseHeight;
+    const Vec3 right = glm::normalize(glm::cross(kUp, point - eye));
+    return {eye, LookRotation(point + right * aside_ * kCloseAside - eye)};
 }
