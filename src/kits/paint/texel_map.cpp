@@ -19,7 +19,7 @@ void Bleed(int side, std::vector<Vec3>& at, std::vector<bool>& covered) {
             for (int x = 0; x < side; ++x) {
                 const std::size_t i = std::size_t(y) * side + x;
                 if (covered[i]) continue;
-                for (const Int2 step : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
+                for (const Int2& step : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
                     const int nx = x + step.x, ny = y + step.y;
                     if (nx < 0 || ny < 0 || nx >= side || ny >= side) continue;
                     const std::size_t n = std::size_t(ny) * side + nx;
