@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "content/models/cars/car_model.h"
 #include "content/screens/pane.h"
 #include "content/screens/theme_sampler.h"
 #include "engine/core/temp_dir.h"
@@ -10,6 +11,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
+#include "kits/paint/paintable_model.h"
 #include "playtest/allocations.h"
 
 namespace {
@@ -150,9 +153,38 @@ void SixtyThousandTrianglesWithShadowsAndInterface(benchmark::State& state) {
 }
 void ScreenFullOfWidgets(benchmark::State& state) { MeasureDrawn(state, &BuildThemeSampler); }
 
+// Thirty painted car shells, of which `state.range(0)` is sprayed each frame where a can would reach it.
+// Budget: 0.5 ms for a frame of spraying, and a quiet frame with no allocation.
+void ThirtyPaintedShells(benchmark::State& state) {
+    const bool spraying = state.range(0) > 0;
+    const auto build = [] {
+        const CarLook look = CarLook::Of(kWhite);
+        for (int i = 0; i < 30; ++i) {
+            const Ref<Object> car = Object::Create("Shell");
+            car->SetPosition({float(i) * 3, 0, 0});
+            const Ref<PaintableModel> paint = car->Add<PaintableModel>();
+            paint->renderer = car->Add<MeshRenderer>(look.Dress(CarModel::Of(CarStyle::Sedan).Shell()));
+            paint->paint = look.paint;
+            paint->saveName = "PaintShell";
+            paint->autoSave = false;
+        }
+    };
+    Measure(state, build, [spraying](Application& app) {
+        if (spraying) {
+            const Ref<PaintableModel> shell = World::Find<PaintableModel>();
+            const Bounds box = shell->WorldBounds();
+            const float along = std::fmod(Time::Now(), 1.f);
+            shell->PaintSphere({box.Center().x, box.max.y, Lerp(box.min.z, box.max.z, along)}, 0.3f, kBlack,
+                               0.1f);
+        }
+        app.RunFrame(kFrame);
+    });
+}
+
 BENCHMARK(FiveThousandObjectsOfWhichAThousandStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(PhysicsStepInATownWithEveryBodyAwake)->Unit(benchmark::kMillisecond);
 BENCHMARK(SixtyThousandTrianglesWithShadowsAndInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ScreenFullOfWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ThirtyPaintedShells)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -125,6 +125,8 @@ public:
     Pane Toggle(std::string name) const;
     Pane Choice(std::string name, const std::vector<Entry>& options) const;
     Pane Slider(std::string name, float minimum = 0, float maximum = 1) const;
+    // A field of colours with a ColorPicker on it, and a ring over the one picked.
+    Pane ColorField(std::string name, Vec2 size) const;
 
     // What has been built. Asking for what is not there throws MissingReference.
 

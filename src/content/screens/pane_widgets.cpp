@@ -1,6 +1,7 @@
 #include "content/screens/pane.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "kits/paint/color_picker.h"
 
 using namespace Theme;
 
@@ -119,6 +120,17 @@ Pane Pane::ProgressBar(std::string name, float maximum, Color color) const {
     slider->fill = bar.Track(color, kTrackThickness);
     slider->SetInteractable(false);
     return bar.Untouchable();
+}
+
+Pane Pane::ColorField(std::string name, Vec2 size) const {
+    const Pane pane = Group(std::move(name)).Size(size);
+    const Ref<Image> field = pane->Add<Image>(kWhite);
+    const Ref<ColorPicker> picker = pane->Add<ColorPicker>();
+    picker->field = field;
+    picker->face = field;
+    picker->tints.pressed = kWhite;
+    picker->marker = pane.Group("Marker").Size(Vec2(kHandleSize)).Backed(Shape::Ring, kWhite).Untouchable();
+    return pane;
 }
 
 Pane Pane::Slider(std::string name, float minimum, float maximum) const {

@@ -6,6 +6,7 @@
 #include "content/workshop/car_seats.h"
 #include "content/workshop/gameplay.h"
 #include "content/workshop/marks.h"
+#include "content/workshop/tuning_screen.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/assets.h"
 #include "engine/render/camera.h"
@@ -41,6 +42,7 @@ DealerData::DealerCarInfo Describe(const Offer& offer, int id) {
         const DrivableCar built = BuildDrivableCar(root, style, paint);
         RootCar& car = *AddRootCar(*built.vehicle, style, id);
         car.body = built.body;
+        AddCarPaint(car, built.body, built.look, TuningCar::kBody);
         car.tuningCar->SetPrice(price);
         car.dealerCar = car.carEnterExit->readyCar = true;
         car.SetReadyCarState(true);

@@ -17,11 +17,13 @@
 #include "game/player/player_detail.h"
 #include "game/player/player_root.h"
 #include "game/workshop/cars/detail_timer_action.h"
+#include "kits/paint/color_picker.h"
 
 namespace {
 
 constexpr Vec3 kHandPosition{0, -0.25f, 0.7f}; // from the eyes
 constexpr float kCooldown = 0.3f;              // seconds
+constexpr Vec2 kSprayField{300, 150};
 
 // Its model is on the child "Model".
 Ref<Object> AddTool(const Object& spot, Prop prop, std::string_view tag) {
@@ -37,6 +39,23 @@ Ref<Object> AddTool(const Object& spot, Prop prop, std::string_view tag) {
     return tool;
 }
 
+// A picker that the spray panel's colour button opens and closes.
+Ref<ColorPicker> AddSprayColors(const DayScene& scene) {
+    const Ref<UiManager> ui = scene.ui;
+    Pane(ui->sprayPanel)
+        .RoundButton("SprayColorButton", "palette", Style::Glass, Theme::kTapSize)
+        .Pin(At::kBottomRight, {Theme::kMargin + 20, 478})
+        .OnClick({ui, &UiManager::StatusColorPicker});
+    const Pane panel =
+        Panel(ui->colorPickerPanel, "SprayColors").Pin(At::kTopRight, {Theme::kMargin, 96}).Column();
+    panel.Label("Title", "SprayColor").Bold();
+    const Ref<ColorPicker> picker = panel.ColorField("ColorField", kSprayField);
+    const Ref<Slider> shade = panel.Slider("ShadeSlider");
+    shade->SetValue(1);
+    shade->changed += {picker, [picker](float value) { picker->SetShade(value); }};
+    return picker;
+}
+
 void AddSprayCan(const DayScene& scene) {
     const Ref<SprayCan> can =
         AddTool(*scene.town->Require("SprayCanSpot"), Prop::SprayCan, Tag::kSprayCan)->Add<SprayCan>();
@@ -48,12 +67,14 @@ void AddSprayCan(const DayScene& scene) {
     mist.spread = 8;
     mist.startSize = 0.02f;
     mist.endSize = 0.25f;
+    const Ref<SprayController> controller = Pane(scene.ui->sprayPanel)
+                                                .RoundButton("SprayButton", "spray", Style::Primary, 96)
+                                                .Pin(At::kBottomRight, {Theme::kMargin, 366})
+                                                ->Add<SprayController>();
+    controller->spray = can;
+    controller->colorPicker = AddSprayColors(scene);
+    controller->colorPicker->SetColor(Palette::kRed);
     can->ChangeColor(Palette::kRed);
-    Pane(scene.ui->sprayPanel)
-        .RoundButton("SprayButton", "spray", Style::Primary, 96)
-        .Pin(At::kBottomRight, {Theme::kMargin, 366})
-        ->Add<SprayController>()
-        ->spray = can;
 }
 
 Ref<Wrench> AddWrench(const DayScene& scene) {

@@ -6,6 +6,7 @@
 #include "content/workshop/car_seats.h"
 #include "content/workshop/gameplay.h"
 #include "content/workshop/marks.h"
+#include "content/workshop/tuning_screen.h"
 #include "engine/render/outline.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/game_controller.h"
@@ -72,6 +73,7 @@ public:
         car = AddRootCar(*AddVehicle(*root_, model_.style), model_.style, id);
         car->body = root_->AddChild("Shell")->Add<MeshRenderer>(look_.Dress(model_.Shell()));
         car->body->object->Add<Dentable>();
+        AddCarPaint(*car, car->body, look_, TuningCar::kBody);
         table_ = car->carConstructor = root_->Add<CarConstructor>();
         table_->tuningCar = car->tuningCar;
         table_->testMaterial = GhostMaterial();
@@ -100,6 +102,10 @@ public:
         object->Add<KeptInReach>();
         if (!IsWheel(piece.part) && !IsInside(piece.part)) object->Add<Dentable>();
         Describe(*(part->carElement = object->Add<CarElement>()), piece);
+        AddCarPaint(*car, part->meshRenderer, look_,
+                    piece.part == FrontBumper  ? TuningCar::kFrontBumper
+                    : piece.part == RearBumper ? TuningCar::kRearBumper
+                                               : TuningCar::kBody);
 
         Economise(*part, IsInside(piece.part));
 

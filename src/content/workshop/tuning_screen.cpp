@@ -9,10 +9,12 @@
 #include "game/workshop/tuning/tuning_bay.h"
 #include "game/workshop/tuning/tuning_manager.h"
 #include "game/workshop/tuning/tuning_panels.h"
+#include "kits/vehicle/vehicle.h"
 
 namespace {
 
 constexpr int kProjectCarWorth = 10000;
+constexpr float kEngineAboveHubs = 0.35f;                            // m
 constexpr Vec2 kCamberRange{-12, 12}, kSuspensionRange{0.1f, 0.32f}; // degrees; metres
 
 Pane AddHeading(const Pane& panel, std::string_view key, Action back) {
@@ -98,6 +100,14 @@ void AddAxles(const UiManager& ui, const std::string& name, std::string_view ico
 
 void AddTuning(RootCar& car) {
     TuningCar& tuning = *(car.tuningCar = car.object->Add<TuningCar>());
+    const Mat4 toCar = glm::inverse(car.object->WorldMatrix());
+    const auto place = [&](int wheel) {
+        return Vec3(toCar * Vec4(car.carController->wheels[wheel]->object->Position(), 1));
+    };
+    const Vec3 front = place(Vehicle::kFrontRight), rear = place(Vehicle::kRearRight);
+    tuning.wheelPoint = car.object->AddChild("WheelPoint", front);
+    tuning.enginePoint =
+        car.object->AddChild("EnginePoint", {0, front.y + kEngineAboveHubs, Lerp(rear.z, front.z, 1.15f)});
     tuning.percentages = {0, 10, 20, 35};
     tuning.rotationSpeed = tuning.FigureAt(TuningLadder::Input, 0);
     tuning.SetPrice(kProjectCarWorth);
@@ -126,4 +136,5 @@ void AddTuningBay(const DayScene& scene) {
     AddAxles(ui, "Camber", "rotate-3d", AxleSetting::Camber, kCamberRange);
     AddAxles(ui, "Suspension", "swap-vertical", AxleSetting::Suspension, kSuspensionRange);
     AddService<RepairPanel>(ui, "Repair", "wrench");
+    AddPaintScreen(ui, *manager, scene.linker->audioSource);
 }

@@ -1,7 +1,10 @@
 #include "game/player/hand_tools.h"
 
 #include "engine/animation/animator.h"
+#include "engine/device/display.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/hud/ui_manager.h"
@@ -13,6 +16,7 @@
 #include "game/workshop/cars/car_constructor.h"
 #include "game/workshop/cars/car_element.h"
 #include "game/workshop/cars/root_car.h"
+#include "kits/paint/paintable_model.h"
 
 void HandTool::Lift() {
     object->SetLayer(GameLayer::kCarried);
@@ -33,6 +37,31 @@ void SprayCan::TakeSpray() {
 void SprayCan::DropSpray(Vec3 force, Vec3 from) {
     StopSpray();
     Throw(force, from);
+}
+
+namespace {
+
+constexpr float kCoverRate = 5; // how fast the paint covers what is under it, per second
+
+} // namespace
+
+bool SprayCan::IsSpraying() const { return sprayParticle->emitting; }
+
+void SprayCan::OnFrame() {
+    const Ref<Camera> eyes = Camera::Main();
+    if (!IsSpraying() || !eyes) return;
+    const std::optional<RayHit> hit = Physics::Raycast(eyes->ScreenRay(Display::Get().Area().Center()), reach,
+                                                       {.except = Linker::instance()->playerRoot->rb});
+    if (!hit) return;
+    Object& target = hit->body ? *hit->body->object : *hit->collider->object;
+    const float strength = 1 - std::exp(-kCoverRate * Time::Delta());
+    target.VisitTree(
+        [&](Object& each) {
+            each.ForEach<PaintableModel>([&](PaintableModel& model) {
+                model.PaintSphere(hit->point, paintSphere.radius, paintSphere.color, strength);
+            });
+        },
+        Search::ActiveOnly);
 }
 
 void SprayCan::Spraying() { sprayParticle->emitting = true; }

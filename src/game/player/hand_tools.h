@@ -22,11 +22,12 @@ public:
     // What a puff of paint covers.
     struct PaintSphere {
         Color color = kWhite;
-        float radius = 0.2f; // m
+        float radius = 0.3f; // m
     };
 
     Ref<ParticleEmitter> sprayParticle;
     PaintSphere paintSphere;
+    float reach = 2.2f; // m, from the eyes, along the crosshair
 
     void TakeSpray();
     void DropSpray(Vec3 force, Vec3 from);
@@ -34,6 +35,11 @@ public:
     void StopSpray();
     void ChangeColor(Color color);
     void ChangeSize(const Slider& slider);
+    bool IsSpraying() const;
+
+private:
+    // Paint lands where the crosshair is, on whatever paintable is hit there.
+    void OnFrame() override;
 };
 
 class Wrench final : public HandTool {

@@ -11,6 +11,7 @@
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
+#include "kits/paint/color_picker.h"
 #include "kits/vehicle/chase_camera.h"
 #include "kits/vehicle/vehicle.h"
 
@@ -21,6 +22,8 @@ constexpr float kParkTime = 0.2f, kDarkTime = 1; // seconds
 constexpr float kOrbitRadius = 5.2f, kOrbitRate = 0.14f, kFirstBearing = -40;
 constexpr float kLowest = 0.5f, kHighest = 3.5f, kUsualHeight = 2.02f;
 constexpr float kAimHeight = 0.3f, kAimAside = 1, kAimRate = 4;
+constexpr float kCloseDistance = 2.1f, kCloseHeight = 0.65f, kCloseAside = 0.7f; // m, from the point
+constexpr float kCloseAhead = 0.5f; // of the way out that leans forward
 
 void SwitchBay(CameraTuning& camera, bool inBay) {
     const Linker& linker = *Linker::instance();
@@ -37,12 +40,17 @@ void SwitchBay(CameraTuning& camera, bool inBay) {
 
 } // namespace
 
-void TuningManager::EnterTuning() { SwitchBay(*tuningCamera, true); }
+void TuningManager::EnterTuning() {
+    SwitchBay(*tuningCamera, true);
+    currentCar->OffSave();
+    if (colorPicker) colorPicker->SetMode(ColorPicker::Mode::HueValue);
+}
 
 void TuningManager::ExitTuning() {
     Linker::instance()->uiManager->StatusTuningPanel(false);
     tuningTrigger->Exit();
     SwitchBay(*tuningCamera, false);
+    currentCar->OnSave();
 }
 
 void TuningTrigger::OnTriggerStay(Collider& other) {
@@ -79,10 +87,32 @@ void CameraTuning::ReturnValue() {
 
 void CameraTuning::OnFrame() {
     bearing_ += Controls::Axis(Trekline::AxisNames::LookX) * kOrbitRate;
-    height_ = Clamp(height_ - Controls::Axis(Trekline::AxisNames::LookY) * Time::Delta(), kLowest, kHighest);
+    height_ = Clamp(height_ - Controls::Axis(Trekline::AxisNames::LookY) * Time::Delta(), clamp ? kLowest : 0,
+                    kHighest);
     aside_ = Lerp(aside_, besidePanel ? kAimAside : 0, Approach(kAimRate, Time::Delta()));
+    near_ = Lerp(near_, closeUp ? 1.f : 0.f, Approach(kAimRate, Time::Delta()));
 
+    const Pose orbit = Orbit();
+    const Pose close = near_ > 0.001f && closeUp ? CloseUp() : orbit;
+    object->SetPose(
+        {Lerp(orbit.position, close.position, near_), glm::slerp(orbit.rotation, close.rotation, near_)});
+}
+
+Pose CameraTuning::Orbit() const {
     const Vec3 outwards = AngleAxis(kFirstBearing + bearing_, kUp) * centre->Forward();
-    object->SetPosition(centre->Position() + outwards * kOrbitRadius + kUp * height_);
-    object->LookAt(centre->Position() + kUp * kAimHeight + glm::cross(outwards, kUp) * aside_);
+    const Vec3 eye = centre->Position() + outwards * kOrbitRadius + kUp * height_;
+    return {eye,
+            LookRotation(centre->Position() + kUp * kAimHeight + glm::cross(outwards, kUp) * aside_ - eye)};
+}
+
+// From outside the car, away from its middle: a wheel from ahead of its corner, the engine from the front.
+Pose CameraTuning::CloseUp() const {
+    const Vec3 point = closeUp->Position();
+    Vec3 out = point - centre->Position();
+    out.y = 0;
+    out = glm::length(out) > 0.01f ? glm::normalize(out) : centre->Forward();
+    const Vec3 eye =
+        point + glm::normalize(out + centre->Forward() * kCloseAhead) * kCloseDistance + kUp * kCloseHeight;
+    const Vec3 right = glm::normalize(glm::cross(kUp, point - eye));
+    return {eye, LookRotation(point + right * aside_ * kCloseAside - eye)};
 }

@@ -20,17 +20,25 @@ private:
     bool entered_ = false;
 };
 
-// The bay's camera, which the look pad takes round the car.
+// The bay's camera, which the look pad takes round the car, or which looks closely at one point of it.
 class CameraTuning final : public Component {
 public:
     Ref<Object> centre;
     bool besidePanel = false; // It aims to the right, so that the car shows left of a panel.
+    Ref<Object> closeUp;      // on the car; from its outer side, when set
+    bool clamp = true;        // keeps it off the floor
 
-    void ReturnCamera() { besidePanel = false; }
+    void ReturnCamera() {
+        besidePanel = false;
+        closeUp = nullptr;
+    }
     void ReturnValue();
     void OnEnable() override { ReturnValue(); }
     void OnFrame() override;
 
 private:
-    float bearing_ = 0, height_ = 0, aside_ = 0;
+    Pose Orbit() const;
+    Pose CloseUp() const;
+
+    float bearing_ = 0, height_ = 0, aside_ = 0, near_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/workshop/tuning/tuning_car.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/storage/save_file.h"
 #include "game/workshop/cars/car_constructor.h"
@@ -12,6 +13,8 @@ constexpr const char* kLadderNames[] = {"Engine", "Input", "Brake"};
 constexpr const char* kSettingNames[] = {"Camber", "Suspension"};
 constexpr float kHandlingRates[TuningCar::kLevels] = {0.5f, 1, 1.5f, 2};
 constexpr float kLadderShares[] = {0.04f, 0.015f, 0.02f}, kSuspensionShare = 0.025f, kRepairShare = 0.05f;
+constexpr float kBodyPaintShare = 0.03f, kBumperPaintShare = 0.013f;
+constexpr float kWheelSettles = 0.1f; // seconds after it is fitted
 
 int GetPrice(int price, float percent) {
     return price - 5 * RoundToInt((1 - percent) * static_cast<float>(price) / 5);
@@ -26,6 +29,8 @@ void TuningCar::SetPrice(int price) {
         ladders_[i].startPrice = GetPrice(price, kLadderShares[i]);
     suspensionPrice = GetPrice(price, kSuspensionShare);
     repairPrice = GetPrice(price, kRepairShare);
+    fullBodyPrice = GetPrice(price, kBodyPaintShare);
+    bumperPrice = GetPrice(price, kBumperPaintShare);
 }
 
 std::string TuningCar::Key(std::string_view first, std::string_view second) const {
@@ -47,6 +52,7 @@ void TuningCar::OnStart() {
     for (const AxleSetting setting : {AxleSetting::Camber, AxleSetting::Suspension}) LoadAxles(setting);
     for (const TuningLadder kind : {TuningLadder::Engine, TuningLadder::Input, TuningLadder::Brake})
         LoadLadder(kind);
+    LoadLooks();
 }
 
 void TuningCar::LoadAxles(AxleSetting setting) {
@@ -57,14 +63,38 @@ void TuningCar::LoadAxles(AxleSetting setting) {
     if (std::exchange(values, saved) != saved) Revert(setting);
 }
 
-// A saved level that does not exist leaves the car stock.
+// A saved level that does not exist is left out, and the rest of the save is used.
 void TuningCar::LoadLadder(TuningLadder kind) {
     const char* name = kLadderNames[static_cast<int>(kind)];
     Ladder& ladder = ladders_[static_cast<int>(kind)];
-    ladder.open = SaveFile::Load(Key(name, "Open"), ladder.open);
-    if (!ladder.Owns(0)) ladder.open.insert(ladder.open.begin(), 0);
-    if (const int level = SaveFile::Load(Key(name, "Level"), 0); level != 0 && IsLevel(level))
-        Setup(kind, level);
+    const std::string levelKey = Key(name, "Level");
+    if (!SaveFile::Has(levelKey)) return;
+    std::vector<int> open = SaveFile::Load(Key(name, "Open"), ladder.open);
+    if (std::erase_if(open, [](int level) { return !IsLevel(level); }) > 0)
+        Log::Warning("The saved {} names a level that does not exist; it is left out.", Key(name, "Open"));
+    open.push_back(0);
+    std::ranges::sort(open);
+    ladder.open.assign(open.begin(), std::ranges::unique(open).begin());
+
+    const int level = SaveFile::Load(levelKey, 0);
+    if (!IsLevel(level))
+        Log::Warning("The saved {} is {}, which is no level; the car keeps stock.", levelKey, level);
+    else if (level != 0) Setup(kind, level);
+}
+
+float TuningCar::CheckSpeed(int newLevel, bool checkMinus) const {
+    const auto bonus = [this](int level) { return std::trunc(speedStart_ * percentages[level] / 100); };
+    return bonus(newLevel) - (checkMinus ? bonus(LadderOf(TuningLadder::Engine).level) : 0);
+}
+
+float TuningCar::CheckBrake(int newLevel, bool checkMinus) const {
+    const auto bonus = [this](int level) { return std::trunc(brakeStart_ * percentages[level] / 100); };
+    return bonus(newLevel) - (checkMinus ? bonus(LadderOf(TuningLadder::Brake).level) : 0);
+}
+
+float TuningCar::CheckInput(int newLevel, bool checkMinus) const {
+    const float rate = IsLevel(newLevel) ? kHandlingRates[newLevel] : 0;
+    return checkMinus ? rotationSpeed - rate : rate - rotationSpeed;
 }
 
 float TuningCar::Figure(TuningLadder kind) const {
@@ -102,6 +132,16 @@ void TuningCar::Preview(AxleSetting setting, Vec2 values) {
     (*vehicle_.*set)(Axle::Front, values.x);
     (*vehicle_.*set)(Axle::Rear, values.y);
     vehicle_->body->Wake();
+}
+
+void TuningCar::PreviewAxle(AxleSetting setting, int axle, float value) {
+    const auto set = setting == AxleSetting::Camber ? &Vehicle::SetCamber : &Vehicle::SetSuspensionDistance;
+    (*vehicle_.*set)(axle == 0 ? Axle::Front : Axle::Rear, value);
+    vehicle_->body->Wake();
+}
+
+void TuningCar::SetCamberDetailSetup() {
+    CallAfter(kWheelSettles, [this] { Revert(AxleSetting::Camber); });
 }
 
 void TuningCar::Save(AxleSetting setting, Vec2 values) {

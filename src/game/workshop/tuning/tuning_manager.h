@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 
 class CameraTuning;
+class ColorPicker;
 class TuningCar;
 class TuningTrigger;
 
@@ -21,9 +22,20 @@ public:
     Ref<CameraTuning> tuningCamera;
     Ref<TuningTrigger> tuningTrigger;
     Ref<TuningCar> currentCar; // in the bay
+    Ref<ColorPicker> colorPicker;
 
     void EnterTuning();
     void ExitTuning();
+
+    // The camera: beside a panel, or close up at the point last chosen with PointWheel or a ladder.
+    void OffsetCamera();
+    void ChangePosCamera();
+    void ReturnCamera();
+    void ReturnMainCamera();
+    void OpenPerformanceCamera();
+    void ClosePerformanceCamera();
+    void PointWheel();
+    void PointEngine();
 
 private:
     struct Shared {
@@ -32,4 +44,6 @@ private:
     };
 
     void OnInit() override { detailSetup() = carPartsSetup() = false; }
+
+    Ref<Object> moveCamera_; // what the close-up looks at
 };

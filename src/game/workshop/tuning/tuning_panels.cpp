@@ -45,7 +45,9 @@ void PerformancePanel::Open(TuningLadder kind) {
     titleUpgradeText->SetText(Translations::Get(kTitleKeys[static_cast<int>(kind)]));
     Hud().OffPerformancePanel();
     Hud().OpenPerformanceUpgradeRight();
-    Bay().tuningCamera->besidePanel = true;
+    if (kind == TuningLadder::Brake) Bay().PointWheel();
+    else Bay().PointEngine();
+    Bay().OpenPerformanceCamera();
     performanceExitBtn->SetActive(false);
     UpdateData();
 }
@@ -105,7 +107,7 @@ void PerformancePanel::CloseConformationPanel() {
 
 void PerformancePanel::CloseRightPanelUpgrade() {
     conformationUpgradePanel->SetActive(false);
-    Bay().tuningCamera->ReturnCamera();
+    Bay().ClosePerformanceCamera();
     Hud().ClosePerformanceUpgradeRight();
     Hud().OpenUpgradePerformancePanel();
     performanceExitBtn->SetActive(true);
@@ -116,7 +118,8 @@ void ServicePanel::Show(bool shown) {
     group->interactable = group->blocksPointer = shown;
     Tweens::KillAll(group);
     Tweens::Field(group, &CanvasGroup::alpha, shown ? 1.f : 0.f, kFadeTime);
-    Bay().tuningCamera->besidePanel = shown;
+    if (shown) Bay().OffsetCamera();
+    else Bay().ReturnCamera();
     Hud().backgroundAppearanceDown->object->GetOrAdd<CanvasGroup>()->interactable = !shown;
     if (shown) Hud().OffAppearancePanel();
     else Hud().OpenUpgradeAppearancePanel();
@@ -136,6 +139,7 @@ bool ServicePanel::Pay() {
 }
 
 void AxlePanel::Open() {
+    Bay().PointWheel();
     const Vec2 committed = Car().Committed(setting);
     frontSlider->SetValue(committed.x);
     rearSlider->SetValue(committed.y);

@@ -1,4 +1,5 @@
 #include "engine/render/headless_context.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "game/core/utilities/car_rot.h"
 #include "game/core/utilities/collider_controller.h"
@@ -9,6 +10,7 @@
 #include "game/core/utilities/fps_display.h"
 #include "game/core/utilities/look_at_camera.h"
 #include "game/core/utilities/overlap_box.h"
+#include "game/core/utilities/spray_controller.h"
 #include "game/core/utilities/system_switches.h"
 #include "game/core/utilities/timer.h"
 #include "game/core/utilities/twinkle.h"
@@ -72,6 +74,25 @@ TEST_F(UtilitiesTest, AnOverlapBoxIsOccupiedByTaggedCollidersOnly) {
     EXPECT_TRUE(box->Cast());
     box->DeleteNull();
     EXPECT_FALSE(box->Cast());
+}
+
+TEST_F(UtilitiesTest, TheSprayButtonSpraysInThePickersColour) {
+    Ref<SprayController> panel;
+    BuildObject("SprayPanel", {}, [&](Object& root) {
+        panel = root.Add<SprayController>();
+        panel->spray = root.AddChild("Can")->Add<SprayCan>();
+        panel->spray->sprayParticle = panel->spray->object->Add<ParticleEmitter>();
+        panel->colorPicker = root.AddChild("Colours")->Add<ColorPicker>();
+        panel->colorPicker->field = panel->colorPicker->object->Add<Image>();
+    });
+    Frames(1);
+    panel->colorPicker->SetColor({0, 1, 0, 1});
+    EXPECT_THAT(Vec3(panel->spray->paintSphere.color.r, panel->spray->paintSphere.color.g, 0),
+                IsNear(Vec3(0, 1, 0), 1e-4f));
+    panel->StartSpraying();
+    EXPECT_TRUE(panel->spray->IsSpraying());
+    panel->StopSpray();
+    EXPECT_FALSE(panel->spray->IsSpraying());
 }
 
 TEST_F(UtilitiesTest, CollidersComeOnLateAndSwitchesReachTheDisplay) {
