@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr Vec2 kBottomSize{900, 150}, kSideSize{400, 480};
+constexpr Vec2 kBottomSize{1100, 150}, kSideSize{400, 480};
 constexpr float kOffScreen = 600;
 
 Pane AddBottomPanel(const Pane& parent, std::string name) {
