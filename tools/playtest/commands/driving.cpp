@@ -141,10 +141,20 @@ void HoldTogether(Playthrough& game, Words& words, Json&) {
     game.Wait(seconds);
 }
 
+bool IsLoose(const DetachablePart& part) { return part.strength <= float(part.loosePoint); }
+
 bool HasLoosePart(const RootCar& car) {
-    return std::ranges::any_of(
-        car.object->GetAllInChildren<DetachablePart>(),
-        [](const Ref<DetachablePart>& part) { return part->strength <= float(part->loosePoint); });
+    return std::ranges::any_of(car.object->GetAllInChildren<DetachablePart>(),
+                               [](const Ref<DetachablePart>& part) { return IsLoose(*part); });
+}
+
+bool HasHangingBumper(const RootCar& car) {
+    return std::ranges::any_of(car.object->GetAllInChildren<DetachablePart>(),
+                               [](const Ref<DetachablePart>& part) {
+                                   return IsLoose(*part) && part->Loose() &&
+                                          (part->partType == DetachablePartType::Bumper_F ||
+                                           part->partType == DetachablePartType::Bumper_R);
+                               });
 }
 
 bool IsOnRoad(const RootCar& car) {
@@ -159,6 +169,7 @@ Condition ReadCarState(Playthrough& game, Words& words) {
         {"stopped", [](const RootCar& car) { return car.carController->Speed() < 1; }},
         {"dented", [](const RootCar& car) { return car.body->object->Get<Dentable>()->Dented(); }},
         {"loose", &HasLoosePart},
+        {"loose-bumper", &HasHangingBumper},
         {"on-road", &IsOnRoad},
     };
     const std::string word = words.Word();
