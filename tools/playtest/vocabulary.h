@@ -35,6 +35,7 @@ void AddMonkeyWords(Vocabulary& vocabulary);
 void AddWeldingWords(Vocabulary& vocabulary);
 void AddWalkingWords(Vocabulary& vocabulary);
 void AddDrivingWords(Vocabulary& vocabulary);
+void AddTaxiWords(Vocabulary& vocabulary);
 
 inline constexpr std::array kVocabularies{
     &AddApplicationWords, //
@@ -46,4 +47,5 @@ inline constexpr std::array kVocabularies{
     &AddWeldingWords,     //
     &AddWalkingWords,     //
     &AddDrivingWords,     //
+    &AddTaxiWords,        //
 };
