@@ -35,7 +35,6 @@ void AddMonkeyWords(Vocabulary& vocabulary);
 void AddWeldingWords(Vocabulary& vocabulary);
 void AddWalkingWords(Vocabulary& vocabulary);
 void AddDrivingWords(Vocabulary& vocabulary);
-void AddTaxiWords(Vocabulary& vocabulary);
 
 inline constexpr std::array kVocabularies{
     &AddApplicationWords, //
@@ -47,5 +46,4 @@ inline constexpr std::array kVocabularies{
     &AddWeldingWords,     //
     &AddWalkingWords,     //
     &AddDrivingWords,     //
-    &AddTaxiWords,        //
 };
