@@ -25,6 +25,7 @@ void AddTrafficCar(Object& root, int number, Route route) {
     car->length = model.shape.length;
     car->wheelRadius = model.shape.wheelRadius;
     car->cruisingSpeed = 9 + float(number % 3);
+    car->passingSide = -RoadPlan::kRoadWidth / 2; // the middle of the other lane
     for (int corner = 0; corner < 4; ++corner)
         car->wheels.push_back(root.AddChild("Wheel", model.shape.Hub(corner)));
     const CarLook look = CarLook::Of(Palette::kCarPaints[(number + 1) % std::size(Palette::kCarPaints)]);

@@ -15,12 +15,14 @@
 #include "game/player/driving/driving_hints.h"
 #include "game/player/driving/slot_triggers.h"
 #include "game/workshop/cars/root_car.h"
-#include "kits/cameras/gliding_camera.h"
+#include "kits/cameras/camera_brain.h"
 #include "kits/vehicle/chase_camera.h"
 
 namespace {
 
 constexpr int kTeleportSlots = 8;
+constexpr int kHandOverCameras = 1;
+constexpr float kGlideTime = 0.65f; // s, from the eyes to the seat and back
 
 Ref<Object> Hidden(std::string name) {
     const Ref<Object> object = Object::Create(std::move(name));
@@ -32,11 +34,15 @@ void AddCameras(Linker& linker, float fieldOfView) {
     linker.carCamera = AddChaseCamera(*Hidden("ChaseCamera"));
     linker.playerFpsCamera = Hidden("StandingViewpoint");
     linker.carFpsCamera = Hidden("SeatedViewpoint");
+    for (const Ref<Object>& viewpoint : {linker.playerFpsCamera, linker.carFpsCamera})
+        viewpoint->Add<VirtualCamera>()->group = kHandOverCameras;
     linker.simpleCamera = Hidden("HandOverCamera");
     linker.simpleCamera->tag = Camera::kMainTag;
     linker.simpleCamera->Add<Camera>()->fieldOfView = fieldOfView;
     linker.simpleCamera->Add<AudioListener>();
-    linker.simpleCamera->Add<GlidingCamera>()->viewpoints = {linker.playerFpsCamera, linker.carFpsCamera};
+    const Ref<CameraBrain> brain = linker.simpleCamera->Add<CameraBrain>();
+    brain->group = kHandOverCameras;
+    brain->defaultBlend = kGlideTime;
 }
 
 void AddButtons(const DayScene& scene) {

@@ -17,11 +17,12 @@
 #include "game/workshop/dealership/dealership.h"
 #include "game/workshop/dealership/garage_controller.h"
 #include "game/workshop/tuning/tuning_car.h"
-#include "kits/cameras/gliding_camera.h"
+#include "kits/cameras/camera_brain.h"
 
 namespace {
 
 constexpr int kFirstDealerCarId = 2; // after the project cars
+constexpr int kShowroomCameras = 2;
 constexpr float kListWidth = 340, kRowHeight = 104;
 
 // A row of assets/economy/dealership.json.
@@ -65,7 +66,9 @@ void AddCameras(Showroom& room, const Pose& view) {
     room.cameraBrain->tag = Camera::kMainTag;
     room.cameraBrain->Add<Camera>()->fieldOfView = 48;
     room.cameraBrain->Add<AudioListener>();
-    room.cameraBrain->Add<GlidingCamera>()->viewpoints = {room.transferCamera, room.mainCamera};
+    for (const Ref<Object>& viewpoint : {room.transferCamera, room.mainCamera})
+        viewpoint->Add<VirtualCamera>()->group = kShowroomCameras;
+    room.cameraBrain->Add<CameraBrain>()->group = kShowroomCameras;
 }
 
 // Aimed left of the car, which then stands in the middle of what the list leaves free.

@@ -167,7 +167,7 @@ private:
     }
 
     static std::shared_ptr<DeformableData> Hanging(const CarPiece& piece) {
-        constexpr float kSag = 9, kFlap = 28; // degrees
+        constexpr float kSag = 14, kFlap = 28; // degrees; a loose bumper drops far enough to be seen
         if (piece.part >= FrontBumper)
             return std::make_shared<DeformableData>(
                 DeformableData{.axis = kRight * piece.box.max.x * 0.8f, .zLimit = kSag});

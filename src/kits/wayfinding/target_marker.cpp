@@ -1,7 +1,5 @@
 #include "kits/wayfinding/target_marker.h"
 
-#include "engine/render/camera.h"
-
 namespace {
 
 bool InView(const Camera& camera, Vec3 point) {
@@ -12,13 +10,13 @@ bool InView(const Camera& camera, Vec3 point) {
 } // namespace
 
 void TargetMarker::OnAfterFrame() {
-    const Ref<Camera> camera = Camera::OnScreen();
-    const bool needed = camera && target && target->Active() && !InView(*camera, target->Position());
+    const Ref<Camera> seenBy = camera && camera->Running() ? camera : Camera::OnScreen();
+    const bool needed = seenBy && target && target->Active() && !InView(*seenBy, target->Position());
     badge->object->SetActive(needed);
     if (!needed) return;
 
     // Up is ahead and down is behind, as on a map.
-    const Vec3 right = camera->object->Right(), away = target->Position() - camera->object->Position();
+    const Vec3 right = seenBy->object->Right(), away = target->Position() - seenBy->object->Position();
     const float bearing = std::atan2(glm::dot(away, right), glm::dot(away, glm::cross(right, kUp)));
     badge->position =
         Vec2(std::sin(bearing), std::cos(bearing)) * reach * object->Get<UiRect>()->Local().Size();

@@ -205,6 +205,19 @@ TEST_F(DrivingTest, AThinWallStopsItDentsItAndWearsTheNearPartOnly) {
     EXPECT_EQ(front->strength, 100);
 }
 
+TEST_F(DrivingTest, AfterAWallItBacksAway) {
+    Reach(60);
+    const float wall = Position().z + 20;
+    Block({0, 1.5f, wall}, {60, 3, 0.4f});
+    Watch(3, [&] { ASSERT_LT(Position().z, wall); });
+    Hold({});
+    Play(1);
+    const float against = Position().z;
+    Hold({"BrakePedal"});
+    Play(3);
+    EXPECT_LT(Position().z, against - 4) << car->Speed();
+}
+
 TEST_F(DrivingTest, AKerbNeitherStopsNorHarmsIt) {
     Block({0, 0, 60}, {40, 0.3f, 6}, Euler(0, 20, 0));
     Reach(70);

@@ -46,4 +46,32 @@ TEST_F(WayfindingTest, PinsAndMarkersTurnWithTheCamera) {
     EXPECT_FALSE(pin->object->Active() || badge->object->Active());
 }
 
+TEST_F(WayfindingTest, AMarkerGoesByItsCameraWhileThatRuns) {
+    const Ref<Object> goal = Object::Create("Goal"), ahead = Object::Create("Ahead"),
+                      away = Object::Create("Away");
+    goal->SetPosition({0, 0, 50});
+    ahead->Add<Camera>()->order = 0;
+    away->Add<Camera>()->order = 1; // It has the screen, and does not see the goal.
+    away->SetRotation(Euler(0, 180, 0));
+    Ref<TargetMarker> marker;
+    BuildObject("Canvas", {}, [&](Object& root) {
+        root.Add<Canvas>();
+        marker = root.AddChild("Marker")->Add<UiRect>()->Stretch().object->Add<TargetMarker>();
+        marker->target = goal;
+        marker->badge = root.AddChild("Badge")->Add<UiRect>();
+        marker->arrow = marker->badge->object;
+    });
+    const auto shown = [&] {
+        Widget::Visible();
+        Frames();
+        return marker->badge->object->Active();
+    };
+
+    EXPECT_TRUE(shown());
+    marker->camera = ahead->Get<Camera>();
+    EXPECT_FALSE(shown());
+    ahead->SetActive(false);
+    EXPECT_TRUE(shown()) << "Back to the one on the screen";
+}
+
 } // namespace

@@ -1,5 +1,8 @@
 #include "content/world/road_plan.h"
+#include "engine/scene/world.h"
+#include "game/core/hud/money_fly.h"
 #include "game/core/linker.h"
+#include "game/player/driving/taxi_work.h"
 #include "game/workshop/cars/detachable_part.h"
 #include "game/workshop/cars/root_car.h"
 #include "kits/vehicle/dentable.h"
@@ -141,10 +144,20 @@ void HoldTogether(Playthrough& game, Words& words, Json&) {
     game.Wait(seconds);
 }
 
+bool IsLoose(const DetachablePart& part) { return part.strength <= float(part.loosePoint); }
+
 bool HasLoosePart(const RootCar& car) {
-    return std::ranges::any_of(
-        car.object->GetAllInChildren<DetachablePart>(),
-        [](const Ref<DetachablePart>& part) { return part->strength <= float(part->loosePoint); });
+    return std::ranges::any_of(car.object->GetAllInChildren<DetachablePart>(),
+                               [](const Ref<DetachablePart>& part) { return IsLoose(*part); });
+}
+
+bool HasHangingBumper(const RootCar& car) {
+    return std::ranges::any_of(car.object->GetAllInChildren<DetachablePart>(),
+                               [](const Ref<DetachablePart>& part) {
+                                   return IsLoose(*part) && part->Loose() &&
+                                          (part->partType == DetachablePartType::Bumper_F ||
+                                           part->partType == DetachablePartType::Bumper_R);
+                               });
 }
 
 bool IsOnRoad(const RootCar& car) {
@@ -159,6 +172,7 @@ Condition ReadCarState(Playthrough& game, Words& words) {
         {"stopped", [](const RootCar& car) { return car.carController->Speed() < 1; }},
         {"dented", [](const RootCar& car) { return car.body->object->Get<Dentable>()->Dented(); }},
         {"loose", &HasLoosePart},
+        {"loose-bumper", &HasHangingBumper},
         {"on-road", &IsOnRoad},
     };
     const std::string word = words.Word();
@@ -173,10 +187,37 @@ Condition ReadCarState(Playthrough& game, Words& words) {
     };
 }
 
+constexpr float kDollarsPerMetre = 4;
+constexpr float kCountedEvery = 5; // m: the fare grows in steps of this
+
+// What the straight line between the ride's two zones is worth, worked out here and not by the game.
+int FareByDistance(const TaxiWork& taxi) {
+    const float metres =
+        glm::distance(taxi.PickupZone()->object->Position(), taxi.DropOffZone()->object->Position());
+    return static_cast<int>(kDollarsPerMetre * kCountedEvery * std::floor(metres / kCountedEvery));
+}
+
+// A fare is on its way to the money counter, and it is what the distance gives.
+Condition ReadFare(Playthrough& game, Words&) {
+    return [&game] {
+        game.RequireRunning();
+        const Ref<TaxiWork> taxi = Linker::instance() ? Linker::instance()->taxiWork : nullptr;
+        if (!taxi) return Verdict{false, "there is no taxi job"};
+        const int due = FareByDistance(*taxi);
+        for (const Ref<MoneyFly>& label : World::FindAll<MoneyFly>()) {
+            if (label->taxi)
+                return Verdict{label->moneyCount == due,
+                               fmt::format("{} $ paid where {} $ are due", label->moneyCount, due)};
+        }
+        return Verdict{false, fmt::format("no fare is paid; {} $ would be due", due)};
+    };
+}
+
 } // namespace
 
 void AddDrivingWords(Vocabulary& vocabulary) {
     vocabulary.commands["drive"] = &Drive;
     vocabulary.commands["together"] = &HoldTogether;
     vocabulary.conditions["car"] = &ReadCarState;
+    vocabulary.conditions["fare"] = &ReadFare;
 }

@@ -93,6 +93,7 @@ Routine CarEnterExit::HandOverIn() {
     ThePlayer().object->SetParent(enterPos.front());
     ThePlayer().object->SetLocalPosition(kSeatOffset);
     ShowView(View::Chase);
+    PlayerEnterExit::UpdateInfoForWaypoint();
     carRoot->carController->controlled = true; // No sooner, or the keys that walked here would drive off.
     VehicleSettings::Get().playerVehicle = carRoot->carController;
     ThePlayer().inCarTransfer = false;
@@ -141,6 +142,7 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     ThePlayer().playerEnterExit->ExitCar();
     ThePlayer().playerMovement->SetEnabled(true);
     ShowView(View::OnFoot);
+    PlayerEnterExit::UpdateInfoForWaypoint();
     ThePlayer().player->Teleport(exit.position + kUp * kBodyMiddle, exit.rotation);
     SetSmoothing(false);
     co_await Seconds(kSettleTime);

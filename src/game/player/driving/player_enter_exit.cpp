@@ -1,6 +1,8 @@
 #include "game/player/driving/player_enter_exit.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "game/core/analytics/analytics_collector.h"
 #include "game/core/analytics/time_counters.h"
 #include "game/core/hud/ui_manager.h"
@@ -10,6 +12,7 @@
 #include "game/player/player_root.h"
 #include "game/workshop/cars/car_constructor.h"
 #include "game/workshop/cars/root_car.h"
+#include "kits/wayfinding/target_marker.h"
 
 namespace {
 
@@ -46,4 +49,10 @@ void PlayerEnterExit::EnterCar() {
 void PlayerEnterExit::ExitCar() {
     OnExitCar();
     Seat(*object->Get<PlayerRoot>(), false);
+}
+
+void PlayerEnterExit::UpdateInfoForWaypoint() {
+    const Ref<Camera> camera = Camera::OnScreen();
+    for (const Ref<TargetMarker>& marker : World::FindAll<TargetMarker>(Search::AlsoInactive))
+        marker->camera = camera;
 }

@@ -12,4 +12,6 @@ public:
     void StartEnterCar();
     void EnterCar();
     void ExitCar();
+    // Every off-screen target marker goes by the camera that has just taken the screen.
+    static void UpdateInfoForWaypoint();
 };

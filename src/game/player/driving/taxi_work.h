@@ -58,6 +58,9 @@ public:
     void EndDelivery();
     // By the straight line between the two zones.
     float GetPrice() const;
+    // Of the current order, and of the last until the next is placed.
+    Ref<TaxiTriggerGet> PickupZone() const { return characterPosition.at(getIndex_); }
+    Ref<TaxiTriggerOut> DropOffZone() const { return drivePosition.at(outIndex_); }
 
 private:
     void OnStart() override;

@@ -129,7 +129,12 @@ void CarConstructor::RepairCar() {
     for (const Ref<DetachablePart>& part : object->GetAllInChildren<DetachablePart>()) part->Lock();
 }
 
-void CarConstructor::RepairDetail(MeshRenderer& mesh) { VehicleDamage::RepairMesh(mesh); }
+// The swing that takes out a part's dents also fits it back when it hangs loose.
+void CarConstructor::RepairDetail(MeshRenderer& mesh) {
+    VehicleDamage::RepairMesh(mesh);
+    if (const Ref<DetachablePart> part = mesh.object->GetInParents<DetachablePart>(); part && part->Loose())
+        part->OnRepair();
+}
 
 void TriggerActivator::OnEnable() { object->SetLayer(GameLayer::kZone); }
 
