@@ -22,4 +22,5 @@ void AddGameplay(DayScene scene) {
     AddDoors(scene);
     AddFactory(scene);
     AddCarTrade(scene);
+    AddPartsTrade(scene);
 }

@@ -5,6 +5,7 @@
 class GameController;
 class Linker;
 class PlayerDetail;
+class RootElement;
 class Tutorial;
 class UiManager;
 
@@ -15,6 +16,8 @@ struct DayScene {
     Ref<GameController> game;
     Ref<UiManager> ui;
     Ref<Tutorial> tutorial; // set by AddGameplay; each builder fills in its targets
+    // By car id, in the parts shop's order: what can be bought for each project car. Set by AddProjectCars.
+    std::vector<std::vector<Ref<RootElement>>> boughtParts;
 };
 
 // The player's hands, the workshop and the factory, and the tutorial that leads through them.
@@ -24,10 +27,11 @@ void AddGameplay(DayScene scene);
 void AddHands(const DayScene& scene);
 void AddGuide(DayScene& scene);
 void AddDoors(const DayScene& scene);
-void AddProjectCars(const DayScene& scene);
+void AddProjectCars(DayScene& scene);
 void AddCarSeats(const DayScene& scene);
 void AddFactory(const DayScene& scene);
 void AddCarTrade(const DayScene& scene);
+void AddPartsTrade(const DayScene& scene);
 
 // The menu's car, which puts itself together on `deck`.
 void AddShowCar(Linker& linker, Ref<Object> deck);

@@ -1,3 +1,5 @@
+#include "content/workshop/project_cars.h"
+
 #include "ads/placement/coffe_break_service.h"
 #include "content/models/props.h"
 #include "content/models/shaper.h"
@@ -30,13 +32,6 @@ namespace {
 
 using enum CarPart;
 
-struct Project {
-    CarStyle style;
-    Color paint;
-};
-
-// By id.
-constexpr Project kProjects[] = {{CarStyle::Hatchback, Palette::kRed}, {CarStyle::Sedan, Palette::kBlue}};
 constexpr float kPartReach = 17, kOutlineReach = 11; // m, beyond which they are not drawn
 constexpr float kPartMargin =
     0.03f; // by which its collider stands out of the body's, so that it can be aimed at
@@ -88,8 +83,40 @@ public:
 
     // `pose` is where it lies, as the car's place sees it.
     Ref<RootElement> AddPart(const CarPiece& piece, const Pose& pose) {
-        const Ref<Object> object =
-            table_->detailsParent->AddChild(std::string(piece.name), pose.position, pose.rotation);
+        const Ref<RootElement> part = MakePart(piece, pose, table_->detailsParent);
+        const Ref<Object> mount = root_->AddChild(part->object->name + "Mount", piece.mount);
+        if (IsWheel(piece.part)) LinkWheel(*part, int(piece.part));
+        if (piece.openAngles != Vec3(0)) AddHinge(*part, piece, mount, false);
+        if (piece.part == DriverSeat) car->carEnterExit->carDetail = part;
+        if (piece.part == PassengerSeat) car->carEnterExit->passengerDetail = part;
+
+        table_->constructorData.push_back({part});
+        table_->detailsDuplicate.push_back(AddGhost(*mount, piece));
+        table_->posDataDetailReady.push_back(pose.position);
+        table_->rotDataDetailReady.push_back(pose.rotation);
+        car->carReadyControl->elementRun.push_back(part->carElement);
+        return part;
+    }
+
+    // A part from the shop, which waits inactive until it is brought out or was left on the car. It bears the
+    // name of the stock part of its slot, and so takes that one's mount and ghost.
+    Ref<RootElement> AddVariant(const PartOffer& offer) {
+        const CarPiece& piece = model_.Piece(offer.part, offer.variant);
+        if (!store_) store_ = root_->Parent()->AddChild(root_->name + "Store");
+        const Ref<RootElement> part = MakePart(piece, {}, store_);
+        part->key = offer.Key();
+        if (piece.openAngles != Vec3(0))
+            AddHinge(*part, piece, root_->Require(part->object->name + "Mount"), true);
+        part->object->SetActive(false);
+        car->carReadyControl->buyedDetals.push_back(part->carElement);
+        return part;
+    }
+
+    Ref<RootCar> car;
+
+private:
+    Ref<RootElement> MakePart(const CarPiece& piece, const Pose& pose, Ref<Object> parent) {
+        const Ref<Object> object = parent->AddChild(std::string(piece.name), pose.position, pose.rotation);
         object->tag = Tag::kBodyPart;
         const Ref<RootElement> part = object->Add<RootElement>();
         part->key = "Part" + object->name;
@@ -108,25 +135,10 @@ public:
                                                : TuningCar::kBody);
 
         Economise(*part, IsInside(piece.part));
-
-        const Ref<Object> mount = root_->AddChild(object->name + "Mount", piece.mount);
-        if (IsWheel(piece.part)) LinkWheel(*part, int(piece.part));
-        if (piece.openAngles != Vec3(0)) AddHinge(*part, piece, mount);
         if (part->carElement->detachable) part->data = Hanging(piece);
-        if (piece.part == DriverSeat) car->carEnterExit->carDetail = part;
-        if (piece.part == PassengerSeat) car->carEnterExit->passengerDetail = part;
-
-        table_->constructorData.push_back({part});
-        table_->detailsDuplicate.push_back(AddGhost(*mount, piece));
-        table_->posDataDetailReady.push_back(pose.position);
-        table_->rotDataDetailReady.push_back(pose.rotation);
-        car->carReadyControl->elementRun.push_back(part->carElement);
         return part;
     }
 
-    Ref<RootCar> car;
-
-private:
     void Describe(CarElement& element, const CarPiece& piece) const {
         element.id = car->id;
         element.wheel = IsWheel(piece.part);
@@ -176,7 +188,7 @@ private:
             DeformableData{.lowXLimit = std::min(swing, 0.f), .highXLimit = std::max(swing, 0.f)});
     }
 
-    void AddHinge(RootElement& part, const CarPiece& piece, Ref<Object> hinge) const {
+    void AddHinge(RootElement& part, const CarPiece& piece, Ref<Object> hinge, bool variant) const {
         const Ref<DoorCar> door = part.object->Add<DoorCar>();
         door->doorCar = IsSideDoor(piece.part);
         door->target = hinge;
@@ -205,7 +217,9 @@ private:
             &CarConstructor::leftDoorIcon,     &CarConstructor::rightDoorIcon,
             &CarConstructor::leftDoorRearIcon, &CarConstructor::rightDoorRearIcon,
             &CarConstructor::hoodIcon,         &CarConstructor::trunkIcon};
-        (*table_).*kIcons[int(piece.part) - int(LeftDoor)] = part.iconInteractive = handle;
+        part.iconInteractive = handle;
+        if (variant) table_->hoodTuningIcons.push_back(handle);
+        else (*table_).*kIcons[int(piece.part) - int(LeftDoor)] = handle;
     }
 
     static Ref<RootElement> AddGhost(Object& mount, const CarPiece& piece) {
@@ -264,6 +278,7 @@ private:
     CarModel& model_;
     CarLook look_;
     Ref<Object> root_;
+    Ref<Object> store_; // where the parts from the shop wait
     Ref<CarConstructor> table_;
 };
 
@@ -292,7 +307,7 @@ Pose LyingAt(Vec3 spot, const CarPiece& piece) {
 
 } // namespace
 
-void AddProjectCars(const DayScene& scene) {
+void AddProjectCars(DayScene& scene) {
     for (int id = 0; id < std::ssize(kProjects); ++id) {
         const Ref<Object> place = scene.town->Require(fmt::format("ProjectCar{}", id));
         ProjectCar project(*scene.linker, id, place);
@@ -307,6 +322,8 @@ void AddProjectCars(const DayScene& scene) {
             scene.tutorial->hintsController->details.push_back(part);
             AddHintLabel(*part);
         }
+        std::vector<Ref<RootElement>>& bought = scene.boughtParts.emplace_back();
+        for (const PartOffer& offer : PartOffers(id)) bought.push_back(project.AddVariant(offer));
         if (id == 0) scene.game->firstCar = project.car;
     }
     const RootCar& first = *scene.game->firstCar;

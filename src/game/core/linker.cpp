@@ -8,6 +8,7 @@
 #include "game/core/tutorial/hints_controller.h"
 #include "game/core/tutorial/tutorial.h"
 #include "game/player/player_root.h"
+#include "game/workshop/shop/shop_manager.h"
 #include "game/workshop/tuning/tuning_manager.h"
 
 void Linker::OnInit() {
@@ -20,4 +21,5 @@ void Linker::OnInit() {
     uiManager = World::Find<UiManager>();
     adsManager = World::Find<AdsCustomManager>();
     appMetricaEvents = World::Find<AppMetricaEvents>();
+    shopManager = World::Find<ShopManager>();
 }

@@ -77,6 +77,7 @@ void CarElement::Setup() {
 
     if (linker.playerRoot) linker.playerRoot->playerDetail->LetGoOf(*rootElement);
     if (linker.tutorial) linker.tutorial->SetupDetailCar(*this);
+    if (wheel && !linker.menu) constructorCar->tuningCar->SetCamberDetailSetup();
     OnAttach();
 }
 

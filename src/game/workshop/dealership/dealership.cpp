@@ -2,13 +2,13 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/controls.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/storage/save_file.h"
 #include "game/core/analytics/time_counters.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/panel_fade.h"
 #include "game/core/linker.h"
 #include "game/core/scene_names.h"
-#include "game/player/controller/movement/player_movement.h"
 #include "game/player/player_root.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/dealership/garage_controller.h"
@@ -16,8 +16,6 @@
 namespace {
 
 constexpr float kDegreesPerPad = -0.14f;
-constexpr float kConfirmationScale = 0.89394f, kConfirmationGrowth = 0.6f; // the second in seconds
-constexpr float kRestingSpeed = 0.1f;                                      // m/s
 
 std::string PriceOf(const DealerData::DealerCarInfo& car) { return Grouped(car.price) + "$"; }
 GarageController& Garage() { return *Linker::instance()->garageController; }
@@ -95,20 +93,8 @@ void Dealership::SpawnCar(bool click) {
     if (!click) SnapScroll(*row.object);
 }
 
-void Dealership::OpenConfPanel() {
-    screenDim->object->SetActive(true);
-    SnapPanel(screenDim, false);
-    FadePanel(screenDim, true, kDimmerFade);
-    conformationPanel->SetActive(true);
-    conformationPanel->SetLocalScale(Vec3(0));
-    Tweens::KillAll(conformationPanel);
-    Tweens::Scale(conformationPanel, Vec3(kConfirmationScale), kConfirmationGrowth);
-}
-
-void Dealership::CloseConformationPanel() {
-    screenDim->object->SetActive(false);
-    conformationPanel->SetActive(false);
-}
+void Dealership::OpenConfPanel() { ShowConfirmation(screenDim, conformationPanel); }
+void Dealership::CloseConformationPanel() { HideConfirmation(screenDim, conformationPanel); }
 
 void Dealership::BuyCar() {
     GameController& game = *Linker::instance()->gameController;
@@ -132,13 +118,4 @@ void Dealership::SpawnCarInParking() {
     TeleportPlayer(teleportPos, {});
 }
 
-void DealerTrigger::OnTriggerStay(Collider& other) {
-    if (_entered || !IsPlayer(other)) return;
-    const Linker& linker = *Linker::instance();
-    if (linker.playerRoot->inCar || glm::length(linker.playerRoot->playerMovement->velocity) > kRestingSpeed)
-        return;
-    _entered = true;
-    linker.dealership->OpenShop();
-}
-
-void DealerTrigger::OnTriggerExit(Collider& other) { _entered &= !IsPlayer(other); }
+void DealerTrigger::Arrive() { Linker::instance()->dealership->OpenShop(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/contacts.h"
 #include "game/workshop/dealership/dealer_data.h"
 #include "game/workshop/dealership/dealer_data_ui.h"
 #include "game/workshop/dealership/showroom.h"
@@ -55,10 +54,7 @@ private:
     Quat _startRotSpawn;
 };
 
-// Opens the dealership when the player has come to rest in its zone, once for each stay.
-class DealerTrigger final : public Component, public TriggerListener {
-    void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
-
-    bool _entered = false;
+// Opens the dealership when the player has come to rest in its zone.
+class DealerTrigger final : public RestingZone {
+    void Arrive() override;
 };

@@ -1,17 +1,22 @@
 #include "game/workshop/dealership/showroom.h"
 
+#include "engine/animation/tween.h"
 #include "game/core/game_controller.h"
+#include "game/core/hud/panel_fade.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
 #include "game/core/scene_names.h"
 #include "game/player/controller/camera/smooth_look.h"
+#include "game/player/controller/movement/player_movement.h"
 #include "game/player/controller/player.h"
 #include "game/player/player_root.h"
 
 namespace {
 
-constexpr float kCutTime = 0.2f;     // seconds
-constexpr float kBodyMiddle = 0.95f; // m above the feet
+constexpr float kCutTime = 0.2f;                                           // seconds
+constexpr float kBodyMiddle = 0.95f;                                       // m above the feet
+constexpr float kRestingSpeed = 0.1f;                                      // m/s
+constexpr float kConfirmationScale = 0.89394f, kConfirmationGrowth = 0.6f; // the second in seconds
 
 Trekline::Player& ThePlayer() { return *Linker::instance()->playerRoot->player; }
 
@@ -69,3 +74,28 @@ void Showroom::SnapScroll(const Object& row) {
     if (fromBottom < kLowerPart) fromBottom -= 1 / rows;
     scroll->SetOffset((1 - fromBottom) * scroll->Range());
 }
+
+void Showroom::ShowConfirmation(Ref<CanvasGroup> dim, Ref<Object> panel) {
+    dim->object->SetActive(true);
+    SnapPanel(dim, false);
+    FadePanel(dim, true, kDimmerFade);
+    panel->SetActive(true);
+    panel->SetLocalScale(Vec3(0));
+    Tweens::KillAll(panel);
+    Tweens::Scale(panel, Vec3(kConfirmationScale), kConfirmationGrowth);
+}
+
+void Showroom::HideConfirmation(Ref<CanvasGroup> dim, Ref<Object> panel) {
+    dim->object->SetActive(false);
+    panel->SetActive(false);
+}
+
+void RestingZone::OnTriggerStay(Collider& other) {
+    if (_entered || !IsPlayer(other)) return;
+    const PlayerRoot& player = *Linker::instance()->playerRoot;
+    if (player.inCar || glm::length(player.playerMovement->velocity) > kRestingSpeed) return;
+    _entered = true;
+    Arrive();
+}
+
+void RestingZone::OnTriggerExit(Collider& other) { _entered &= !IsPlayer(other); }

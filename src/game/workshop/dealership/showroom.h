@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/contacts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 
@@ -22,6 +23,9 @@ protected:
     void ReturnView();
     // Once the screen is dark; `arrived` runs after that.
     void TeleportPlayer(Ref<Object> place, Action arrived);
+    // The dim fades in and the panel grows from nothing; hiding them is at once.
+    static void ShowConfirmation(Ref<CanvasGroup> dim, Ref<Object> panel);
+    static void HideConfirmation(Ref<CanvasGroup> dim, Ref<Object> panel);
 
 private:
     void ShowPlay(bool shown);
@@ -29,4 +33,16 @@ private:
 
     RoutineHandle glide_;
     bool _opened = false;
+};
+
+// A zone that opens a screen when the player has come to rest in it on foot, once for each stay.
+class RestingZone : public Component, public TriggerListener {
+protected:
+    virtual void Arrive() = 0;
+
+private:
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    bool _entered = false;
 };
