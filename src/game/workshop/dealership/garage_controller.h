@@ -32,7 +32,11 @@ public:
     void TeleportCharacter();
 
     bool IsPlaced(int id) const { return std::ranges::count(carSpawnedId, id) > 0; }
-    void DeleteCar(int carIndex) { std::erase(carSpawnedId, carIndex); }
+    // An id that is not out does nothing.
+    void DeleteCar(int carIndex) {
+        if (const auto found = std::ranges::find(carSpawnedId, carIndex); found != carSpawnedId.end())
+            carSpawnedId.erase(found);
+    }
     // Whether something stands on the spot.
     bool CastCar();
 

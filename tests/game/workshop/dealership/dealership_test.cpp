@@ -6,6 +6,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/linker.h"
 #include "game/core/utilities/editing/extension_linker.h"
+#include "game/player/player_root.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/dealership/garage_controller.h"
 #include "game/workshop/optimizing/visibility_pool.h"
@@ -46,6 +47,10 @@ TEST_F(DealershipTest, KeepsTheBoughtListSoundAndEachCarInOnePlace) {
         shop.SpawnCarInParking();
         Play(2);
     }
+    const Object& player = *Linker::instance()->playerRoot->object;
+    EXPECT_THAT(player.Forward(), IsNear(glm::normalize(Flat(shop.teleportPos->Forward())), 0.01f))
+        << "faces as the exit";
+    garage.DeleteCar(shop.cars.data[1].id);
     EXPECT_THAT(SaveFile::Load("BoughtCars", std::vector<int>()), ElementsAre(1, 3));
     EXPECT_EQ(Linker::instance()->gameController->money, 11000);
     EXPECT_THAT(garage.carSpawnedId, ElementsAre(shop.cars.data[3].id));
