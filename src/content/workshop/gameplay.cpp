@@ -23,4 +23,5 @@ void AddGameplay(DayScene scene) {
     AddFactory(scene);
     AddCarTrade(scene);
     AddPartsTrade(scene);
+    AddTownDoors(scene);
 }

@@ -32,6 +32,7 @@ void AddCarSeats(const DayScene& scene);
 void AddFactory(const DayScene& scene);
 void AddCarTrade(const DayScene& scene);
 void AddPartsTrade(const DayScene& scene);
+void AddTownDoors(const DayScene& scene);
 
 // The menu's car, which puts itself together on `deck`.
 void AddShowCar(Linker& linker, Ref<Object> deck);

@@ -2,6 +2,7 @@
 #include "content/world/pieces/hall.h"
 #include "content/world/pieces/plants.h"
 #include "content/world/pieces/signs.h"
+#include "content/world/pieces/sliding_doors.h"
 #include "content/world/pieces/street_furniture.h"
 #include "content/world/pieces/workshop_props.h"
 #include "content/world/places.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr Vec3 kSize{24, 6, 16};
 constexpr float kForecourt = 11;
-constexpr Vec2 kShowWindow{8.4f, 3.4f};
+constexpr Vec2 kShowWindow{8.4f, 3.4f}, kDoorway{3.8f, 3.8f};
 
 void Showroom(const Site& room) {
     constexpr float kHeight = 0.16f;
@@ -54,7 +55,7 @@ void BuildDealership(const Site& town) {
     const Site site = street.At({0, 0, kForecourt + kSize.z / 2});
     const Hall hall{.size = kSize,
                     .look = {.outside = kChalk, .plinth = kSlate, .trim = kNavy, .dado = kStone},
-                    .front = {{-7, kShowWindow, 0.4f}, {0, {3.8f, 3.8f}}, {7, kShowWindow, 0.4f}},
+                    .front = {{-7, kShowWindow, 0.4f}, {0, kDoorway}, {7, kShowWindow, 0.4f}},
                     .right = WindowRow(1, 0, kShowWindow, 1.3f),
                     .left = WindowRow(1, 0, kShowWindow, 1.3f),
                     .floor = Surface::Paving};
@@ -63,6 +64,7 @@ void BuildDealership(const Site& town) {
     Trusses(site, hall, 2, 3);
     site.Shell().Box({0, 4.1f, -kSize.z / 2 - 0.7f}, {kSize.x + 0.6f, 0.24f, 1.6f}, kBlue, 0.06f);
     Signboard(site, {0, 5.3f, -kSize.z / 2 - 0.35f}, {10, 1.7f}, kBlue, {"car", "SignDealership"});
+    SlidingDoors(site.At({0, 0, kWallThickness + 0.08f - kSize.z / 2}), "DealershipDoors", kDoorway, kNavy);
     site.Volume("DealershipVolume", {}, kSize);
     Showroom(site.Separate("Fittings"));
 }

@@ -48,7 +48,7 @@ void Bedroom(const Site& room) {
     room.Anchor("PlayerStart", {-1.4f, 0, 0}, 90);
     Bed(room.At({0.6f, 0, kSideWall - 1.1f}));
     Sideboard(room.At({-0.9f, 0, kSideWall - 0.3f}), 0.6f);
-    Wardrobe(room.At({2.3f, 0, -2.6f}, 90));
+    Wardrobe(room.At({2.3f, 0, -2.6f}, 90), "Wardrobe");
     Rug(room.At({0.3f, 0, 0}), {3, 2.2f}, kMist);
     PotPlant(room.At({2.1f, 0, 1.5f}));
     CarPrint(room.At({2.62f, 1.75f, 2.5f}, 90), kRed);

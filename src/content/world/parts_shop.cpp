@@ -1,6 +1,7 @@
 #include "content/world/pieces/hall.h"
 #include "content/world/pieces/plants.h"
 #include "content/world/pieces/signs.h"
+#include "content/world/pieces/sliding_doors.h"
 #include "content/world/pieces/street_furniture.h"
 #include "content/world/pieces/workshop_props.h"
 #include "content/world/places.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr Vec3 kSize{15, 4.8f, 12};
 constexpr float kForecourt = 6;
-constexpr Vec2 kShowWindow{4, 2};
+constexpr Vec2 kShowWindow{4, 2}, kDoorway{3, 2.8f};
 
 void SalesFloor(const Site& room) {
     constexpr float kStandHeight = 0.8f;
@@ -48,13 +49,14 @@ void BuildPartsShop(const Site& town) {
     const Hall hall{
         .size = kSize,
         .look = {.outside = kSand, .plinth = kBrick, .trim = kSlate, .inside = kCream, .dado = kPeach},
-        .front = {{-4.6f, kShowWindow, 0.8f}, {0, {3, 2.8f}}, {4.6f, kShowWindow, 0.8f}},
+        .front = {{-4.6f, kShowWindow, 0.8f}, {0, kDoorway}, {4.6f, kShowWindow, 0.8f}},
         .right = WindowRow(2, 5, {2.6f, 1.6f}, 1.6f)};
     BuildHall(site, hall);
     FlatRoof(site, hall);
     Trusses(site, hall, 2, 2);
     for (const float x : {-4.6f, 4.6f}) Awning(site.At({x, 3.4f, -kSize.z / 2}), 4.6f, kOrange);
     Signboard(site, {0, 4.45f, -kSize.z / 2 - 0.35f}, {8, 1.5f}, kOrange, {"engine", "SignPartsShop"});
+    SlidingDoors(site.At({0, 0, kWallThickness + 0.08f - kSize.z / 2}), "PartsShopDoors", kDoorway, kSlate);
     site.Volume("PartsShopVolume", {}, kSize);
     SalesFloor(site.Separate("Fittings"));
 }

@@ -9,7 +9,8 @@
 // means and scaled to its size, so a trigger box of size 1 on it fills that space.
 //
 // House       PlayerStart; TutorialDoorN* (3, in walking order; hinged at the origin, open at a local yaw of
-//             90); TutorialDoorwayN (3, the middle of each doorway); HouseVolume
+//             90); TutorialDoorwayN (3, the middle of each doorway); Wardrobe, at the foot of its doors, with
+//             LeftDoor* and RightDoor* (see furniture.h); HouseVolume
 // Workshop    ProjectCarN (2), each with PartSpotN (18) under it; SprayCanSpot; WrenchSpot; InventoryZone;
 //             Shutter* (closed; opens by rising kShutterHeight) with ShutterBoard under it; ShutterZone;
 //             GarageBlockerVolume; WorkshopVolume
@@ -19,8 +20,11 @@
 //             wheels; the belt runs along z); MetalSource; MicrochipsSource; EngineSource; GearboxSource;
 //             WheelSource; WeldingZone; StockZone; StockBoard; MetalShelfN and MicrochipsShelfN (10 each);
 //             UpgradeZone; WarningBoard; ParkingSlotN* (8)
-// Dealership  DealershipZone; Turntable*; DealershipCamera; DealershipSpawn; DealershipExit; DealershipVolume
-// Parts shop  PartsShopZone; PartsStand; PartsShopCamera; PartsShopVolume
+// Dealership  DealershipZone; Turntable*; DealershipCamera; DealershipSpawn; DealershipExit; DealershipDoors;
+//             DealershipVolume
+// Parts shop  PartsShopZone; PartsStand; PartsShopCamera; PartsShopDoors; PartsShopVolume
+//   ...Doors  in the middle of the doorway's floor on the inside, with LeftLeaf* and RightLeaf* under it
+//             (see sliding_doors.h)
 // Tuning bay  TuningZone; TuningSpot; TuningCamera; TuningExit; TuningVolume
 // Drift lot   DriftLotCentre
 // Streets     TaxiPickUpN and TaxiDropOffN (8 each, on the road), each with Passenger under it on the

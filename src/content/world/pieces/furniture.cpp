@@ -58,7 +58,32 @@ void Sideboard(const Site& site, float width) {
     Cupboard(site, {width, 0.65f, 0.45f}, RoundToInt(width / 0.6f), kWood);
 }
 
-void Wardrobe(const Site& site) { Cupboard(site, {1.7f, 2.1f, 0.6f}, 3, kWood); }
+void Wardrobe(const Site& site, std::string name) {
+    constexpr Vec3 kSize{1.7f, 2.1f, 0.6f};
+    constexpr float kInset = 0.05f, kLeaf = 0.03f;
+    constexpr Color kClothes[] = {kRed, kNavy, kSand, kTeal, kChalk, kBlue};
+    const Shaper pen = site.Near();
+    pen.Block({0, 0, kInset}, kSize - Vec3(0, 0, 2 * kInset), kWood.Shaded(0.88f), 0.02f);
+    pen.Box({0, kSize.y - 0.02f, 0}, {kSize.x, 0.04f, kSize.z}, kWood, 0.01f);
+    pen.Beam({-0.75f, 1.75f, -0.23f}, {0.75f, 1.75f, -0.23f}, Vec2(0.025f), kIron);
+    for (int i = 0; i < 6; ++i) {
+        const float x = -0.62f + 0.25f * float(i), length = i % 2 ? 0.9f : 1.1f;
+        pen.Block({x, 1.72f - length, -kSize.z / 2 + kInset + 0.04f}, {0.2f, length, 0.08f}, kClothes[i],
+                  0.02f);
+    }
+    site.Solid({0, 0, kInset}, kSize - Vec3(0, 0, 2 * kInset));
+
+    const Site doors = site.Group(std::move(name));
+    const Vec3 leaf(kSize.x / 2 - 0.02f, kSize.y - 0.12f, kLeaf);
+    for (const auto& [side, leafName] : {std::pair{-1.f, "LeftDoor"}, {1.f, "RightDoor"}}) {
+        const Site door = doors.At({side * kSize.x / 2, 0.06f, -kSize.z / 2}).Moving(leafName);
+        const Vec3 middle(-side * leaf.x / 2, leaf.y / 2, 0);
+        door.Near().Box(middle, leaf, kWood, 0.01f);
+        door.Near().Box(middle + Vec3(-side * (leaf.x / 2 - 0.08f), 0, -kLeaf), {0.025f, 0.18f, 0.03f},
+                        kIron);
+        door.Solid(middle - Vec3(0, leaf.y / 2, 0), leaf);
+    }
+}
 
 void Bookcase(const Site& site) {
     constexpr Color kCovers[] = {kRed, kNavy, kTeal, kSand, kChalk, kOrange};

@@ -9,7 +9,9 @@ void Sofa(const Site& site);
 void Chair(const Site& site);
 void Table(const Site& site, Vec3 size);
 void Sideboard(const Site& site, float width);
-void Wardrobe(const Site& site);
+// Its two doors, LeftDoor* and RightDoor*, are hinged at their outer edges under a group named `name`, and
+// open by turning outwards about y; clothes hang behind them.
+void Wardrobe(const Site& site, std::string name);
 void Bookcase(const Site& site);
 void Kitchen(const Site& site);
 void Rug(const Site& site, Vec2 size, Color color);

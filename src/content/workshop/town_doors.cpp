@@ -1,0 +1,86 @@
+// The doors that open by themselves or by a key: the shops' sliding doors, and the bedroom's wardrobe.
+
+#include "content/sounds/sounds.h"
+#include "content/workshop/gameplay.h"
+#include "content/workshop/marks.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "game/core/doors/garage_doors.h"
+#include "game/core/linker.h"
+#include "game/core/scene_names.h"
+
+namespace {
+
+constexpr float kSlideTime = 0.7f, kSwingTime = 0.8f; // seconds
+constexpr float kSwing = 100;                         // degrees
+constexpr Vec3 kSensor{1.5f, 2.4f, 7}; // m: wider than the doorway, and 3 m or more out on each side
+constexpr std::string_view kLeaves[] = {"LeftLeaf", "RightLeaf"};
+constexpr Vec3 kReach{1.8f, 2, 1.4f}; // m, in front of the wardrobe
+
+// Moves two leaves between where they were built and `open`, which is the left one's and mirrored for the
+// right.
+AnimationClipPtr Pair(std::string name, std::array<std::string_view, 2> leaves,
+                      AnimationClip::Channel channel, Vec3 open, float seconds, bool opening) {
+    AnimationClip clip{std::move(name), seconds, false, {}, {{0, "Moved"}}};
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 shifted = open * -side;
+        const Vec3 from = opening ? Vec3(0) : shifted, to = opening ? shifted : Vec3(0);
+        clip.tracks.push_back(
+            {std::string(leaves[side > 0]), channel, CurveOf<Vec3>{{{0, from}, {seconds, to}}}});
+    }
+    return std::make_shared<const AnimationClip>(std::move(clip));
+}
+
+// Clips "Open" and "Close" for the animator that the doors on `object` need, with a sound as they start.
+void AddClips(const DayScene& scene, Object& object, std::array<std::string_view, 2> leaves,
+              AnimationClip::Channel channel, Vec3 open, float seconds) {
+    Animator& animator = *object.Add<Animator>();
+    animator.clips = {Pair("Open", leaves, channel, open, seconds, true),
+                      Pair("Close", leaves, channel, open, seconds, false)};
+    animator.cueReached += [sound = scene.linker->audioSource](const std::string&) {
+        sound->PlayOnce(Sounds::Clip(Sound::DoorOpen));
+    };
+}
+
+void AddSlidingDoors(const DayScene& scene, std::string_view name) {
+    const Ref<Object> doors = scene.town->Require(name);
+    const float travel = 2 * doors->Require(kLeaves[1])->LocalPosition().x;
+    AddClips(scene, *doors, {kLeaves[0], kLeaves[1]}, AnimationClip::Channel::Position, {-travel, 0, 0},
+             kSlideTime);
+    doors->SetLayer(GameLayer::kZone);
+    doors->Add<BoxCollider>(kSensor + Vec3(2 * travel, 0, 0), kUp * kSensor.y / 2.f)->SetTrigger(true);
+    doors->Add<GarageDoor2>();
+}
+
+// It opens once, by the E key, while a prompt floats in front of it.
+void AddWardrobe(const DayScene& scene) {
+    const Ref<Object> doors = scene.town->Require("Wardrobe");
+    AddClips(scene, *doors, {"LeftDoor", "RightDoor"}, AnimationClip::Channel::Rotation, {0, kSwing, 0},
+             kSwingTime);
+    doors->SetLayer(GameLayer::kZone);
+    doors->Add<BoxCollider>(kReach, Vec3(0, kReach.y / 2, -kReach.z / 2))->SetTrigger(true);
+    const Pane prompt = AddFloatingSign(doors->AddChild("Front", {0, 0, -0.4f}), "Prompt", 1.95f, {96, 36})
+                            .Backed(Theme::Shape::Pill, Palette::kPanel)
+                            .Row(6)
+                            .Align(TextAnchor::MiddleCenter);
+    prompt.Group("Key")
+        .Size({28, 28})
+        .Backed(Theme::Shape::Card, Palette::kSafetyYellow)
+        .Label("Letter")
+        .Text("E")
+        .FontSize(20)
+        .Bold()
+        .Tinted(Palette::kDarkText)
+        .Stretch()
+        .Align(TextAnchor::MiddleCenter);
+    prompt.Label("Open", "WardrobeOpen").FontSize(20);
+    doors->Add<GarageDoor>()->MessageUI = prompt->Parent();
+}
+
+} // namespace
+
+void AddTownDoors(const DayScene& scene) {
+    for (const std::string_view name : {"PartsShopDoors", "DealershipDoors"}) AddSlidingDoors(scene, name);
+    AddWardrobe(scene);
+}
