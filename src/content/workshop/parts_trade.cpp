@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float kRowHeight = 96;
+constexpr float kViewReach = 1.3f; // of the way from the stand to its viewpoint, so that a whole bumper shows
 
 DetalType KindOf(CarPart part) {
     if (part == CarPart::Hood) return DetalType::HoodFront;
@@ -41,8 +42,9 @@ Ref<ShopHelper> AddRow(const Pane& list, const DataParts::DataPartsCar& row) {
     widget->icon = pane.Picture("Icon").Size(Vec2(84));
     widget->icon->keepAspect = true;
     const Pane plate = pane.Group("NamePlate").Grow().Column(0);
-    widget->nameText = plate.Label("Name").FontSize(Theme::kSmallText).Height(32);
-    widget->priceText = plate.Label("Price").Tinted(Palette::kMoneyText).Height(32);
+    widget->nameText =
+        plate.Label("Name").FontSize(Theme::kSmallText).Height(48); // two lines, for long names
+    widget->priceText = plate.Label("Price").Tinted(Palette::kMoneyText).Height(30);
     return widget;
 }
 
@@ -68,8 +70,9 @@ void AddShop(const DayScene& scene, DataParts catalogue) {
     const Ref<Object> stand = scene.town->Require("PartsStand");
     shop->spawnPoint = stand->AddChild("Stand", {}, Euler(0, 180, 0)); // its front to the camera
     AddZone(scene.town->Require("PartsShopZone"), "Zone", "engine")->Add<ShopTrigger>();
-    AddShowroomCameras(*shop,
-                       ShowroomViewOf(*stand, scene.town->Require("PartsShopCamera")->Position(), 0.3f));
+    const Vec3 eye = scene.town->Require("PartsShopCamera")->Position();
+    AddShowroomCameras(
+        *shop, ShowroomViewOf(*stand, stand->Position() + (eye - stand->Position()) * kViewReach, 0.3f));
 
     const Pane screen = AddShowroomScreen(scene, shop, "PartsShopPanel", "SignPartsShop", "Parts");
     shop->shopPartsPanel = screen;
