@@ -26,6 +26,7 @@
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/cars/root_element.h"
 #include "game/workshop/tuning/tuning_car.h"
+#include "kits/paint/paintable_model.h"
 #include "kits/vehicle/dentable.h"
 
 namespace {
@@ -105,6 +106,9 @@ public:
         if (!store_) store_ = root_->Parent()->AddChild(root_->name + "Store");
         const Ref<RootElement> part = MakePart(piece, {}, store_);
         part->key = offer.Key();
+        // Its paint is its own, and not that of the stock part whose name it bears.
+        if (const Ref<PaintableModel> paint = part->object->Get<PaintableModel>())
+            paint->saveName = fmt::format("Paint{}{}", part->key, car->id);
         if (piece.openAngles != Vec3(0))
             AddHinge(*part, piece, root_->Require(part->object->name + "Mount"), true);
         part->object->SetActive(false);

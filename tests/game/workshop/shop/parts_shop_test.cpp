@@ -3,6 +3,7 @@
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/shop/inventory_controller.h"
 #include "game/workshop/shop/shop_parts_car.h"
+#include "kits/paint/paintable_model.h"
 #include "support/day_test.h"
 
 namespace {
@@ -99,12 +100,16 @@ TEST_F(PartsShopTest, ABoughtPartComesOutOnceAndTakesTheStockOnesPlaceForGood) {
     Stock("FrontBumper").ActionElement();
     Play(0.5);
     EXPECT_FALSE(Named("Hatchback", "FrontBumperGhost")->Active()) << "the slot is taken";
+    part->Get<PaintableModel>()->Fill(kWhite);
+    part->Get<PaintableModel>()->Save();
 
     Restart();
     ASSERT_TRUE(PlayUntilScene("MainMenu"));
     EnterDay();
     EXPECT_TRUE(Bought(kRallyFrontBumper)->Get<CarElement>()->installed);
     EXPECT_FALSE(Bought(kRallyFrontBumper - 1)->ActiveSelf());
+    EXPECT_FALSE(Stock("FrontBumper").object->Get<PaintableModel>()->Load())
+        << "its paint is the bought one's";
     Inventory().OpenInventory();
     Play(0.5);
     EXPECT_EQ(WidgetNamed("Status").text, "Installed");
