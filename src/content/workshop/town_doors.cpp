@@ -17,6 +17,9 @@ constexpr float kSwing = 100;                         // degrees
 constexpr Vec3 kSensor{1.5f, 2.4f, 7}; // m: wider than the doorway, and 3 m or more out on each side
 constexpr std::string_view kLeaves[] = {"LeftLeaf", "RightLeaf"};
 constexpr Vec3 kReach{1.8f, 2, 1.4f}; // m, in front of the wardrobe
+constexpr Vec3 kPrompt{
+    0, 1.8f, -0.55f}; // m from the foot of the doors, far enough out not to cut into them as it turns
+constexpr float kPromptScale = 0.5f; // of a sign's usual size, since it is read from close by
 
 // Moves two leaves between where they were built and `open`, which is the left one's and mirrored for the
 // right.
@@ -60,10 +63,11 @@ void AddWardrobe(const DayScene& scene) {
              kSwingTime);
     doors->SetLayer(GameLayer::kZone);
     doors->Add<BoxCollider>(kReach, Vec3(0, kReach.y / 2, -kReach.z / 2))->SetTrigger(true);
-    const Pane prompt = AddFloatingSign(doors->AddChild("Front", {0, 0, -0.4f}), "Prompt", 1.95f, {96, 36})
-                            .Backed(Theme::Shape::Pill, Palette::kPanel)
-                            .Row(6)
-                            .Align(TextAnchor::MiddleCenter);
+    const Pane prompt =
+        AddFloatingSign(doors->AddChild("Front", kPrompt - kUp * kPrompt.y), "Prompt", kPrompt.y, {116, 36})
+            .Backed(Theme::Shape::Pill, Palette::kPanel)
+            .Row(6)
+            .Align(TextAnchor::MiddleCenter);
     prompt.Group("Key")
         .Size({28, 28})
         .Backed(Theme::Shape::Card, Palette::kSafetyYellow)
@@ -75,6 +79,7 @@ void AddWardrobe(const DayScene& scene) {
         .Stretch()
         .Align(TextAnchor::MiddleCenter);
     prompt.Label("Open", "WardrobeOpen").FontSize(20);
+    prompt->Parent()->SetLocalScale(Vec3(kPromptScale));
     doors->Add<GarageDoor>()->MessageUI = prompt->Parent();
 }
 
