@@ -99,5 +99,15 @@ bool PaintableModel::Load() {
 }
 
 void PaintableModel::OnAfterFrame() {
-    if (autoSave && unsaved_ && Time::Now() - changedAt_ >= kSaveAfter) Save();
+    if (Time::Now() - changedAt_ >= kSaveAfter) SaveIfChanged();
+}
+
+void PaintableModel::OnApplicationPause(bool paused) {
+    if (paused) SaveIfChanged();
+}
+
+void PaintableModel::OnApplicationQuit() { SaveIfChanged(); }
+
+void PaintableModel::SaveIfChanged() {
+    if (autoSave && unsaved_) Save();
 }

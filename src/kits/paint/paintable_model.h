@@ -30,8 +30,12 @@ public:
 
     void OnInit() override;
     void OnAfterFrame() override;
+    // A stroke that has not waited out its quiet time is saved now: the player may not come back.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
+    void SaveIfChanged();
     void MatchFarColor();
 
     const TexelMap* map_ = nullptr;

@@ -57,6 +57,13 @@ TEST_F(Paint, WhatIsSprayedComesBackAfterARestartAndANewGameForgetsIt) {
     EXPECT_EQ(At(*Square("PaintSquare"), {0.5f, 0.5f}), ToPixel(kGrey));
 }
 
+TEST_F(Paint, AStrokeJustBeforeQuittingIsKept) {
+    Square("PaintSquare")->PaintSphere({0.5f, 0, 0.5f}, 0.2f, kGreen);
+    Frames(1);
+    Restart();
+    EXPECT_EQ(At(*Square("PaintSquare"), {0.5f, 0.5f}), ToPixel(kGreen));
+}
+
 TEST_F(Paint, ADamagedSaveLeavesTheColourAsItWas) {
     for (const std::string bytes : {std::string("not a picture"), EncodePng(Bitmap({8, 8}))}) {
         SaveFile::SaveBytes("PaintSquare", bytes);
