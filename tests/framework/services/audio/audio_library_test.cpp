@@ -210,6 +210,52 @@ TEST_F(AudioLibraryTest, GroupsFadeInRealTimeFollowTheTimeScaleAndKeepWhatIsSave
     EXPECT_TRUE(AdsInterop::muteSounds());
 }
 
+// The game names groups through these aliases: each has to reach its own group and no other.
+TEST_F(AudioLibraryTest, TheAliasesByGroupNameReachThatGroupAlone) {
+    AudioHandler voiceRequest = AudioController::Play("a").Loop(true);
+    const PlayingSound voice = AudioHandlerExtensions::SetGroup(voiceRequest, VOICE).Start();
+    AudioHandler effectRequest = AudioController::Play("b").Loop(true);
+    const PlayingSound effect = AudioHandlerExtensions::Group(effectRequest, FX).Start();
+    Play(0.1);
+    EXPECT_TRUE(AudioController::IsSoundPlaying("a", VOICE));
+    EXPECT_FALSE(AudioController::IsSoundPlaying("a", FX));
+    EXPECT_EQ(AudioController::StopSound("a", FX), 0);
+    AudioController::Release(FX);
+    Play(0.1);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(AudioController::StopSound("a", VOICE), 1);
+    EXPECT_EQ(&AudioHandlerExtensions::Container(VOICE), &AudioController::GetGroup(VOICE));
+
+    struct Case {
+        std::function<void()> set;
+        StreamGroup changed;
+        float volume;
+    };
+    const std::vector<Case> cases = {
+        {[] { AudioController::SetStreamsVolume(VOICE, 0.25f); }, VOICE, 0.25f},
+        {[] { AudioController::SetStreamsVolume(0.5f, MUSIC); }, MUSIC, 0.5f},
+        {[] { AudioController::SetStreamsVolume(0.75f, true); }, MUSIC, 0.75f},
+        {[] { AudioController::SetStreamsVolume(0.125f, false); }, FX, 0.125f}};
+    for (const Case& entry : cases) {
+        const float other = AudioController::GetStreamVolume(entry.changed == MUSIC ? FX : MUSIC);
+        entry.set();
+        EXPECT_EQ(AudioController::GetStreamVolume(entry.changed), entry.volume);
+        EXPECT_EQ(Common::GetGroupVolume(entry.changed == MUSIC ? FX : MUSIC), other);
+    }
+    EXPECT_TRUE(Common::IsMusicLikeGroup(MUSIC) && Common::IsSoloGroup(MUSIC));
+    EXPECT_FALSE(Common::IsMusicLikeGroup(VOICE) || Common::IsSoloGroup(VOICE));
+    AudioController::MuteStreams(FX, true, false);
+    EXPECT_TRUE(Common::IsGroupSettingsMuted(VOICE));
+    EXPECT_FALSE(Common::IsGroupSettingsMuted(MUSIC));
+
+    Frames(2);
+    Kill();
+    Launch();
+    EXPECT_EQ(AudioController::GetGroupVolume(MUSIC), 1);
+    EXPECT_FALSE(AudioController::GetGroup(FX).IsMuted());
+}
+
 TEST_F(AudioLibraryTest, AClickSoundsInThePauseAndVibratesUnlessThatIsSwitchedOff) {
     BuildObject("Screen", {}, [](Object& screen) {
         screen.Add<Canvas>();
