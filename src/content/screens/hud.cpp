@@ -3,6 +3,7 @@
 #include "ads/placement/coffe_break_service.h"
 #include "content/player/walking_controls.h"
 #include "content/screens/money_counter.h"
+#include "content/screens/pause_screen.h"
 #include "content/screens/settings_screen.h"
 #include "content/vehicles/driving_controls.h"
 #include "engine/input/input.h"
@@ -166,6 +167,7 @@ Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun) {
     AddFactoryPanels(hud, ui);
     AddTuningPanel(hud, ui);
     AddSettings(hud, ui, game, sun);
+    AddPauseScreen(hud);
     ui->mainDimmed = Pane(hud->Parent()).Group("MainDimmed").Stretch().Tinted(kBlack).Fading();
     game->moneyFly = Template::Make("MoneyFly", BuildMoneyFly);
     return ui;

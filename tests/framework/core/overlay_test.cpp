@@ -1,5 +1,9 @@
+#include "engine/device/display.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "framework/core/ads/ads_interop.h"
+#include "framework/core/pause/pause_controls.h"
 #include "framework/core/ui/ordered_objects.h"
 #include "framework/core/ui/quit_menu.h"
 #include "framework/core/ui/service_fade.h"
@@ -162,6 +166,43 @@ TEST_F(Overlays, TheBackgroundPausesButCannotUndoThePlayersPause) {
     PauseManager::TogglePause();
     Play(1);
     EXPECT_NEAR(Time::Now(), stopped + 1, 0.05);
+}
+
+void BuildPausePanel(Object& screen) {
+    screen.Add<Canvas>();
+    const auto element = [&screen](std::string name, Vec2 size) {
+        const Ref<Object> element = screen.AddChild(std::move(name));
+        element->Add<UiRect>()->Pin(Vec2(0.5f)).size = size;
+        element->Add<Image>();
+        return element;
+    };
+    const Ref<Object> blocker = element("Dimmer", {1280, 720}), frame = element("Frame", {400, 200});
+    const Ref<PausePanel> panel = screen.Add<PausePanel>();
+    panel->pannel = frame;
+    panel->blocker = blocker;
+}
+
+TEST_F(Overlays, ThePausePanelShowsThePauseAndKeepsTheScreenAwakeMeanwhile) {
+    Display::Get().sleepTimeout = 30;
+    const Ref<Object> screen = BuildObject("Pause", {}, BuildPausePanel);
+    Play(0.5);
+    EXPECT_FALSE(Shown("Frame"));
+    PressBack();
+    EXPECT_TRUE(PauseManager::IsPaused());
+    EXPECT_TRUE(Shown("Frame"));
+    EXPECT_EQ(Display::Get().sleepTimeout, Display::kNeverSleep);
+
+    QueueTap({20, 20}); // beside the panel
+    Play(0.5);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_FALSE(Shown("Frame"));
+    EXPECT_EQ(Display::Get().sleepTimeout, 30);
+
+    PressBack();
+    screen->Get<PausePanel>()->SetEnabled(false);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    PressBack();
+    EXPECT_FALSE(PauseManager::IsPaused());
 }
 
 } // namespace

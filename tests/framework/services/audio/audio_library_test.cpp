@@ -232,11 +232,10 @@ TEST_F(AudioLibraryTest, TheAliasesByGroupNameReachThatGroupAlone) {
         StreamGroup changed;
         float volume;
     };
-    const std::vector<Case> cases = {
-        {[] { AudioController::SetStreamsVolume(VOICE, 0.25f); }, VOICE, 0.25f},
-        {[] { AudioController::SetStreamsVolume(0.5f, MUSIC); }, MUSIC, 0.5f},
-        {[] { AudioController::SetStreamsVolume(0.75f, true); }, MUSIC, 0.75f},
-        {[] { AudioController::SetStreamsVolume(0.125f, false); }, FX, 0.125f}};
+    const std::vector<Case> cases = {{[] { AudioController::SetStreamsVolume(VOICE, 0.25f); }, VOICE, 0.25f},
+                                     {[] { AudioController::SetStreamsVolume(0.5f, MUSIC); }, MUSIC, 0.5f},
+                                     {[] { AudioController::SetStreamsVolume(0.75f, true); }, MUSIC, 0.75f},
+                                     {[] { AudioController::SetStreamsVolume(0.125f, false); }, FX, 0.125f}};
     for (const Case& entry : cases) {
         const float other = AudioController::GetStreamVolume(entry.changed == MUSIC ? FX : MUSIC);
         entry.set();
