@@ -14,12 +14,15 @@ namespace {
 
 using Transitions = FrameworkTest;
 
-// Leaves the main menu by way of the shop.
+// Leaves the main menu, or another place, by way of the shop.
 struct ShopOffer final : SceneOfferBase {
+    explicit ShopOffer(std::string from = "MainMenu") : from(std::move(from)) {}
     int priority() const override { return 50; }
-    SceneNames ScenesList() override { return {"MainMenu"}; }
+    SceneNames ScenesList() override { return {from}; }
     std::string OfferScene() override { return "Shop"; }
     bool type() const override { return false; }
+
+    std::string from;
 };
 
 struct AdOffer final : ISceneOffer {
@@ -164,6 +167,26 @@ TEST_F(Transitions, ASimulatedOneRunsItsActionAndUnitsAndKeepsTheScene) {
     Settle();
     EXPECT_THAT(done, ElementsAre("unit in MainMenu", "end"));
     EXPECT_TRUE(bystander);
+}
+
+// A simulated change of place, such as into a workshop, may be taken aside to an offer's scene too.
+TEST_F(Transitions, ASimulatedOneShowsAnOffersSceneOverTheCurrentOneAndThenEnds) {
+    const auto offer = std::make_shared<ShopOffer>("Workshop");
+    Loader::AddOffer(offer);
+    const Ref<Object> bystander = Object::Create("Bystander");
+    bool changed = false;
+    Loader::SimulateTransition("Workshop", [&] { changed = true; }, 0.2f);
+    ASSERT_TRUE(PlayUntil([] { return SceneName() == "Shop"; }));
+    Play(1);
+    EXPECT_TRUE(Loader::IsLoadingLevel());
+    EXPECT_FALSE(changed);
+
+    offer->OnComplete();
+    Settle();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(SceneName(), "MainMenu");
+    EXPECT_TRUE(bystander);
+    EXPECT_FALSE(World::FindScene("Shop"));
 }
 
 } // namespace
