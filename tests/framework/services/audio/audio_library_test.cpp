@@ -255,6 +255,41 @@ TEST_F(AudioLibraryTest, TheAliasesByGroupNameReachThatGroupAlone) {
     EXPECT_FALSE(AudioController::GetGroup(FX).IsMuted());
 }
 
+// A handle reaches its sound while that plays, and afterwards answers as the table of fallbacks says.
+TEST_F(AudioLibraryTest, AHandleSetsItsSoundWhileItPlaysAndIsHarmlessAfterwards) {
+    const PlayingSound sound = AudioController::PlaySound("a", FX, 1, true);
+    const Ref<AudioSource> source = SourceOf(sound);
+    sound.Volume(0.5f).Pitch(2).Mute(true).Time(0.25f);
+    EXPECT_EQ(sound.Volume(), 0.5f);
+    EXPECT_EQ(sound.Pitch(), 2);
+    EXPECT_TRUE(sound.Mute() && source->mute);
+    EXPECT_NEAR(sound.Time(), 0.25f, 0.01f);
+    EXPECT_EQ(sound.Length(), 0.5f); // at twice the speed
+    EXPECT_EQ(sound.Clip()->name, "a");
+    EXPECT_TRUE(sound.Loop());
+
+    sound.Mute(false).FadeVolume(0, 0.5f, Note('f'));
+    Play(0.6);
+    EXPECT_EQ(sound.Volume(), 0);
+    EXPECT_EQ(notes, "f");
+    sound.OnStop(Note('s')).Stop();
+    Frames(1);
+    EXPECT_EQ(notes, "fs");
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_EQ(sound, PlayingSound());
+
+    EXPECT_EQ(sound.Volume(0.3f).Volume(), 1);
+    EXPECT_EQ(sound.Pitch(), 1);
+    EXPECT_EQ(sound.Time(), 0);
+    EXPECT_EQ(sound.Length(), 0.1f);
+    EXPECT_EQ(sound.TimeLeft(), 0.1f);
+    EXPECT_FALSE(sound.Mute() || sound.Loop() || sound.Clip());
+    sound.OnComplete(Note('c'));
+    EXPECT_EQ(notes, "fs");
+    Frames(1);
+    EXPECT_EQ(notes, "fsc");
+}
+
 TEST_F(AudioLibraryTest, AClickSoundsInThePauseAndVibratesUnlessThatIsSwitchedOff) {
     BuildObject("Screen", {}, [](Object& screen) {
         screen.Add<Canvas>();
