@@ -2,6 +2,7 @@
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
+#include "framework/core/ads/ads_interop.h"
 #include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/layout/safe_area_container.h"
 #include "framework/core/scenes/loadable_object.h"
@@ -141,6 +142,31 @@ TEST_F(Services, ASafeAreaFollowsTheNotch) {
     Frames(2);
     EXPECT_THAT(area->Get<UiRect>()->anchorMin, IsNear(Vec2(0.1f, 0), 1e-4f));
     EXPECT_THAT(area->Get<UiRect>()->anchorMax, IsNear(Vec2(1, 1), 1e-4f));
+}
+
+TEST_F(Services, TheAdTypesAreAllOrTheLeastAndKeptSoAcrossLaunches) {
+    using enum ADS::AdTypeFlags;
+    using ADS::Core::AdsInterop;
+    EXPECT_EQ(AdsInterop::enabledAds(), Everything);
+    EXPECT_TRUE(AdsInterop::AllowAdditionalAd());
+    int changes = 0;
+    const auto count = [&](ADS::AdTypeFlags) { ++changes; };
+    AdsInterop::OnEnabledAdsChanged() += count;
+    AdsInterop::SetEnabledAds(Everything);
+    EXPECT_EQ(changes, 0);
+    AdsInterop::SetEnabledAds(None);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(AdsInterop::AllowAdditionalAd());
+    Frames(2);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt(AdsInterop::enabledAdTypesInPrefs, -1), 0);
+    EXPECT_EQ(AdsInterop::enabledAds(), None);
+
+    Prefs::SetInt(AdsInterop::enabledAdTypesInPrefs, static_cast<int>(Interstitial | Rewarded));
+    Restart();
+    EXPECT_EQ(AdsInterop::enabledAds(), Everything); // any stored choice above none is all of them
+    Device::Profile().platform = Platform::Desktop;
+    EXPECT_FALSE(AdsInterop::AllowAdditionalAd());
 }
 
 } // namespace
