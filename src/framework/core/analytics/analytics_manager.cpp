@@ -57,9 +57,7 @@ std::span<const Enumerator<AnalyticsEvents>> Enumerators(AnalyticsEvents) {
     return kAll;
 }
 
-AnalyticsManager::EventHandler& AnalyticsManager::OnLogEvent() {
-    return Global<AnalyticsRouter>().providers;
-}
+AnalyticsManager::EventHandler& AnalyticsManager::OnLogEvent() { return Global<AnalyticsRouter>().providers; }
 AnalyticsManager::ScreenViewHandler& AnalyticsManager::OnScreenViewLog() {
     return Global<AnalyticsRouter>().screenView;
 }

@@ -1,14 +1,15 @@
+#include "framework/services/remote/remote_config.h"
+
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
-#include "framework/services/remote/remote_config.h"
 #include "outside/remote_config/local_remote_settings.h"
 #include "outside/service.h"
 #include "support/engine_test.h"
 
 namespace {
 
-using ZEB::RemoteConfig;
 using testing::ElementsAre;
+using ZEB::RemoteConfig;
 
 class RemoteConfigTest : public EngineTest {
 protected:
@@ -33,9 +34,9 @@ TEST_F(RemoteConfigTest, EachReadGivesItsDefaultForWhatIsNotOfItsType) {
         int whole;
         bool truth;
     };
-    for (const auto& [key, whole, truth] : {Case{"count", 12, true}, Case{"empty", -1, false},
-                                            Case{"word", -1, true}, Case{"huge", -1, true},
-                                            Case{"yes", -1, true}, Case{"absent", -1, false}}) {
+    for (const auto& [key, whole, truth] :
+         {Case{"count", 12, true}, Case{"empty", -1, false}, Case{"word", -1, true}, Case{"huge", -1, true},
+          Case{"yes", -1, true}, Case{"absent", -1, false}}) {
         EXPECT_EQ(RemoteConfig::GetInt(key, -1), whole) << key;
         EXPECT_EQ(RemoteConfig::GetBool(key, true), truth) << key;
     }
