@@ -40,14 +40,14 @@ struct AdOffer final : ISceneOffer {
 };
 
 // Takes a second, and then notes its name and the scene it ended in.
-Routine Work(std::vector<std::string>& done, std::string name) {
+Routine Work(std::vector<std::string>* done, std::string name) {
     co_await UnscaledSeconds(1);
     if (name == "broken") throw std::runtime_error("the unit broke");
-    done.push_back(name + " in " + SceneLoaderBase::GetCurrentSceneName());
+    done->push_back(name + " in " + SceneLoaderBase::GetCurrentSceneName());
 }
 
 std::shared_ptr<LoadableObject> Unit(std::vector<std::string>& done, const std::string& name) {
-    return std::make_shared<LoadableObject::LoadableEnumerator>(Work(done, name), name);
+    return std::make_shared<LoadableObject::LoadableEnumerator>(Work(&done, name), name);
 }
 
 TEST_F(Transitions, TheSceneChangesOnlyBehindADarkScreenAndOneAtATime) {
