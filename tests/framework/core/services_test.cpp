@@ -121,6 +121,17 @@ TEST_F(Services, TheLanguageIsTheSavedOneElseTheNearestToTheDevices) {
     Languages::SetLanguage(Language::Russian);
     Restart();
     EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+
+    Languages::SetLanguageByName("english"); // names are matched exactly
+    EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+    EXPECT_EQ(Languages::GetNextLanguage(), Language::English); // from the last to the first
+    Languages::SetLanguageByName("English");
+    EXPECT_EQ(Languages::GetLanguage(), Language::English);
+    EXPECT_EQ(Languages::GetNextLanguage(), Language::Russian);
+    for (const auto& [code, muslim] : {std::pair{"tr", true}, {"ar", true}, {"ru", false}}) {
+        Device::Profile().language = code;
+        EXPECT_EQ(Languages::IsMuslim(), muslim) << code;
+    }
 }
 
 TEST_F(Services, TimeStampsAndTheIdLastBetweenRuns) {
