@@ -1,12 +1,14 @@
 #include "content/screens/pane.h"
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
+#include "engine/device/display.h"
 #include "engine/storage/prefs.h"
 #include "framework/core/ads/ads_interop.h"
 #include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/layout/safe_area_container.h"
 #include "framework/core/scenes/loadable_object.h"
 #include "framework/core/scheduling/delayed_call_handler.h"
+#include "framework/core/scheduling/orientation_monitor.h"
 #include "framework/core/settings/zeb_settings.h"
 #include "framework/core/utility/utils.h"
 #include "framework/core/utility/weighted_random.h"
@@ -178,6 +180,23 @@ TEST_F(Services, TheAdTypesAreAllOrTheLeastAndKeptSoAcrossLaunches) {
     EXPECT_EQ(AdsInterop::enabledAds(), Everything); // any stored choice above none is all of them
     Device::Profile().platform = Platform::Desktop;
     EXPECT_FALSE(AdsInterop::AllowAdditionalAd());
+}
+
+TEST_F(Services, TurningTheScreenIsReportedOnlyWhereItMayTurnBothWays) {
+    int turns = 0;
+    const SafeEvent<>::Handler count = [&] { ++turns; }; // one handler, so that it can be removed
+    OrientationMonitor::OnOrientationChanged() += count; // landscape only: not taken
+    Display::Get().rotatesToPortrait = true;
+    OrientationMonitor::OnOrientationChanged() += count;
+    EXPECT_TRUE(OrientationMonitor::IsLandscape());
+    Display::Get().size = {720, 1280};
+    Frames(2);
+    EXPECT_EQ(turns, 1);
+    EXPECT_FALSE(OrientationMonitor::IsLandscape());
+    OrientationMonitor::OnOrientationChanged() -= count;
+    Display::Get().size = {1280, 720};
+    Frames(2);
+    EXPECT_EQ(turns, 1);
 }
 
 } // namespace
