@@ -1,7 +1,10 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/core/ads/ads_interop.h"
+#include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/scenes/loadable_object.h"
 #include "framework/core/scenes/scene_offer_base.h"
+#include "framework/core/scenes/scene_widgets.h"
 #include "framework/core/settings/zeb_settings.h"
 #include "framework/core/ui/warning_panel.h"
 #include "framework_test.h"
@@ -187,6 +190,35 @@ TEST_F(Transitions, ASimulatedOneShowsAnOffersSceneOverTheCurrentOneAndThenEnds)
     EXPECT_EQ(SceneName(), "MainMenu");
     EXPECT_TRUE(bystander);
     EXPECT_FALSE(World::FindScene("Shop"));
+}
+
+TEST_F(Transitions, ASceneButtonAndTheBackKeyGoWhereTheyAreSet) {
+    BuildObject("Screen", {}, [](Object& screen) {
+        screen.Add<Canvas>();
+        const Ref<Object> go = screen.AddChild("Go");
+        go->Add<UiRect>()->size = {200, 100};
+        go->Add<Image>();
+        GoToSceneButton& button = *go->Add<GoToSceneButton>();
+        button.target = Scenes::Scene_Day;
+        button.safeTarget = "Shop"; // wins over the target
+        button.resetGameMode = true;
+    });
+    AnalyticsManager::game_mode() = 3;
+    Frames(1);
+    QueueTap("Go");
+    Settle();
+    EXPECT_EQ(SceneName(), "Shop");
+    EXPECT_EQ(AnalyticsManager::game_mode(), 0);
+
+    const Ref<SwitchBackToScene> back = Object::Create("Back")->Add<SwitchBackToScene>();
+    QueueKey(Key::Escape);
+    Frames(2);
+    EXPECT_EQ(TakeLogged("Switch to Null scene is impossible"), 1);
+    back->target_scene = Scenes::MainMenu;
+    QueueKey(Key::Escape);
+    Frames(2);
+    Settle();
+    EXPECT_EQ(SceneName(), "MainMenu");
 }
 
 } // namespace
