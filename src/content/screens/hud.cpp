@@ -7,6 +7,7 @@
 #include "content/screens/settings_screen.h"
 #include "content/vehicles/driving_controls.h"
 #include "engine/input/input.h"
+#include "framework/core/pause/pause_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/money_fly.h"
 #include "game/core/hud/ui_manager.h"
@@ -26,6 +27,7 @@ public:
 
 private:
     void OnFrame() override {
+        if (ZEB::PauseManager::IsPaused()) return; // the pause panel is the one thing to answer then
         if (Input::Pressed(Key::Escape) || Input::Pressed(Key::PadStart))
             ui_->StatusSettings(!ui_->settingsPanel->interactable);
         if (ui_->settingsPanel->interactable || !(Input::Pressed(Key::E) || Input::Pressed(Key::PadWest)))
