@@ -3,9 +3,11 @@
 #include "ads/placement/coffe_break_service.h"
 #include "content/player/walking_controls.h"
 #include "content/screens/money_counter.h"
+#include "content/screens/pause_screen.h"
 #include "content/screens/settings_screen.h"
 #include "content/vehicles/driving_controls.h"
 #include "engine/input/input.h"
+#include "framework/core/pause/pause_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/money_fly.h"
 #include "game/core/hud/ui_manager.h"
@@ -25,6 +27,7 @@ public:
 
 private:
     void OnFrame() override {
+        if (ZEB::PauseManager::IsPaused()) return; // the pause panel is the one thing to answer then
         if (Input::Pressed(Key::Escape) || Input::Pressed(Key::PadStart))
             ui_->StatusSettings(!ui_->settingsPanel->interactable);
         if (ui_->settingsPanel->interactable || !(Input::Pressed(Key::E) || Input::Pressed(Key::PadWest)))
@@ -166,6 +169,7 @@ Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun) {
     AddFactoryPanels(hud, ui);
     AddTuningPanel(hud, ui);
     AddSettings(hud, ui, game, sun);
+    AddPauseScreen(hud);
     ui->mainDimmed = Pane(hud->Parent()).Group("MainDimmed").Stretch().Tinted(kBlack).Fading();
     game->moneyFly = Template::Make("MoneyFly", BuildMoneyFly);
     return ui;

@@ -1,6 +1,14 @@
+#include "engine/device/display.h"
+#include "engine/render/graphics_settings.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "framework/core/ads/ads_interop.h"
+#include "framework/core/pause/pause_controls.h"
 #include "framework/core/ui/ordered_objects.h"
+#include "framework/core/ui/quality_settings_menu.h"
 #include "framework/core/ui/quit_menu.h"
 #include "framework/core/ui/service_fade.h"
 #include "framework/core/ui/service_message.h"
@@ -162,6 +170,84 @@ TEST_F(Overlays, TheBackgroundPausesButCannotUndoThePlayersPause) {
     PauseManager::TogglePause();
     Play(1);
     EXPECT_NEAR(Time::Now(), stopped + 1, 0.05);
+}
+
+void BuildPausePanel(Object& screen) {
+    screen.Add<Canvas>();
+    const auto element = [&screen](std::string name, Vec2 size) {
+        const Ref<Object> element = screen.AddChild(std::move(name));
+        element->Add<UiRect>()->Pin(Vec2(0.5f)).size = size;
+        element->Add<Image>();
+        return element;
+    };
+    const Ref<Object> blocker = element("Dimmer", {1280, 720}), frame = element("Frame", {400, 200});
+    const Ref<PausePanel> panel = screen.Add<PausePanel>();
+    panel->pannel = frame;
+    panel->blocker = blocker;
+}
+
+TEST_F(Overlays, ThePausePanelShowsThePauseAndKeepsTheScreenAwakeMeanwhile) {
+    Display::Get().sleepTimeout = 30;
+    const Ref<Object> screen = BuildObject("Pause", {}, BuildPausePanel);
+    Play(0.5);
+    EXPECT_FALSE(Shown("Frame"));
+    PressBack();
+    EXPECT_TRUE(PauseManager::IsPaused());
+    EXPECT_TRUE(Shown("Frame"));
+    EXPECT_EQ(Display::Get().sleepTimeout, Display::kNeverSleep);
+
+    QueueTap({20, 20}); // beside the panel
+    Play(0.5);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_FALSE(Shown("Frame"));
+    EXPECT_EQ(Display::Get().sleepTimeout, 30);
+
+    PressBack();
+    screen->Get<PausePanel>()->SetEnabled(false);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    PressBack();
+    EXPECT_FALSE(PauseManager::IsPaused());
+}
+
+void BuildQualityMenu(Object& screen) {
+    screen.Add<Canvas>();
+    const auto element = [&screen](std::string name, Vec2 position) {
+        const Ref<Object> element = screen.AddChild(std::move(name));
+        element->Add<UiRect>()->Pin(Vec2(0.5f), position).size = {100, 60};
+        return element;
+    };
+    QualitySettingsMenu& menu = *screen.Add<QualitySettingsMenu>();
+    menu.levelName = element("Level", {0, 100})->Add<Label>();
+    menu.fillProgress = element("Fill", {0, 0})->Get<UiRect>();
+    for (const auto& [name, x] : {std::pair{"Better", 200.f}, {"Worse", -200.f}}) {
+        const Ref<Object> button = element(name, {x, 0});
+        button->Add<Image>();
+        (x > 0 ? menu.increaseLevel : menu.decreaseLevel) = button->Add<PointerClickHandler>();
+    }
+}
+
+// The bar and the name follow each step, and the preference too; the picture changes as the menu closes.
+TEST_F(Overlays, TheQualityMenuStepsWithinItsLevelsAndAppliesTheLastOneOnClosing) {
+    GraphicsSettings& graphics = GraphicsSettings::Get();
+    ASSERT_EQ(graphics.QualityLevel(), 1);
+    const Ref<Object> screen = BuildObject("Quality", {}, BuildQualityMenu);
+    Play(0.5);
+    EXPECT_EQ(screen->Require("Fill")->Get<UiRect>()->anchorMax.x, 0.5f);
+    Tap("Better");
+    Tap("Better");
+    EXPECT_EQ(WidgetNamed("Level").text, "High");
+    EXPECT_EQ(screen->Require("Fill")->Get<UiRect>()->anchorMax.x, 1);
+    EXPECT_EQ(Prefs::GetInt(QualitySettingsMenu::settingLevelPref), 2);
+    EXPECT_EQ(graphics.QualityLevel(), 1);
+    screen->SetActive(false);
+    EXPECT_EQ(graphics.QualityLevel(), 2);
+
+    Prefs::SetInt(QualitySettingsMenu::settingLevelPref, 0);
+    BuildObject("Again", {}, BuildQualityMenu);
+    EXPECT_EQ(graphics.QualityLevel(), 0);
+    Play(0.5);
+    Tap("Worse");
+    EXPECT_EQ(WidgetNamed("Level").text, "Low");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "content/screens/pane.h"
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
+#include "engine/device/display.h"
 #include "engine/storage/prefs.h"
+#include "framework/core/ads/ads_interop.h"
 #include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/layout/safe_area_container.h"
 #include "framework/core/scenes/loadable_object.h"
 #include "framework/core/scheduling/delayed_call_handler.h"
+#include "framework/core/scheduling/orientation_monitor.h"
 #include "framework/core/settings/zeb_settings.h"
 #include "framework/core/utility/utils.h"
 #include "framework/core/utility/weighted_random.h"
@@ -120,6 +123,17 @@ TEST_F(Services, TheLanguageIsTheSavedOneElseTheNearestToTheDevices) {
     Languages::SetLanguage(Language::Russian);
     Restart();
     EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+
+    Languages::SetLanguageByName("english"); // names are matched exactly
+    EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+    EXPECT_EQ(Languages::GetNextLanguage(), Language::English); // from the last to the first
+    Languages::SetLanguageByName("English");
+    EXPECT_EQ(Languages::GetLanguage(), Language::English);
+    EXPECT_EQ(Languages::GetNextLanguage(), Language::Russian);
+    for (const auto& [code, muslim] : {std::pair{"tr", true}, {"ar", true}, {"ru", false}}) {
+        Device::Profile().language = code;
+        EXPECT_EQ(Languages::IsMuslim(), muslim) << code;
+    }
 }
 
 TEST_F(Services, TimeStampsAndTheIdLastBetweenRuns) {
@@ -141,6 +155,48 @@ TEST_F(Services, ASafeAreaFollowsTheNotch) {
     Frames(2);
     EXPECT_THAT(area->Get<UiRect>()->anchorMin, IsNear(Vec2(0.1f, 0), 1e-4f));
     EXPECT_THAT(area->Get<UiRect>()->anchorMax, IsNear(Vec2(1, 1), 1e-4f));
+}
+
+TEST_F(Services, TheAdTypesAreAllOrTheLeastAndKeptSoAcrossLaunches) {
+    using enum ADS::AdTypeFlags;
+    using ADS::Core::AdsInterop;
+    EXPECT_EQ(AdsInterop::enabledAds(), Everything);
+    EXPECT_TRUE(AdsInterop::AllowAdditionalAd());
+    int changes = 0;
+    const auto count = [&](ADS::AdTypeFlags) { ++changes; };
+    AdsInterop::OnEnabledAdsChanged() += count;
+    AdsInterop::SetEnabledAds(Everything);
+    EXPECT_EQ(changes, 0);
+    AdsInterop::SetEnabledAds(None);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(AdsInterop::AllowAdditionalAd());
+    Frames(2);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt(AdsInterop::enabledAdTypesInPrefs, -1), 0);
+    EXPECT_EQ(AdsInterop::enabledAds(), None);
+
+    Prefs::SetInt(AdsInterop::enabledAdTypesInPrefs, static_cast<int>(Interstitial | Rewarded));
+    Restart();
+    EXPECT_EQ(AdsInterop::enabledAds(), Everything); // any stored choice above none is all of them
+    Device::Profile().platform = Platform::Desktop;
+    EXPECT_FALSE(AdsInterop::AllowAdditionalAd());
+}
+
+TEST_F(Services, TurningTheScreenIsReportedOnlyWhereItMayTurnBothWays) {
+    int turns = 0;
+    const SafeEvent<>::Handler count = [&] { ++turns; }; // one handler, so that it can be removed
+    OrientationMonitor::OnOrientationChanged() += count; // landscape only: not taken
+    Display::Get().rotatesToPortrait = true;
+    OrientationMonitor::OnOrientationChanged() += count;
+    EXPECT_TRUE(OrientationMonitor::IsLandscape());
+    Display::Get().size = {720, 1280};
+    Frames(2);
+    EXPECT_EQ(turns, 1);
+    EXPECT_FALSE(OrientationMonitor::IsLandscape());
+    OrientationMonitor::OnOrientationChanged() -= count;
+    Display::Get().size = {1280, 720};
+    Frames(2);
+    EXPECT_EQ(turns, 1);
 }
 
 } // namespace

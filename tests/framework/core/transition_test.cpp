@@ -1,7 +1,10 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/core/ads/ads_interop.h"
+#include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/scenes/loadable_object.h"
 #include "framework/core/scenes/scene_offer_base.h"
+#include "framework/core/scenes/scene_widgets.h"
 #include "framework/core/settings/zeb_settings.h"
 #include "framework/core/ui/warning_panel.h"
 #include "framework_test.h"
@@ -14,12 +17,15 @@ namespace {
 
 using Transitions = FrameworkTest;
 
-// Leaves the main menu by way of the shop.
+// Leaves the main menu, or another place, by way of the shop.
 struct ShopOffer final : SceneOfferBase {
+    explicit ShopOffer(std::string from = "MainMenu") : from(std::move(from)) {}
     int priority() const override { return 50; }
-    SceneNames ScenesList() override { return {"MainMenu"}; }
+    SceneNames ScenesList() override { return {from}; }
     std::string OfferScene() override { return "Shop"; }
     bool type() const override { return false; }
+
+    std::string from;
 };
 
 struct AdOffer final : ISceneOffer {
@@ -37,14 +43,14 @@ struct AdOffer final : ISceneOffer {
 };
 
 // Takes a second, and then notes its name and the scene it ended in.
-Routine Work(std::vector<std::string>& done, std::string name) {
+Routine Work(std::vector<std::string>* done, std::string name) {
     co_await UnscaledSeconds(1);
     if (name == "broken") throw std::runtime_error("the unit broke");
-    done.push_back(name + " in " + SceneLoaderBase::GetCurrentSceneName());
+    done->push_back(name + " in " + SceneLoaderBase::GetCurrentSceneName());
 }
 
 std::shared_ptr<LoadableObject> Unit(std::vector<std::string>& done, const std::string& name) {
-    return std::make_shared<LoadableObject::LoadableEnumerator>(Work(done, name), name);
+    return std::make_shared<LoadableObject::LoadableEnumerator>(Work(&done, name), name);
 }
 
 TEST_F(Transitions, TheSceneChangesOnlyBehindADarkScreenAndOneAtATime) {
@@ -164,6 +170,55 @@ TEST_F(Transitions, ASimulatedOneRunsItsActionAndUnitsAndKeepsTheScene) {
     Settle();
     EXPECT_THAT(done, ElementsAre("unit in MainMenu", "end"));
     EXPECT_TRUE(bystander);
+}
+
+// A simulated change of place, such as into a workshop, may be taken aside to an offer's scene too.
+TEST_F(Transitions, ASimulatedOneShowsAnOffersSceneOverTheCurrentOneAndThenEnds) {
+    const auto offer = std::make_shared<ShopOffer>("Workshop");
+    Loader::AddOffer(offer);
+    const Ref<Object> bystander = Object::Create("Bystander");
+    bool changed = false;
+    Loader::SimulateTransition("Workshop", [&] { changed = true; }, 0.2f);
+    ASSERT_TRUE(PlayUntil([] { return SceneName() == "Shop"; }));
+    Play(1);
+    EXPECT_TRUE(Loader::IsLoadingLevel());
+    EXPECT_FALSE(changed);
+
+    offer->OnComplete();
+    Settle();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(SceneName(), "MainMenu");
+    EXPECT_TRUE(bystander);
+    EXPECT_FALSE(World::FindScene("Shop"));
+}
+
+TEST_F(Transitions, ASceneButtonAndTheBackKeyGoWhereTheyAreSet) {
+    BuildObject("Screen", {}, [](Object& screen) {
+        screen.Add<Canvas>();
+        const Ref<Object> go = screen.AddChild("Go");
+        go->Add<UiRect>()->size = {200, 100};
+        go->Add<Image>();
+        GoToSceneButton& button = *go->Add<GoToSceneButton>();
+        button.target = Scenes::Scene_Day;
+        button.safeTarget = "Shop"; // wins over the target
+        button.resetGameMode = true;
+    });
+    AnalyticsManager::game_mode() = 3;
+    Frames(1);
+    QueueTap("Go");
+    Settle();
+    EXPECT_EQ(SceneName(), "Shop");
+    EXPECT_EQ(AnalyticsManager::game_mode(), 0);
+
+    const Ref<SwitchBackToScene> back = Object::Create("Back")->Add<SwitchBackToScene>();
+    QueueKey(Key::Escape);
+    Frames(2);
+    EXPECT_EQ(TakeLogged("Switch to Null scene is impossible"), 1);
+    back->target_scene = Scenes::MainMenu;
+    QueueKey(Key::Escape);
+    Frames(2);
+    Settle();
+    EXPECT_EQ(SceneName(), "MainMenu");
 }
 
 } // namespace

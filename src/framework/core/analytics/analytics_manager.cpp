@@ -22,8 +22,8 @@ struct AnalyticsRouter {
         if (!name.empty()) AnalyticsManager::Log(AnalyticsEvents::LogScreen, name);
     }
 
-    Event<const std::string&, const AnalyticsManager::Fields&> providers;
-    Event<std::string&, Ref<Scene>> screenView;
+    AnalyticsManager::EventHandler providers;
+    AnalyticsManager::ScreenViewHandler screenView;
     int gameMode = 0;
 };
 
@@ -57,10 +57,8 @@ std::span<const Enumerator<AnalyticsEvents>> Enumerators(AnalyticsEvents) {
     return kAll;
 }
 
-Event<const std::string&, const AnalyticsManager::Fields&>& AnalyticsManager::OnLogEvent() {
-    return Global<AnalyticsRouter>().providers;
-}
-Event<std::string&, Ref<Scene>>& AnalyticsManager::OnScreenViewLog() {
+AnalyticsManager::EventHandler& AnalyticsManager::OnLogEvent() { return Global<AnalyticsRouter>().providers; }
+AnalyticsManager::ScreenViewHandler& AnalyticsManager::OnScreenViewLog() {
     return Global<AnalyticsRouter>().screenView;
 }
 int& AnalyticsManager::game_mode() { return Global<AnalyticsRouter>().gameMode; }

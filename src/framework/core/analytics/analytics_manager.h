@@ -31,6 +31,8 @@ class AnalyticsManager {
 public:
     using Value = std::variant<std::string, int, float, bool>;
     using Fields = std::vector<std::pair<std::string, Value>>; // in order, each name once
+    using EventHandler = Event<const std::string&, const Fields&>;
+    using ScreenViewHandler = Event<std::string&, Ref<Scene>>;
 
     // An event's name, given as a text or as an enumerator.
     struct Name : std::string {
@@ -43,9 +45,9 @@ public:
     static constexpr std::size_t event_name_limit = 40;
     static constexpr const char* default_field_name = "message";
 
-    static Event<const std::string&, const Fields&>& OnLogEvent();
+    static EventHandler& OnLogEvent();
     // Lets a subscriber rename the screen of a scene change, or drop it by emptying the name.
-    static Event<std::string&, Ref<Scene>>& OnScreenViewLog();
+    static ScreenViewHandler& OnScreenViewLog();
     // Above 0, it is appended to the names of screens.
     static int& game_mode();
 

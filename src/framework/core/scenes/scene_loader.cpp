@@ -13,7 +13,7 @@ struct SceneChanges {
     }
 
     Scenes current = SceneLoader::GetCurrentScene();
-    Event<Scenes, Scenes> loaded;
+    SceneLoader::OnSceneLoadedDelegate loaded;
 };
 
 } // namespace
@@ -25,7 +25,7 @@ std::span<const Enumerator<Scenes>> Enumerators(Scenes) {
     return kAll;
 }
 
-Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() { return Global<SceneChanges>().loaded; }
+SceneLoader::OnSceneLoadedDelegate& SceneLoader::OnSceneLoaded() { return Global<SceneChanges>().loaded; }
 
 SceneLoader::TransitionPtr SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads,
                                                            float override_duration) {

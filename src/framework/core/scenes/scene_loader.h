@@ -13,9 +13,9 @@ std::span<const Enumerator<Scenes>> Enumerators(Scenes);
 class SceneLoader : public SceneManagement::SceneLoaderBase {
 public:
     using TransitionPtr = SceneManagement::TransitionPtr;
+    using OnSceneLoadedDelegate = Event<Scenes, Scenes>; // from which scene, to which
 
-    // From which scene, to which.
-    static Event<Scenes, Scenes>& OnSceneLoaded();
+    static OnSceneLoadedDelegate& OnSceneLoaded();
     static Scenes GetCurrentScene() { return Utils::ToEnum<Scenes>(GetCurrentSceneName()); }
 
     static TransitionPtr SwitchToScene(Scenes target_scene, float fade_duration = kDefaultDuration,

@@ -26,16 +26,20 @@ void SwitchBackToScene::ProcessKey(Key key) const {
 
 void LoadingWidget::OnEnable() {
     Reset();
-    SceneLoaderBase::OnLoadProgressChange() += {this, &LoadingWidget::Show};
+    SceneLoaderBase::OnLoadProgressChange() += {this, &LoadingWidget::OnLoadProgressChange};
 }
 
-void LoadingWidget::OnDisable() { SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadingWidget::Show}; }
+void LoadingWidget::OnDisable() {
+    SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadingWidget::OnLoadProgressChange};
+}
 
-void LoadingIndicator::Show(float progress) { object->Get<Image>()->SetFillAmount(progress); }
+void LoadingIndicator::UpdateIndicator(float progress) { object->Get<Image>()->SetFillAmount(progress); }
 void LoadingPercent::Reset() { object->Get<Label>()->SetText(""); }
-void LoadingPercent::Show(float progress) {
-    object->Get<Label>()->SetText(fmt::format("{:.1f}%", progress * 100));
+void LoadingPercent::UpdatePercent(float percent) {
+    object->Get<Label>()->SetText(fmt::format("{:.1f}%", percent * 100));
 }
-void LoadingProgressRect::Show(float progress) { object->Get<UiRect>()->anchorMax = {progress, 1}; }
+void LoadingProgressRect::OnLoadProgressChange(float progress) {
+    object->Get<UiRect>()->anchorMax = {progress, 1};
+}
 
 } // namespace ZEB::SceneManagement

@@ -33,8 +33,8 @@ private:
 // The base of the widgets that follow a transition's progress while they are enabled.
 class LoadingWidget : public Component {
 protected:
-    virtual void Reset() { Show(0); }
-    virtual void Show(float progress) = 0;
+    virtual void Reset() { OnLoadProgressChange(0); }
+    virtual void OnLoadProgressChange(float progress) = 0;
 
 private:
     void OnEnable() override;
@@ -43,18 +43,26 @@ private:
 
 // Fills the image on its object.
 class LoadingIndicator final : public LoadingWidget {
-    void Show(float progress) override;
+public:
+    void UpdateIndicator(float progress);
+
+private:
+    void OnLoadProgressChange(float progress) override { UpdateIndicator(progress); }
 };
 
 // Writes a percentage into the label on its object.
 class LoadingPercent final : public LoadingWidget {
+public:
+    void UpdatePercent(float percent);
+
+private:
     void Reset() override;
-    void Show(float progress) override;
+    void OnLoadProgressChange(float progress) override { UpdatePercent(progress); }
 };
 
 // Widens its rectangle from the left edge of its parent.
 class LoadingProgressRect final : public LoadingWidget {
-    void Show(float progress) override;
+    void OnLoadProgressChange(float progress) override;
 };
 
 } // namespace ZEB::SceneManagement

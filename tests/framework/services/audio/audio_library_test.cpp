@@ -210,6 +210,86 @@ TEST_F(AudioLibraryTest, GroupsFadeInRealTimeFollowTheTimeScaleAndKeepWhatIsSave
     EXPECT_TRUE(AdsInterop::muteSounds());
 }
 
+// The game names groups through these aliases: each has to reach its own group and no other.
+TEST_F(AudioLibraryTest, TheAliasesByGroupNameReachThatGroupAlone) {
+    AudioHandler voiceRequest = AudioController::Play("a").Loop(true);
+    const PlayingSound voice = AudioHandlerExtensions::SetGroup(voiceRequest, VOICE).Start();
+    AudioHandler effectRequest = AudioController::Play("b").Loop(true);
+    const PlayingSound effect = AudioHandlerExtensions::Group(effectRequest, FX).Start();
+    Play(0.1);
+    EXPECT_TRUE(AudioController::IsSoundPlaying("a", VOICE));
+    EXPECT_FALSE(AudioController::IsSoundPlaying("a", FX));
+    EXPECT_EQ(AudioController::StopSound("a", FX), 0);
+    AudioController::Release(FX);
+    Play(0.1);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(AudioController::StopSound("a", VOICE), 1);
+    EXPECT_EQ(&AudioHandlerExtensions::Container(VOICE), &AudioController::GetGroup(VOICE));
+
+    struct Case {
+        std::function<void()> set;
+        StreamGroup changed;
+        float volume;
+    };
+    const std::vector<Case> cases = {{[] { AudioController::SetStreamsVolume(VOICE, 0.25f); }, VOICE, 0.25f},
+                                     {[] { AudioController::SetStreamsVolume(0.5f, MUSIC); }, MUSIC, 0.5f},
+                                     {[] { AudioController::SetStreamsVolume(0.75f, true); }, MUSIC, 0.75f},
+                                     {[] { AudioController::SetStreamsVolume(0.125f, false); }, FX, 0.125f}};
+    for (const Case& entry : cases) {
+        const float other = AudioController::GetStreamVolume(entry.changed == MUSIC ? FX : MUSIC);
+        entry.set();
+        EXPECT_EQ(AudioController::GetStreamVolume(entry.changed), entry.volume);
+        EXPECT_EQ(Common::GetGroupVolume(entry.changed == MUSIC ? FX : MUSIC), other);
+    }
+    EXPECT_TRUE(Common::IsMusicLikeGroup(MUSIC) && Common::IsSoloGroup(MUSIC));
+    EXPECT_FALSE(Common::IsMusicLikeGroup(VOICE) || Common::IsSoloGroup(VOICE));
+    AudioController::MuteStreams(FX, true, false);
+    EXPECT_TRUE(Common::IsGroupSettingsMuted(VOICE));
+    EXPECT_FALSE(Common::IsGroupSettingsMuted(MUSIC));
+
+    Frames(2);
+    Kill();
+    Launch();
+    EXPECT_EQ(AudioController::GetGroupVolume(MUSIC), 1);
+    EXPECT_FALSE(AudioController::GetGroup(FX).IsMuted());
+}
+
+// A handle reaches its sound while that plays, and afterwards answers as the table of fallbacks says.
+TEST_F(AudioLibraryTest, AHandleSetsItsSoundWhileItPlaysAndIsHarmlessAfterwards) {
+    const PlayingSound sound = AudioController::PlaySound("a", FX, 1, true);
+    const Ref<AudioSource> source = SourceOf(sound);
+    sound.Volume(0.5f).Pitch(2).Mute(true).Time(0.25f);
+    EXPECT_EQ(sound.Volume(), 0.5f);
+    EXPECT_EQ(sound.Pitch(), 2);
+    EXPECT_TRUE(sound.Mute() && source->mute);
+    EXPECT_NEAR(sound.Time(), 0.25f, 0.01f);
+    EXPECT_EQ(sound.Length(), 0.5f); // at twice the speed
+    EXPECT_EQ(sound.Clip()->name, "a");
+    EXPECT_TRUE(sound.Loop());
+
+    sound.Mute(false).FadeVolume(0, 0.5f, Note('f'));
+    Play(0.6);
+    EXPECT_EQ(sound.Volume(), 0);
+    EXPECT_EQ(notes, "f");
+    sound.OnStop(Note('s')).Stop();
+    Frames(1);
+    EXPECT_EQ(notes, "fs");
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_EQ(sound, PlayingSound());
+
+    EXPECT_EQ(sound.Volume(0.3f).Volume(), 1);
+    EXPECT_EQ(sound.Pitch(), 1);
+    EXPECT_EQ(sound.Time(), 0);
+    EXPECT_EQ(sound.Length(), 0.1f);
+    EXPECT_EQ(sound.TimeLeft(), 0.1f);
+    EXPECT_FALSE(sound.Mute() || sound.Loop() || sound.Clip());
+    sound.OnComplete(Note('c'));
+    EXPECT_EQ(notes, "fs");
+    Frames(1);
+    EXPECT_EQ(notes, "fsc");
+}
+
 TEST_F(AudioLibraryTest, AClickSoundsInThePauseAndVibratesUnlessThatIsSwitchedOff) {
     BuildObject("Screen", {}, [](Object& screen) {
         screen.Add<Canvas>();

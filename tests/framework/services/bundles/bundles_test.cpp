@@ -198,6 +198,12 @@ TEST_F(BundleLoaderTest, OfflineItGivesUpOrWaitsAndReadsLocalFilesAllTheSame) {
     EXPECT_TRUE(Arrives());
 }
 
+Ref<Object> Element(Ref<Object> parent, std::string name, Vec2 size, Vec2 position = {}) {
+    const Ref<Object> element = parent->AddChild(std::move(name));
+    element->Add<UiRect>()->Pin(Vec2(0.5f), position).size = size;
+    return element;
+}
+
 // The services from start-up on, with bundles as the packer publishes them.
 class BundleServiceTest : public BundleTest {
 protected:
@@ -257,7 +263,16 @@ TEST_F(BundleServiceTest, BundlesComeWhenTheyAreNeededAndFromTheCacheAfterwards)
     }
 
     Write("town/plan.json", "2");
-    BundlesManager::UpdateAndReloadAllBundles();
+    BuildObject("Screen", {}, [](Object& screen) {
+        screen.Add<Canvas>();
+        const Ref<Object> update = Element(screen, "UpdateBundles", {100, 100});
+        update->Add<Image>();
+        update->Add<UpdateAssetBundlesButton>();
+    });
+    Play(1); // for the fade to clear
+    QueueTap("UpdateBundles");
+    Frames(1);
+    QueueTap("UpdateBundles"); // a second tap asks for nothing more
     Json plan;
     EXPECT_TRUE(Await(
         [&] { return BundlesManager::GetBundle("town")->TryLoadAsset("plan", plan) && plan == Json(2); }));
@@ -270,6 +285,44 @@ TEST_F(BundleServiceTest, BundlesComeWhenTheyAreNeededAndFromTheCacheAfterwards)
                 ElementsAre(2, 1, 2));
 }
 
+TEST_F(BundleServiceTest, ANetworkLostMidDownloadHoldsTheTransitionBehindADialog) {
+    Launch();
+    ASSERT_TRUE(Reaches("MainMenu"));
+    ZEBSettings::settings().asset_bundle_request_timeout = 5; // so that the stall is given up soon
+    const std::string town = kFolder + std::string("town");
+    server.Serve(town, {std::string(100, 'x'), 200, Answer::kStallHalfWay});
+    SceneLoaderBase::SwitchToScene("Town");
+    ASSERT_TRUE(Await([&] { return server.Hits(town) == 1; }));
+    Device::Profile().reachability = Reachability::None;
+    ASSERT_TRUE(Await([] { return DialogText() == "Waiting for network connection"; }));
+    EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+
+    Device::Profile().reachability = Reachability::Wifi;
+    ASSERT_TRUE(Await([] { return DialogText().empty(); }));
+    server.ServeFolder(kFolder, published.Path());
+    ASSERT_TRUE(Reaches("Town"));
+    EXPECT_TRUE(BundlesManager::GetBundle("town")->isLoaded());
+    EXPECT_GE(TakeLogged("Load error: "), 1);
+}
+
+TEST_F(BundleServiceTest, FreeingTheLanguageSoundsKeepsTheSharedOnes) {
+    Launch();
+    ASSERT_TRUE(Reaches("MainMenu"));
+    const auto storage = std::dynamic_pointer_cast<LocalizationBundles>(LocalizationManager::storage());
+    ASSERT_TRUE(storage);
+    EXPECT_EQ(Heard("hello"), 1);
+    storage->LanguageBundleFreeMemory();
+    EXPECT_EQ(LocalizationManager::GetSound("hello"), nullptr);
+    EXPECT_EQ(TakeLogged("Sound [hello] not found"), 1);
+    EXPECT_FALSE(storage->IsLanguageReady());
+    EXPECT_FALSE(BundlesManager::GetBundle(BundlesManager::localizedBundle).isLoaded());
+    EXPECT_EQ(Heard("horn"), 3);
+
+    storage->InitLanguage(Language::Russian);
+    ASSERT_TRUE(Await([&] { return storage->IsLanguageReady(); }));
+    EXPECT_EQ(Heard("hello"), 2);
+}
+
 TEST_F(BundleServiceTest, AMissingLanguageFallsBackToTheMainOneWithoutRetries) {
     bundleSettings = "{}";
     server.Serve(kFolder + std::string("russian.locale"), {"", 500});
@@ -280,12 +333,6 @@ TEST_F(BundleServiceTest, AMissingLanguageFallsBackToTheMainOneWithoutRetries) {
     EXPECT_EQ(Languages::GetLanguage(), Language::English);
     EXPECT_EQ(Heard("hello"), 1);
     EXPECT_EQ(TakeLogged("Load error: HTTP 500"), 1);
-}
-
-Ref<Object> Element(Ref<Object> parent, std::string name, Vec2 size, Vec2 position = {}) {
-    const Ref<Object> element = parent->AddChild(std::move(name));
-    element->Add<UiRect>()->Pin(Vec2(0.5f), position).size = size;
-    return element;
 }
 
 void BuildPicker(Object& screen) {

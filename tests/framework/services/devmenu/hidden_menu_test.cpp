@@ -7,6 +7,7 @@
 #include "framework/services/audio/audio_controller_base.h"
 #include "framework/services/devmenu/hidden_window.h"
 #include "framework/services/devmenu/test_helper.h"
+#include "framework/services/devmenu/zeb_debug.h"
 #include "support/engine_test.h"
 #include "support/touches.h"
 
@@ -123,6 +124,31 @@ TEST_F(HiddenMenuTest, TheOverlayCountsAdsAndErrorsAndSetsTheTimeScale) {
     EXPECT_TRUE(Audio::AudioControllerBase::GetGroup(0).HandleTimeScale());
     Tap("FpsButton");
     EXPECT_EQ(WidgetNamed("FpsButton").text, "60");
+}
+
+TEST_F(HiddenMenuTest, TheFrameworksOwnSwitchesWorkFromTheMenu) {
+    using Utility::ZEBDebugExtensions;
+    Extension::All() = {
+        {Kind::Utility, "ZEBDebugExtensions", &ZEBDebugExtensions::AddDebugToggleToHiddenMenu},
+        {Kind::Utility, "AudioControllerBase", &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu},
+        {Kind::GUILine, "Line", +[](Ref<Object> list) {
+             CanvasConstructor::AddButton(list, "Line", [] { Prefs::SetInt("line", 1); });
+         }}};
+    HiddenInformation::ShowAccessWindow();
+    Tap("InputField");
+    Input::Queue(TypedText{HiddenInformation::passValue()});
+    Frames();
+    Tap("Enter");
+    Frames(10);
+    EXPECT_FALSE(Utility::kAudioLog.IsEnabled());
+    Tap("DebugZEB");
+    EXPECT_TRUE(Utility::kAudioLog.IsEnabled() && Utility::kSceneLog.IsEnabled());
+    Tap("DebugZEB");
+    EXPECT_FALSE(Utility::kAudioLog.IsEnabled());
+    Tap("EnableMusic");
+    EXPECT_TRUE(Audio::AudioControllerBase::GetGroup(Audio::AudioGroupSettings::MUSIC).IsMuted());
+    Tap("Line");
+    EXPECT_TRUE(Prefs::Has("line"));
 }
 
 } // namespace
