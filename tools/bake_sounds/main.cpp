@@ -21,6 +21,7 @@ void Bake(Sound sound, const std::filesystem::path& folder) {
 int main(int argc, char** argv) try {
     if (argc != 2) throw std::invalid_argument("Usage: bake_sounds FOLDER");
     std::vector<std::future<void>> jobs;
+    jobs.reserve(static_cast<std::size_t>(Sound::Count));
     for (int sound = 0; sound < static_cast<int>(Sound::Count); ++sound)
         jobs.push_back(std::async(std::launch::async, Bake, static_cast<Sound>(sound), argv[1]));
     for (auto& job : jobs) job.get();

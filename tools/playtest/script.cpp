@@ -13,6 +13,7 @@ template <class Table>
 const auto& Entry(const Table& table, const std::string& name, std::string_view kind) {
     if (const auto found = table.find(name); found != table.end()) return found->second;
     std::vector<std::string> known;
+    known.reserve(table.size());
     for (const auto& entry : table) known.push_back(entry.first);
     throw ScriptError(fmt::format("there is no {} \"{}\"; there are {}", kind, name, Join(known, ", ")));
 }
@@ -44,7 +45,7 @@ bool Script::Run(std::istream& lines, const std::filesystem::path& file, OnFailu
             places_.resize(1);
             succeeded = false;
         }
-        answers_ << answer.Dump() << std::endl;
+        answers_ << answer.Dump() << '\n' << std::flush; // read line by line by whoever drives the script
         return succeeded || onFailure == OnFailure::GoOn;
     });
     return succeeded;
@@ -85,7 +86,7 @@ std::pair<Condition, float> Script::ReadWait(Words words) {
     if (Words last = shorter.Last(); last.NextIsNumber()) {
         try {
             return {ReadCondition(shorter), last.Seconds()};
-        } catch (const ScriptError&) {
+        } catch (const ScriptError&) { // NOLINT(bugprone-empty-catch): then the number is the condition's own
         }
     }
     return {ReadCondition(words), kDefaultPatience};

@@ -20,7 +20,8 @@ public:
     float FullLength() const { return delay + length * static_cast<float>(std::max(loops, 1)); }
 
     void Advance(float delta) {
-        if (!Seek(elapsed += delta)) return;
+        elapsed += delta;
+        if (!Seek(elapsed)) return;
         Kill();
         completed();
     }

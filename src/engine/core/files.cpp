@@ -18,7 +18,7 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path unfinished = path.string() + ".unfinished";
 
     std::ofstream file(unfinished, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
+    file.write(bytes.data(), std::ssize(bytes)); // NOLINT(bugprone-suspicious-stringview-data-usage): sized
     file.close();
     if (file) std::filesystem::rename(unfinished, path, error);
     if (file && !error) return true;

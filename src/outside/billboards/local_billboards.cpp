@@ -28,7 +28,8 @@ Routine LocalBillboards::Watch(Settings settings) {
         for (std::size_t i = 0; i < Billboard::AllRunning().size(); ++i) {
             Billboard& billboard = *Billboard::AllRunning()[i];
             Showing& showing = showings_[billboard.GetHandle()];
-            if ((showing.age += kLookEvery) > settings.rotateAfter) {
+            showing.age += kLookEvery;
+            if (showing.age > settings.rotateAfter) {
                 showing = {.age = 0};
                 billboard.adChanged(chance_.Int(0, 1 << 20));
             }

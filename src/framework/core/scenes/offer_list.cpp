@@ -88,7 +88,8 @@ void SceneLoaderBase::RemoveOffer(const SceneOfferPtr& offer) {
 
 OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene,
                                            const std::string& target_scene) {
-    const std::string asked = target_scene; // A redirecting offer overwrites the transition's own.
+    // A redirecting offer overwrites the transition's own, which `target_scene` may refer to.
+    const std::string asked = target_scene; // NOLINT(performance-unnecessary-copy-initialization)
     if (!NeededOffers().empty())
         kSceneLog.Log(fmt::format("Check Scene Offers found: {}", OffersList().size()));
 

@@ -32,7 +32,7 @@ void CoroutineHandler::StopAllOnScene() {
 }
 
 Routine CoroutineHandler::Wait(Instruction instruction, Action callback, bool repeating) {
-    do {
+    do { // NOLINT(bugprone-infinite-loop): it waits in the body, and ends with its owner
         const std::uint64_t frame = Time::Frame();
         co_await instruction();
         Utils::Attempt("CoroutineHandler", callback);

@@ -55,7 +55,7 @@ std::string PathInfo::PathResource(Language lang, bool allow_local_lang, bool fo
 std::optional<std::string> PathInfo::GetRootForResource(Language lang, bool allow_local_lang,
                                                         bool force_local) const {
     if (prefix.empty()) return std::nullopt;
-    const std::string root = *GetRoot(lang, false);
+    std::string root = *GetRoot(lang, false);
     if (!force_local && !(allow_local_lang && Languages::IsLocalStorage(lang))) return root;
     const std::size_t lastSlash = root.rfind('/');
     if (lastSlash == root.npos || lastSlash == 0) return root;

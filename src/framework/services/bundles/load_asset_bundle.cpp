@@ -112,25 +112,25 @@ Routine LoadAssetBundle::Download() {
         {
             const std::string url =
                 isUsingAlternativeServer() && !AlternativeURL().empty() ? AlternativeURL() : identifier_;
-            BundleRequest request(url, bundle_hash, Timeout());
+            const auto request = std::make_shared<BundleRequest>(url, bundle_hash, Timeout());
             co_await Follow(request);
-            next = isDone_ ? Next::Stop : Judge(request, url);
+            next = isDone_ ? Next::Stop : Judge(*request, url);
         }
         if (next == Next::RetryLater) co_await Seconds(kRetryPause);
         if (next == Next::AwaitUpdate) co_await Until([this] { return isDone_; });
     }
 }
 
-Routine LoadAssetBundle::Follow(BundleRequest& request) {
+Routine LoadAssetBundle::Follow(std::shared_ptr<BundleRequest> request) {
     std::int64_t received = 0;
     for (float stalled = 0; stalled <= Timeout() + kStallGrace;) {
         co_await NextFrame();
-        if (isDone_ || request.Done()) break;
-        const std::int64_t before = std::exchange(received, request.DownloadedBytes());
+        if (isDone_ || request->Done()) break;
+        const std::int64_t before = std::exchange(received, request->DownloadedBytes());
         stalled = received == before ? stalled + Time::UnscaledDelta() : 0;
-        requestProgress_ = request.Progress();
+        requestProgress_ = request->Progress();
         if (cached_version_) continue;
-        if (contentLength_ == 0) contentLength_ = request.ContentLength();
+        if (contentLength_ == 0) contentLength_ = request->ContentLength();
         HandleNotReachableMessage();
     }
     requestProgress_ = 0;

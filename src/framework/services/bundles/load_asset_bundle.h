@@ -73,7 +73,7 @@ private:
     Routine LoadFromWeb();
     Routine Download();
     // Ends with a request that is not done when that has stalled, or the unit was disposed.
-    Routine Follow(BundleRequest& request);
+    Routine Follow(std::shared_ptr<BundleRequest> request);
 
     Next Judge(BundleRequest& request, const std::string& url);
     Next OnNotFound(const std::string& url);

@@ -24,7 +24,8 @@ void CarStuckDetector::OnFrame() {
     const Vehicle& vehicle = *currentCar_->carController;
     if (std::abs(vehicle.ThrottleInput()) > kLeastThrottle &&
         glm::length(vehicle.body->Velocity()) < minSpeed) {
-        if ((stuckTimer_ += Time::Delta()) < stuckCheckTime) return;
+        stuckTimer_ += Time::Delta();
+        if (stuckTimer_ < stuckCheckTime) return;
         stuckTimer_ = cooldownTimer_ = 0;
         tpHint->SetActive(true);
         return;
