@@ -9,7 +9,7 @@ namespace {
 
 using Build = Coachwork::Build;
 
-constexpr float kMiddleCell = 0.08f, kMiddleWheelCell = 0.12f; // m
+constexpr float kMiddleCell = 0.08f, kMiddleWheelCell = 0.12f, kCasterCell = 0.12f; // m
 
 constexpr std::string_view kPartNames[] = {
     "FrontLeftWheel", "FrontRightWheel", "RearLeftWheel", "RearRightWheel", "Engine",       "DriverSeat",
@@ -135,6 +135,12 @@ CarModel::CarModel(CarStyle of) : style(of), shape(CarShape::Of(of)) {}
 
 const Model& CarModel::Shell() {
     return Cached(shell_, [&](const Shaper& pen) { Coachwork(style, Build::InPieces).Shell(pen); });
+}
+
+const Model& CarModel::ShellCaster() {
+    if (!shellCaster_.mesh)
+        shellCaster_ = {Coarser(shellCaster_.mesh, Shell(), kCasterCell), Shell().materials};
+    return shellCaster_;
 }
 
 const Model& CarModel::Body() {

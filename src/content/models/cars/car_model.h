@@ -59,6 +59,8 @@ public:
 
     // The bare body, with dashboard, floor and engine bay.
     const Model& Shell();
+    // The same, coarser, to cast its shadow with.
+    const Model& ShellCaster();
     // All that fits on the shell: 14 parts with two doors, 16 with four.
     const std::vector<CarPiece>& Pieces();
     // Throws std::out_of_range for the rear door of a car that has none.
@@ -93,7 +95,7 @@ public:
 private:
     CarPiece MakePiece(CarPart part, PartVariant variant);
 
-    Model shell_, body_, whole_, far_, shade_;
+    Model shell_, shellCaster_, body_, whole_, far_, shade_;
     std::array<Model, 2> wheels_;
     std::array<MeshPtr, 2> middles_, middleWheels_;
     std::vector<CarPiece> pieces_;
