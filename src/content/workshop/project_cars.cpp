@@ -222,6 +222,7 @@ private:
             renderer->drawDistance = kPartReach;
             renderer->isStatic = true; // they stay until the car drives off them
         }
+        MergeStatic(*stands);
         car->carController->body->SetKinematic(true);
         root_->Add<AxleStands>(car->carController, stands);
     }

@@ -31,9 +31,10 @@ Site Site::Separate(std::string name) const {
     return other;
 }
 
-Site Site::Moving(std::string name) const {
+Site Site::Moving(std::string name, bool always) const {
     const Site other = Separate(std::move(name));
     other.own_->moves = true;
+    other.own_->alwaysMoves = always;
     return other;
 }
 
