@@ -9,7 +9,7 @@ namespace {
 
 using Build = Coachwork::Build;
 
-constexpr float kMiddleCell = 0.08f, kMiddleWheelCell = 0.12f, kCasterCell = 0.12f; // m
+constexpr float kMiddleCell = 0.07f, kMiddleWheelCell = 0.12f, kCasterCell = 0.12f; // m
 
 constexpr std::string_view kPartNames[] = {
     "FrontLeftWheel", "FrontRightWheel", "RearLeftWheel", "RearRightWheel", "Engine",       "DriverSeat",
