@@ -155,7 +155,7 @@ void Touches::Tell(const Touch& touch, Stage stage) {
 template <class Listener, class Tell>
 void Touches::ForEachListener(Object& object, const Tell& tell) {
     object.ForEach<Component>([&](Component& component) {
-        const auto [found, added] = hearing_.try_emplace(typeid(component));
+        const auto [found, added] = hearing_.try_emplace(&typeid(component));
         if (added) {
             found->second = {dynamic_cast<TriggerListener*>(&component) != nullptr,
                              dynamic_cast<CollisionListener*>(&component) != nullptr};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/physics/simulation/collider_proxy.h"
@@ -50,5 +50,6 @@ private:
     std::vector<Touch> now_, before_;
     // Which kinds of component listen, by their type: a cast that fails costs much, and most do in every
     // step.
-    std::unordered_map<std::type_index, Hearing> hearing_;
+    std::unordered_map<const std::type_info*, Hearing>
+        hearing_; // by address, for a name is hashed letter by letter
 };
