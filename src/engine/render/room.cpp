@@ -11,7 +11,7 @@ Bounds Grown(const Bounds& bounds, Vec3 by) { return {bounds.min - by, bounds.ma
 
 Bounds GapOf(const Room::Opening& opening) {
     Bounds gap;
-    for (const Vec3 corner : opening.corners) gap.Add(corner);
+    for (const Vec3& corner : opening.corners) gap.Add(corner);
     return gap;
 }
 

@@ -40,7 +40,7 @@ TEST(Simplified, MeltsFineDetailButKeepsTheOutlineAndTheSections) {
 
 TEST(Simplified, KeepsTheCornersOfABoxSharpAndItsColoursApart) {
     Geometry box;
-    for (const Vec3 normal : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
+    for (const Vec3& normal : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
         const Color color = normal == kUp ? kTopColor : kWhite;
         const auto corner = [&](float x, float y) {
             return Vertex{LookRotation(-normal) * Vec3(x, y, -0.5f), normal, {}, ToPixel(color)};
