@@ -62,10 +62,14 @@ void Variants(Studio& studio) {
         }
     }
     for (const CarStyle style : kCarStyles) {
-        studio.Stage([=](Object& root) {
-            Show(root, CarLook::Of(CarShape::Of(style).paint).Dress(CarModel::Of(style).Far()));
-        });
-        studio.Shoot(38, 14);
+        for (const bool far : {false, true}) {
+            CarModel& car = CarModel::Of(style);
+            studio.Stage([&](Object& root) {
+                Show(root, CarLook::Of(car.shape.paint)
+                               .Dress(far ? car.Far() : Model{car.Middle(true), car.Whole().materials}));
+            });
+            studio.Shoot(38, 14);
+        }
     }
 }
 

@@ -51,6 +51,10 @@ public:
     const Options& Settings() const { return options_; }
     double SecondsPlayed() const { return static_cast<double>(frames_) / options_.fps; }
     const std::vector<std::string>& OpenedLinks() const { return links_; }
+    // On the real clock, since the playthrough began: what a launch or a load takes.
+    double RealSeconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    }
 
 private:
     struct Screen {
@@ -61,6 +65,7 @@ private:
     void Hear(const LogMessage& message);
 
     Options options_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     WallTime now_ = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
     long frames_ = 0;
     std::vector<std::string> links_;

@@ -12,12 +12,13 @@
 
 namespace {
 
-constexpr float kFarDistance = 16; // m; nearer than in the street, since a full hall holds two dozen cars
+// m; nearer than in the street, since a full hall holds two dozen cars
+constexpr float kMiddleDistance = 7, kFarDistance = 16;
 constexpr Vec3 kSalePoint{0, 0, 3.5f};
 constexpr Vec3 kEnginePlace{0, 0.62f, 1.2f}, kGearboxPlace{0, 0.52f, 0.45f};
 
-void AddRow(CarConveerConstructor& table, std::string_view stage, std::string name, const Model& model,
-            Vec3 position) {
+MeshRenderer& AddRow(CarConveerConstructor& table, std::string_view stage, std::string name,
+                     const Model& model, Vec3 position) {
     const Ref<Object> object = table.object->AddChild(std::move(name), position);
     object->tag = Tag::kLinePartGhost;
     const Ref<ProtoCarConveer> ghost = object->Add<ProtoCarConveer>();
@@ -27,14 +28,18 @@ void AddRow(CarConveerConstructor& table, std::string_view stage, std::string na
     object->SetActive(false);
     table.parts.push_back({std::string(stage), ghost});
     table.testMaterial = GhostMaterial();
+    return *ghost->meshRenderer;
 }
 
 void BuildCar(Object& root, FactoryPlan::Car car) {
     CarModel& model = CarModel::Of(car.style);
     const CarLook look = CarLook::Of(car.paint);
     MeshRenderer& body = *root.Add<MeshRenderer>(look.Dress(model.Body()));
+    body.middleMesh = model.Middle(false);
+    body.middleDistance = kMiddleDistance;
     body.farModel = look.Dress(model.Far());
     body.farDistance = kFarDistance;
+    body.shadowModel = model.Far(); // with wheels even before they are fitted, but cheap
     AddGroundShade(root, car.style)->Get<MeshRenderer>()->drawDistance = 1.5f * kFarDistance;
     root.Add<RigidBody>()->SetKinematic(true);
     for (const Bounds& box : {model.LowerBox(), model.CabinBox()}) root.Add<BoxCollider>(box);
@@ -43,7 +48,11 @@ void BuildCar(Object& root, FactoryPlan::Car car) {
     table.wheel = table.allSetup = true;
     for (int corner = 0; corner < 4; ++corner) {
         const Vec3 hub = model.shape.Hub(corner);
-        AddRow(table, Stage::kWheel, fmt::format("WheelPlace{}", corner), model.Wheel(hub.x < 0), hub);
+        MeshRenderer& wheel =
+            AddRow(table, Stage::kWheel, fmt::format("WheelPlace{}", corner), model.Wheel(hub.x < 0), hub);
+        AddWheelLooks(wheel, model, hub.x < 0);
+        wheel.middleDistance = kMiddleDistance;
+        wheel.drawDistance = kFarDistance + 3;
     }
     table.salePoint = root.AddChild("SalePoint", kSalePoint);
     table.saleTrigger = AddZone(table.salePoint, "SaleZone", "currency-usd", Palette::kMoneyGreen);

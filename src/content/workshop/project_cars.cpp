@@ -68,6 +68,7 @@ public:
           root_(place->AddChild(std::string(model_.shape.name))) {
         car = AddRootCar(*AddVehicle(*root_, model_.style), model_.style, id);
         car->body = root_->AddChild("Shell")->Add<MeshRenderer>(look_.Dress(model_.Shell()));
+        car->body->shadowModel = model_.ShellCaster();
         car->body->object->Add<Dentable>();
         AddCarPaint(*car, car->body, look_, TuningCar::kBody);
         table_ = car->carConstructor = root_->Add<CarConstructor>();
@@ -242,8 +243,11 @@ private:
             const Ref<Object> stand =
                 stands->AddChild("Stand", Flat(model_.shape.Hub(corner)) * Vec3(0.85f, 0, 0.55f));
             stand->SetLocalScale({1, model_.shape.Floor() / kAxleStandHeight, 1});
-            stand->Add<MeshRenderer>(PropModel(Prop::AxleStand))->drawDistance = kPartReach;
+            const auto renderer = stand->Add<MeshRenderer>(PropModel(Prop::AxleStand));
+            renderer->drawDistance = kPartReach;
+            renderer->isStatic = true; // they stay until the car drives off them
         }
+        MergeStatic(*stands);
         car->carController->body->SetKinematic(true);
         root_->Add<AxleStands>(car->carController, stands);
     }

@@ -20,7 +20,7 @@ void Showroom(const Site& room) {
     const Site stage = room.At({0, 0, 2.5f});
     stage.Near().Lathe({{3.7f, 0}, {3.5f, kHeight - 0.04f}, {0, kHeight - 0.04f}}, kBlue, 32);
     stage.At({0, kHeight, 0})
-        .Moving("Turntable")
+        .Moving("Turntable", true)
         .Near()
         .Lathe({{3.3f, -0.05f}, {3.25f, 0}, {0, 0}}, kChalk.Shaded(0.85f), 32);
     stage.Viewpoint("DealershipCamera", {-2.4f, 2.1f, -6.6f}, {0, 0.7f, 0});

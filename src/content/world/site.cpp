@@ -31,9 +31,10 @@ Site Site::Separate(std::string name) const {
     return other;
 }
 
-Site Site::Moving(std::string name) const {
+Site Site::Moving(std::string name, bool always) const {
     const Site other = Separate(std::move(name));
     other.own_->moves = true;
+    other.own_->alwaysMoves = always;
     return other;
 }
 
@@ -128,6 +129,7 @@ void Site::Viewpoint(std::string name, Vec3 eye, Vec3 target) const {
 
 std::vector<float> Spread(float first, float last, int count) {
     std::vector<float> values;
+    values.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i)
         values.push_back(Lerp(first, last, count > 1 ? float(i) / float(count - 1) : 0.5f));
     return values;

@@ -15,7 +15,9 @@ public:
     // the other two have a model and colliders of their own.
     Site Group(std::string name) const;
     Site Separate(std::string name) const;
-    Site Moving(std::string name) const;
+    // For a thing that moves now and then, like a door. One that is always on the move casts its shadow anew
+    // in every frame, and the others with the still shadows, which are redrawn only while it moves.
+    Site Moving(std::string name, bool always = false) const;
 
     // See TownDraft::Batch.
     Shaper Shell() const { return Pen(&TownDraft::Batch::shell); }

@@ -14,7 +14,9 @@ void AddRenderers(TownDraft::Batch& batch) {
     batch.far.Append(batch.shell);
     if (batch.near.Empty()) return;
     const auto renderer = batch.holder->Add<MeshRenderer>(batch.near.Finish());
-    renderer->isStatic = !batch.moves;
+    // A door or a shutter moves seldom and briefly: the wide map that keeps the still shadows is redrawn
+    // then, and in every other frame its shadow costs nothing.
+    renderer->isStatic = !batch.alwaysMoves;
     renderer->farDistance = kDetailDistance;
     if (batch.far.Empty()) renderer->drawDistance = kDetailDistance;
     renderer->farModel = batch.far.Finish();

@@ -11,7 +11,7 @@ public:
     // What is drawn and culled as one.
     struct Batch {
         Ref<Object> holder;
-        bool moves = false;
+        bool moves = false, alwaysMoves = false;
         ModelDraft shell; // seen from any distance
         ModelDraft near;  // detail
         ModelDraft far;   // what stands in for the detail

@@ -54,17 +54,27 @@ void MeshRenderer::Collect(const Viewpoint& view, std::vector<DrawItem>& items) 
     const Bounds bounds = WorldBounds();
     const float distance =
         glm::distance(bounds.ClosestPoint(view.eye.position), view.eye.position) / view.detail;
-    const Model& shown = farModel.mesh && distance > farDistance ? farModel : model;
+    struct Shape {
+        const MeshPtr* mesh;
+        std::span<const MaterialPtr> materials;
+    };
+    const Shape near{&model.mesh, model.materials};
+    const Shape shown = farModel.mesh && distance > farDistance   ? Shape{&farModel.mesh, farModel.materials}
+                        : middleMesh && distance > middleDistance ? Shape{&middleMesh, model.materials}
+                                                                  : near;
     const bool visible = distance <= drawDistance;
-    const auto add = [&](const Model& of, ShadowCasting shadow, bool seen) {
-        items.push_back({&of.mesh, of.materials, object->WorldMatrix(), bounds, shadow, seen});
+    const auto add = [&](Shape of, ShadowCasting shadow, bool seen) {
+        items.push_back({of.mesh, of.materials, object->WorldMatrix(), bounds, shadow, seen});
     };
 
     // A static shadow is the same from everywhere, or it could not be kept.
-    if (castsShadow && isStatic) add(model, ShadowCasting::Static, visible && &shown == &model);
-    if (visible && !(castsShadow && isStatic && &shown == &model)) {
-        add(shown, castsShadow && !isStatic ? ShadowCasting::Moving : ShadowCasting::None, true);
-    }
+    const bool still = castsShadow && isStatic, casts = still || (castsShadow && visible);
+    const Shape caster = shadowModel.mesh ? Shape{&shadowModel.mesh, shadowModel.materials}
+                         : still          ? near
+                                          : shown;
+    const bool same = caster.mesh == shown.mesh;
+    if (casts) add(caster, still ? ShadowCasting::Static : ShadowCasting::Moving, visible && same);
+    if (visible && !(casts && same)) add(shown, ShadowCasting::None, true);
 }
 
 void MergeStatic(Object& root, float cellSize) {
@@ -73,7 +83,7 @@ void MergeStatic(Object& root, float cellSize) {
     const Mat4 worldToRoot = glm::inverse(root.WorldMatrix());
     for (const Ref<MeshRenderer>& each : root.GetAllInChildren<MeshRenderer>()) {
         if (!each->isStatic || !each->Enabled() || !each->model.mesh || each->model.materials.empty() ||
-            each->farModel.mesh)
+            each->farModel.mesh || each->middleMesh || each->shadowModel.mesh)
             continue;
         const Vec3 cell = glm::floor(each->WorldBounds().Center() / cellSize);
         const BatchKey key(int(cell.x), int(cell.z), each->object->Layer(), each->castsShadow,

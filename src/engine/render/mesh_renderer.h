@@ -15,8 +15,14 @@ public:
     explicit MeshRenderer(Model near) : model(std::move(near)) {}
 
     Model model;
-    Model farModel;         // in its place beyond `farDistance`, if it has a mesh
-    float farDistance = 40; // m
+    // In the place of the model's mesh beyond `middleDistance`, with the same sections and materials, so
+    // that whatever the model wears it wears too.
+    MeshPtr middleMesh;
+    float middleDistance = 15; // m
+    Model farModel;            // in the place of either beyond `farDistance`, if it has a mesh
+    float farDistance = 40;    // m
+    // What casts its shadow, if it has a mesh: a cheaper model than the one that is seen.
+    Model shadowModel;
     float drawDistance = std::numeric_limits<float>::infinity();
     bool castsShadow = true;
     // A promise that it rarely moves: its shadow is kept from frame to frame, and MergeStatic may take it.
@@ -31,5 +37,6 @@ private:
 };
 
 // Replaces the static renderers under `root` by one for each square cell of the ground, with one section for
-// each material. Those with a far model stay as they are; the others are disabled, and keep their meshes.
+// each material. Those with a far, middle or shadow model stay as they are; the others are disabled, and keep
+// their meshes.
 void MergeStatic(Object& root, float cellSize = 40);

@@ -1,5 +1,7 @@
 #include "engine/render/room.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr float kSunkIn = 0.2f;    // m, that a thing in the room may reach under its floor
@@ -9,7 +11,7 @@ Bounds Grown(const Bounds& bounds, Vec3 by) { return {bounds.min - by, bounds.ma
 
 Bounds GapOf(const Room::Opening& opening) {
     Bounds gap;
-    for (const Vec3 corner : opening.corners) gap.Add(corner);
+    for (const Vec3& corner : opening.corners) gap.Add(corner);
     return gap;
 }
 
@@ -26,6 +28,22 @@ Vec4 PlaneThrough(Vec3 a, Vec3 b, Vec3 c, Vec3 inFront) {
 bool Reaches(const Bounds& bounds, Vec4 plane) {
     const Vec3 furthest = glm::mix(bounds.min, bounds.max, glm::greaterThan(Vec3(plane), Vec3(0)));
     return glm::dot(Vec4(furthest, 1), plane) >= 0;
+}
+
+// Whether the segment from `from` to `to` meets the box.
+bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float run = to[axis] - from[axis];
+        if (std::abs(run) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        const float a = (box.min[axis] - from[axis]) / run, b = (box.max[axis] - from[axis]) / run;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
 }
 
 bool ShowsThroughWalls(const DrawItem& item) {
@@ -45,39 +63,89 @@ void Room::ShutWith(Ref<Object> door) {
 void Room::Hide(std::span<DrawItem> items, Vec3 eye, const Frustum& frustum) {
     const Bounds air = Grown(bounds, {-wallThickness, 0, -wallThickness});
     const Bounds whole{bounds.min - kUp * kSunkIn, bounds.max};
-    const bool within = air.Contains(eye);
-    if ((!within && whole.Contains(eye)) || !FindSights(eye, frustum)) return;
+    // In a doorway, the camera sees all that lies on the far side of that wall, and the rest of the world
+    // only through the room.
+    const bool within = air.Contains(eye) || (whole.Contains(eye) && InDoorway(eye));
+    if (!within && whole.Contains(eye)) return;
+    FindSights(eye, frustum, within);
+    if (getenv("LOOK_DUMP"))
+        fprintf(stderr, "room %s eye %.2f %.2f %.2f within %d sights %zu doorways %zu\n",
+                object->Path().c_str(), eye.x, eye.y, eye.z, within, sights_.size(), doorways_.size());
 
     for (DrawItem& item : items) {
-        const bool beyond = within ? !air.Intersects(item.bounds)
-                                   : whole.Contains(item.bounds.min) && whole.Contains(item.bounds.max) &&
-                                         air.Intersects(item.bounds);
-        if (item.visible && beyond && !InSight(item.bounds) && !ShowsThroughWalls(item)) item.visible = false;
+        if (!item.visible || ShowsThroughWalls(item)) continue;
+        const Bounds& thing = item.bounds;
+        if (within) {
+            if (!air.Intersects(thing) && !InSight(thing)) item.visible = false;
+        } else if (whole.Contains(thing.min) && whole.Contains(thing.max)) {
+            if (air.Intersects(thing) && !InSight(thing)) item.visible = false;
+        } else if (!whole.Intersects(thing) && Behind(thing, eye) && !SeenThrough(thing)) {
+            item.visible = false;
+        }
     }
 }
 
-bool Room::FindSights(Vec3 eye, const Frustum& frustum) {
+bool Room::InDoorway(Vec3 eye) const {
+    return std::ranges::any_of(openings, [&](const Opening& opening) {
+        return !IsShut(opening) && Grown(GapOf(opening), Vec3(kThreshold)).Contains(eye);
+    });
+}
+
+Room::Sight Room::Beyond(const Opening& opening, bool within) const {
+    const auto& [a, b, c, d] = opening.corners;
+    const Vec3 inward = bounds.Center() - GapOf(opening).Center();
+    Vec4 wall = PlaneThrough(a, b, c, GapOf(opening).Center() + (within ? -inward : inward));
+    wall /= glm::length(Vec3(wall));
+    wall.w += kThreshold;
+    constexpr Vec4 kEverywhere{0, 0, 0, 1};
+    return {wall, kEverywhere, kEverywhere, kEverywhere, kEverywhere};
+}
+
+// The set of points whose line from the eye crosses a box is convex, so it is enough that the corners lie in
+// it.
+bool Room::Behind(const Bounds& thing, Vec3 eye) const {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? thing.max.x : thing.min.x, corner & 2 ? thing.max.y : thing.min.y,
+                         corner & 4 ? thing.max.z : thing.min.z);
+        if (!Crosses(bounds, eye, point)) return false;
+    }
+    return true;
+}
+
+// A line can pass only in through an opening that faces the eye and out through one on the far side.
+bool Room::SeenThrough(const Bounds& thing) const {
+    return InSight(thing) && std::ranges::any_of(exits_, [&](const Sight& sight) {
+               return std::ranges::all_of(sight, [&](Vec4 plane) { return Reaches(thing, plane); });
+           });
+}
+
+void Room::FindSights(Vec3 eye, const Frustum& frustum, bool within) {
     sights_.clear();
     sights_.reserve(openings.size());
+    exits_.clear();
+    exits_.reserve(openings.size());
     doorways_.clear();
     doorways_.reserve(openings.size());
     for (const Opening& opening : openings) {
         const auto& [a, b, c, d] = opening.corners;
         const Bounds gap = GapOf(opening), threshold = Grown(gap, Vec3(kThreshold));
-        if (threshold.Contains(eye)) return false;
         if (IsShut(opening)) {
             doorways_.push_back(threshold);
+            continue;
+        }
+        if (threshold.Contains(eye)) {
+            sights_.push_back(Beyond(opening, within));
             continue;
         }
 
         const Vec3 middle = gap.Center(), past = 2.f * middle - eye;
         const Vec4 wall = PlaneThrough(a, b, c, past);
         const bool facesEye = bounds.Contains(eye) || glm::dot(Vec4(bounds.Center(), 1), wall) > 0;
-        if (!facesEye || !frustum.Touches(gap)) continue;
-        sights_.push_back({wall, PlaneThrough(eye, a, b, middle), PlaneThrough(eye, b, c, middle),
-                           PlaneThrough(eye, c, d, middle), PlaneThrough(eye, d, a, middle)});
+        if (!frustum.Touches(gap)) continue;
+        (facesEye ? sights_ : exits_)
+            .push_back({wall, PlaneThrough(eye, a, b, middle), PlaneThrough(eye, b, c, middle),
+                        PlaneThrough(eye, c, d, middle), PlaneThrough(eye, d, a, middle)});
     }
-    return true;
 }
 
 bool Room::InSight(const Bounds& thing) const {

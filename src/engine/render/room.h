@@ -6,7 +6,8 @@
 #include "engine/render/frustum.h"
 
 // A promise that a box of the world is closed but for its openings. What lies wholly on the other side of its
-// walls from the camera is then drawn only where an opening shows it.
+// walls from the camera is then drawn only where an opening shows it; and what lies wholly behind the room,
+// only where a line of sight could pass in through one opening and out through another.
 class Room final : public Enrolled<Room> {
 public:
     struct Opening {
@@ -28,9 +29,15 @@ private:
     // What can be seen through one opening: the planes that close it in, facing inwards.
     using Sight = std::array<Vec4, 5>;
 
-    bool FindSights(Vec3 eye, const Frustum& frustum);
+    bool InDoorway(Vec3 eye) const;
+    // What can be seen through an opening from within it: all on its far side of the wall.
+    Sight Beyond(const Opening& opening, bool within) const;
+    void FindSights(Vec3 eye, const Frustum& frustum, bool within);
     bool InSight(const Bounds& thing) const;
+    // Whether every line from the eye to the thing, which is outside, crosses the room.
+    bool Behind(const Bounds& thing, Vec3 eye) const;
+    bool SeenThrough(const Bounds& thing) const;
 
-    std::vector<Sight> sights_;
-    std::vector<Bounds> doorways_; // of the shut doors, which are seen from both sides
+    std::vector<Sight> sights_, exits_; // exits: the openings on the room's far side from the eye
+    std::vector<Bounds> doorways_;      // of the shut doors, which are seen from both sides
 };

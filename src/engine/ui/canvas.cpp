@@ -33,6 +33,17 @@ void VisitHits(Vec2 point, Found found) {
     }
 }
 
+bool SamePicture(const FlatDrawList& a, const FlatDrawList& b) {
+    const auto sameCorner = [](const FlatDrawList::Corner& x, const FlatDrawList::Corner& y) {
+        return x.position == y.position && x.uv == y.uv && x.color == y.color;
+    };
+    const auto sameBatch = [](const FlatDrawList::Batch& x, const FlatDrawList::Batch& y) {
+        return x.texture == y.texture && x.indexCount == y.indexCount;
+    };
+    return a.indices == b.indices && std::ranges::equal(a.corners, b.corners, sameCorner) &&
+           std::ranges::equal(a.batches, b.batches, sameBatch);
+}
+
 } // namespace
 
 void Canvas::OnInit() {
@@ -130,7 +141,12 @@ void WorldCanvas::Collect(const Viewpoint& view, std::vector<DrawItem>& items) {
     list_.Clear();
     canvas_->Paint(list_);
     if (list_.batches.empty()) return;
-    BuildMesh();
+    // A changed mesh is sent to the graphics card again, so it changes only with what it shows.
+    if (!SamePicture(list_, built_)) {
+        BuildMesh();
+        built_ = list_;
+    }
+    for (const MaterialPtr& material : materials_) material->onTop = onTop;
     items.push_back(
         {&mesh_, materials_, object->WorldMatrix(), mesh_->LocalBounds().Transformed(object->WorldMatrix())});
 }
@@ -149,7 +165,6 @@ void WorldCanvas::BuildMesh() {
             geometry.sections.emplace_back();
         }
         materials_[i]->texture = list_.batches[i].texture;
-        materials_[i]->onTop = onTop;
         geometry.sections[i].assign(index, index + list_.batches[i].indexCount);
         index += list_.batches[i].indexCount;
     }

@@ -69,7 +69,7 @@ private:
     void BuildMesh();
 
     Ref<Canvas> canvas_;
-    FlatDrawList list_;
+    FlatDrawList list_, built_; // what is painted now, and what the mesh shows
     MeshPtr mesh_ = std::make_shared<Mesh>();
     std::vector<MaterialPtr> materials_;
 };

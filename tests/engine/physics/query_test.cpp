@@ -76,4 +76,24 @@ TEST_F(Queries, OverlapsGoByShapesNotByBounds) {
     EXPECT_THAT(diamond->ClosestPoint({5, 0, 0}), IsNear(Vec3(std::sqrt(2.f), 0, 0), 1e-4f));
 }
 
+TEST_F(Queries, BoxesMeetByFacesAndByCrossingEdges) {
+    Block({}, Vec3(2), Euler(0, 45, 0)); // its corners reach 1.414 m out along x and z
+    const struct {
+        const char* name;
+        Vec3 center, angles;
+        bool meets;
+    } cases[] = {
+        {"a corner pokes into a face", {1.6f, 0, 0}, {}, true},
+        {"beside a corner", {1.7f, 0, 0}, {}, false},
+        {"against a face", {0.85f, 0, 0.85f}, {}, true},
+        {"off a face", {1.2f, 0, 1.2f}, {}, false},
+        {"an edge into the top", {0, 1.3f, 0}, {0, 0, 45}, true},
+        {"an edge above the top", {0, 1.4f, 0}, {0, 0, 45}, false},
+        {"edges that cross", {0.5f, 1.16f, 1.15f}, {45, 30, 45}, true},
+        {"edges that pass", {0.55f, 1.29f, 1.28f}, {45, 30, 45}, false},
+    };
+    for (const auto& [name, center, angles, meets] : cases)
+        EXPECT_EQ(Physics::CheckBox({center, Euler(angles)}, Vec3(0.5f)), meets) << name;
+}
+
 } // namespace

@@ -72,4 +72,34 @@ TEST_F(RendererTest, DistanceChoosesTheNearModelTheFarModelOrNothing) {
     EXPECT_GT(SeenAt(spot).g, 80);
 }
 
+TEST_F(RendererTest, TheMiddleMeshWearsWhateverTheModelWears) {
+    const Vec3 spot(0, 1, 0);
+    const auto thing = Place(Square(1, {1, 0, 0}), spot);
+    thing->middleMesh = Square(1, kWhite).mesh;
+    thing->middleDistance = 5;
+    thing->farModel = Square(1, {0, 0, 1});
+    thing->farDistance = 15;
+    EXPECT_GT(SeenAt(spot).r, 80);
+    EXPECT_EQ(SeenAt(spot).g, 0);
+
+    thing->model.materials = {MakeMaterial({.color = {0, 1, 0}})};
+    thing->middleDistance = 3;
+    EXPECT_GT(SeenAt(spot).g, 80);
+    thing->farDistance = 6;
+    EXPECT_GT(SeenAt(spot).b, 80);
+}
+
+TEST_F(RendererTest, AShadowModelCastsInsteadOfTheModelAndIsNeverSeen) {
+    const int sunlit = SeenAt({3, 0, 0.7f}).r;
+    for (const bool isStatic : {false, true}) {
+        const auto thing = Place(Square(0.1f, kWhite), {0, 3, 0});
+        thing->isStatic = isStatic;
+        thing->shadowModel = Square(1, kWhite);
+        EXPECT_LT(SeenAt({3, 0, 0.7f}).r, sunlit - 20);
+        EXPECT_LT(SeenAt({0, 3, 0.7f}).r, sunlit + 10);
+        EXPECT_GT(SeenAt({0, 3, 0}).r, sunlit + 40);
+        thing->object->DestroyNow();
+    }
+}
+
 } // namespace

@@ -27,11 +27,17 @@ TEST_F(RoomTest, HidesOnlyWhatItsWallsCover) {
         {"a marker that shows through walls", {0, 1, 0}, {8, 1, 20}, true, true},
         {"half in the wall", {0, 1, 0}, {5, 1, 0}, true},
         {"from the doorway", {0, 1, 4.7f}, {20, 1, 6}, true},
+        {"from the doorway, out along the wall", {0, 1, 5.1f}, {20, 1, 5.8f}, true},
+        {"from the doorway, behind the far wall", {0, 1, 4.9f}, {2, 1, -20}, false},
+        {"from the doorway, into the room", {0, 1, 5.3f}, {-4, 1, -4}, true},
+        {"from the doorway, behind the room", {0, 1, 5.3f}, {-20, 1, -3}, false},
         {"in through the door", {0, 1, 15}, {0, 1, -3}, true},
         {"in, beside the door", {0, 1, 15}, {4, 1, 3}, false},
         {"in from behind", {0, 1, -15}, {0, 1, 3}, false},
         {"its roof", {0, 20, -15}, {0, 2.6f, 0}, true},
         {"both outside", {0, 1, -15}, {9, 1, 0}, true},
+        {"through the door and out of the back wall", {0, 1, 15}, {0, 1, -20}, false},
+        {"past the room", {0, 1, 15}, {20, 1, -20}, true},
     };
     const auto shows = [&](Vec3 eye, Vec3 thing, bool onTop = false) {
         camera->object->SetPose({eye, LookRotation(thing - eye)});
@@ -49,6 +55,10 @@ TEST_F(RoomTest, HidesOnlyWhatItsWallsCover) {
     EXPECT_TRUE(shows({0, 1, 15}, {0, 1, 4.3f})) << "the door itself";
     door->SetPosition({0, 0.1f, 0});
     EXPECT_TRUE(shows({0, 1, 0}, {0, 1, 20}));
+
+    room->openings.push_back({{Vec3(-1, 0, -5), Vec3(-1, 2, -5), Vec3(1, 2, -5), Vec3(1, 0, -5)}});
+    EXPECT_TRUE(shows({0, 1, 15}, {0, 1, -20})) << "through a door at its back";
+    EXPECT_FALSE(shows({0, 1, 15}, {9, 1, -30})) << "where the two doors do not line up";
 }
 
 } // namespace

@@ -173,6 +173,10 @@ TEST_F(PictureTest, TheInterfaceStaysSharpOverAScaledViewAndShowsRenderedTexture
     EXPECT_EQ(PixelAt({590, 310}), kForward);
     EXPECT_THAT(Seen(sign->Position() + Vec3(-2.6f, 0, 0)), IsNear(kRight, 0.05f));
     EXPECT_TRUE(std::ranges::equal(DecodePicture(EncodePng(picture))->Pixels(), picture.Pixels()));
+
+    sign->Get<Label>()->SetText("<color=#00ff00>█</color> Цех <icon=wrench>");
+    Draw();
+    EXPECT_THAT(Seen(sign->Position() + Vec3(-2.6f, 0, 0)), IsNear(kUp, 0.05f)) << "a sign that changes";
 }
 
 } // namespace

@@ -31,6 +31,7 @@ void Stats(Playthrough& game, Words&, Json& answer) {
     answer.Set("routines", Global<Scheduler>().Count());
     answer.Set("tweens", Tweens::Count());
     answer.Set("rss_mb", ResidentMegabytes());
+    answer.Set("real_seconds", Hundredths(game.RealSeconds()));
 }
 
 Json Percentiles(std::vector<double> samples) {

@@ -3,10 +3,13 @@
 #include "content/models/cars/coachwork.h"
 #include "content/models/cars/running_gear.h"
 #include "content/models/unwrap.h"
+#include "engine/graphics/simplify.h"
 
 namespace {
 
 using Build = Coachwork::Build;
+
+constexpr float kMiddleCell = 0.07f, kMiddleWheelCell = 0.12f, kCasterCell = 0.12f; // m
 
 constexpr std::string_view kPartNames[] = {
     "FrontLeftWheel", "FrontRightWheel", "RearLeftWheel", "RearRightWheel", "Engine",       "DriverSeat",
@@ -35,6 +38,11 @@ Model Drawn(const std::function<void(const Shaper&)>& draw) {
     const Model model = draft.Finish();
     UnwrapForPainting(model, CarLook::Blank().paint);
     return model;
+}
+
+const MeshPtr& Coarser(MeshPtr& slot, const Model& model, float cellSize) {
+    if (!slot) slot = std::make_shared<Mesh>(Simplified(model.mesh->Read(), cellSize));
+    return slot;
 }
 
 const Model& Cached(Model& slot, const std::function<void(const Shaper&)>& draw) {
@@ -129,6 +137,12 @@ const Model& CarModel::Shell() {
     return Cached(shell_, [&](const Shaper& pen) { Coachwork(style, Build::InPieces).Shell(pen); });
 }
 
+const Model& CarModel::ShellCaster() {
+    if (!shellCaster_.mesh)
+        shellCaster_ = {Coarser(shellCaster_.mesh, Shell(), kCasterCell), Shell().materials};
+    return shellCaster_;
+}
+
 const Model& CarModel::Body() {
     return Cached(body_, [&](const Shaper& pen) { DrawClosed(pen, style, false); });
 }
@@ -139,6 +153,14 @@ const Model& CarModel::Whole() {
 
 const Model& CarModel::Far() {
     return Cached(far_, [&](const Shaper& pen) { Coachwork(style, Build::Closed).Distant(pen); });
+}
+
+const MeshPtr& CarModel::Middle(bool withWheels) {
+    return Coarser(middles_[withWheels], withWheels ? Whole() : Body(), kMiddleCell);
+}
+
+const MeshPtr& CarModel::MiddleWheel(bool left) {
+    return Coarser(middleWheels_[left], Wheel(left), kMiddleWheelCell);
 }
 
 const Model& CarModel::Wheel(bool left) {

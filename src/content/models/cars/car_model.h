@@ -59,6 +59,8 @@ public:
 
     // The bare body, with dashboard, floor and engine bay.
     const Model& Shell();
+    // The same, coarser, to cast its shadow with.
+    const Model& ShellCaster();
     // All that fits on the shell: 14 parts with two doors, 16 with four.
     const std::vector<CarPiece>& Pieces();
     // Throws std::out_of_range for the rear door of a car that has none.
@@ -67,13 +69,18 @@ public:
     const Model& Body();
     // The same with its wheels, for a car that stands or is carried.
     const Model& Whole();
-    // In place of either, from kFarDistance. It has wheels.
+    // The meshes of Whole() and Body() with their small details melted away, from kMiddleDistance; and that
+    // of the wheel.
+    const MeshPtr& Middle(bool withWheels);
+    const MeshPtr& MiddleWheel(bool left);
+    // In place of any, from kFarDistance. It has wheels, and it is what the car casts its shadow with.
     const Model& Far();
     const Model& Wheel(bool left);
+
     // The soft dark patch on the ground under it.
     const Model& GroundShade();
 
-    static constexpr float kFarDistance = 32;
+    static constexpr float kMiddleDistance = 12, kFarDistance = 32;
 
     // Places, in the car's space. The driver sits on the left.
     Vec3 DriverSeat() const { return shape.Seat() * Vec3(-1, 1, 1); }
@@ -88,8 +95,9 @@ public:
 private:
     CarPiece MakePiece(CarPart part, PartVariant variant);
 
-    Model shell_, body_, whole_, far_, shade_;
+    Model shell_, shellCaster_, body_, whole_, far_, shade_;
     std::array<Model, 2> wheels_;
+    std::array<MeshPtr, 2> middles_, middleWheels_;
     std::vector<CarPiece> pieces_;
     std::map<std::pair<CarPart, PartVariant>, CarPiece> variants_;
 };

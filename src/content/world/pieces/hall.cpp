@@ -151,7 +151,10 @@ void BuildWall(const Site& site, Vec2 size, const WallLook& look, const std::vec
     AddColliders(site, size, openings);
 }
 
-void BuildHall(const Site& site, const Hall& hall) {
+// The walls have a batch of their own: merged with the street around them, they would make the street seem to
+// stand in the room, where its walls cannot hide it.
+void BuildHall(const Site& place, const Hall& hall) {
+    const Site site = place.Separate("Walls");
     const Vec3 size = hall.size;
     const Vec2 plan(size.x, size.z);
     const auto room = site.Anchor("Room")->Add<Room>();

@@ -47,6 +47,38 @@ Vec3 HalfSize(const btCollisionShape& box) {
     return FromBullet(static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin());
 }
 
+// Two boxes, by the separating axes: the faces of each, and the crossings of their edges. Zones and the boxes
+// of cars meet in every step, and the general method costs several times as much.
+bool BoxesOverlap(const Piece& first, const Piece& second) {
+    constexpr float kParallel = 1e-6f; // so that edges side by side do not seem to cross
+    const Vec3 a = HalfSize(first.shape), b = HalfSize(second.shape);
+    const btMatrix3x3 turn = first.transform.getBasis().transposeTimes(second.transform.getBasis());
+    const Vec3 t = FromBullet(first.transform.invXform(second.transform.getOrigin()));
+    float r[3][3], absolute[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = turn[i][j];
+            absolute[i][j] = std::abs(r[i][j]) + kParallel;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float across = b.x * absolute[i][0] + b.y * absolute[i][1] + b.z * absolute[i][2];
+        if (std::abs(t[i]) >= a[i] + across) return false;
+        const float along = a.x * absolute[0][i] + a.y * absolute[1][i] + a.z * absolute[2][i];
+        if (std::abs(t.x * r[0][i] + t.y * r[1][i] + t.z * r[2][i]) >= along + b[i]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float reachA = a[i1] * absolute[i2][j] + a[i2] * absolute[i1][j];
+            const float reachB = b[j1] * absolute[i][j2] + b[j2] * absolute[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) >= reachA + reachB) return false;
+        }
+    }
+    return true;
+}
+
 Gap FromSphere(const Piece& sphere, const Piece& to) {
     const Vec3 center = FromBullet(to.transform.invXform(sphere.transform.getOrigin()));
     const Vec3 closest =
@@ -167,8 +199,14 @@ std::optional<RayHit> RayAtConvex(const Ray& ray, float distance, const btConvex
 
 bool Overlaps(const Piece& piece, const ColliderProxy& collider) {
     bool found = false;
+    const auto meet = [&](const Piece& other) {
+        if (piece.shape.getShapeType() == BOX_SHAPE_PROXYTYPE &&
+            other.shape.getShapeType() == BOX_SHAPE_PROXYTYPE)
+            return BoxesOverlap(piece, other);
+        return Measure(piece, other).distance < 0;
+    };
     ForEachPiece(collider, BoundsOf(piece.shape, piece.transform),
-                 [&](const Piece& other, int) { found = found || Measure(piece, other).distance < 0; });
+                 [&](const Piece& other, int) { found = found || meet(other); });
     return found;
 }
 

@@ -152,17 +152,30 @@ void Touches::Tell(const Touch& touch, Stage stage) {
     }
 }
 
+template <class Listener, class Tell>
+void Touches::ForEachListener(Object& object, const Tell& tell) {
+    object.ForEach<Component>([&](Component& component) {
+        const auto [found, added] = hearing_.try_emplace(&typeid(component));
+        if (added) {
+            found->second = {dynamic_cast<TriggerListener*>(&component) != nullptr,
+                             dynamic_cast<CollisionListener*>(&component) != nullptr};
+        }
+        if (std::is_same_v<Listener, TriggerListener> ? found->second.triggers : found->second.collisions)
+            tell(*dynamic_cast<Listener*>(&component));
+    });
+}
+
 void Touches::TellObject(Object& object, const Touch& touch, int side, Stage stage) {
     const auto where = [&] { return "a contact notice to " + object.Path(); };
     const Ref<Collider> other = touch.colliders[1 - side];
     if (touch.trigger) {
         constexpr std::array kNotices{&TriggerListener::OnTriggerEnter, &TriggerListener::OnTriggerStay,
                                       &TriggerListener::OnTriggerExit};
-        return object.ForEach<TriggerListener>([&](TriggerListener& listener) {
+        return ForEachListener<TriggerListener>(object, [&](TriggerListener& listener) {
             Guarded(where, [&] { (listener.*kNotices[int(stage)])(*other); });
         });
     }
-    object.ForEach<CollisionListener>([&](CollisionListener& listener) {
+    ForEachListener<CollisionListener>(object, [&](CollisionListener& listener) {
         constexpr std::array kNotices{&CollisionListener::OnCollisionEnter,
                                       &CollisionListener::OnCollisionStay,
                                       &CollisionListener::OnCollisionExit};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/physics/simulation/collider_proxy.h"
 
@@ -35,8 +37,19 @@ private:
     void GatherTrigger(const Simulation& simulation, const ColliderProxy& trigger);
     void GatherContacts(const btPersistentManifold& manifold);
     static bool Lives(const Touch& touch);
-    static void Tell(const Touch& touch, Stage stage);
-    static void TellObject(Object& object, const Touch& touch, int side, Stage stage);
+    void Tell(const Touch& touch, Stage stage);
+    void TellObject(Object& object, const Touch& touch, int side, Stage stage);
+    // Calls `tell` with each component of the object that is a Listener.
+    template <class Listener, class Tell>
+    void ForEachListener(Object& object, const Tell& tell);
+
+    struct Hearing {
+        bool triggers, collisions;
+    };
 
     std::vector<Touch> now_, before_;
+    // Which kinds of component listen, by their type: a cast that fails costs much, and most do in every
+    // step.
+    std::unordered_map<const std::type_info*, Hearing>
+        hearing_; // by address, for a name is hashed letter by letter
 };

@@ -8,16 +8,10 @@
 namespace gl {
 namespace {
 
-enum Feature : unsigned {
-    kLit = 1,
-    kGlossy = 2,
-    kTextured = 4,
-    kStillShadows = 8,
-    kMovingShadows = 16,
-    kOutline = 32
-};
-constexpr const char* kFeatureNames[] = {"LIT",           "GLOSSY",         "TEXTURED",
-                                         "STILL_SHADOWS", "MOVING_SHADOWS", "OUTLINE"};
+// Both shadow maps are one feature: each variant costs the software rasteriser a compilation, in the middle
+// of a frame, the first time it is drawn, and a second lookup costs little beside that.
+enum Feature : unsigned { kLit = 1, kGlossy = 2, kTextured = 4, kShadows = 8, kOutline = 16 };
+constexpr const char* kFeatureNames[] = {"LIT", "GLOSSY", "TEXTURED", "SHADOWS", "OUTLINE"};
 
 enum Stage { kSolid, kBackdrop, kSeeThrough, kOnTop };
 
@@ -106,8 +100,10 @@ void ScenePass::Gather(std::span<const DrawItem> items, const SceneView& view) {
         const float middle = glm::distance(item.bounds.Center(), view.eye.position);
         unsigned shadows = 0;
         if (view.shadows && nearest < view.shadows->distance * 1.5f) {
-            shadows = (MayBeShaded(item.bounds, view.shadows->still) ? kStillShadows : 0) |
-                      (MayBeShaded(item.bounds, view.shadows->moving) ? kMovingShadows : 0);
+            shadows = MayBeShaded(item.bounds, view.shadows->still) ||
+                              MayBeShaded(item.bounds, view.shadows->moving)
+                          ? kShadows
+                          : 0;
         }
 
         const auto& sections = (*item.mesh)->Read().sections;

@@ -44,7 +44,7 @@ private:
     void Draw(const Piece& piece, const SceneView& view, Int2 targetSize);
 
     Gpu& gpu_;
-    std::array<std::unique_ptr<Variant>, 64> variants_; // by features
+    std::array<std::unique_ptr<Variant>, 32> variants_; // by features
     std::vector<Piece> pieces_;
     std::uint64_t picture_ = 0;
 };

@@ -2,8 +2,8 @@
 
 namespace gl {
 
-// One shader for every surface, compiled for each mix of LIT, GLOSSY, TEXTURED, STILL_SHADOWS, MOVING_SHADOWS
-// and OUTLINE. All that can be is worked out for each vertex, since pixels are many.
+// One shader for every surface, compiled for each mix of LIT, GLOSSY, TEXTURED, SHADOWS and OUTLINE.
+// All that can be is worked out for each vertex, since pixels are many.
 inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -63,13 +63,8 @@ out vec4 result;
 
 void main() {
     float sun = 1.0;
-#ifdef STILL_SHADOWS
-    sun = texture(stillMap, vStill);
-#endif
-#ifdef MOVING_SHADOWS
-    sun *= texture(movingMap, vMoving);
-#endif
-#if defined(STILL_SHADOWS) || defined(MOVING_SHADOWS)
+#ifdef SHADOWS
+    sun = texture(stillMap, vStill) * texture(movingMap, vMoving);
     sun = max(sun, min(vSunlit.w * shadowFade.x + shadowFade.y, 1.0));
 #endif
     vec4 texel = vec4(1.0);
