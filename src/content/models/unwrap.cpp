@@ -29,6 +29,7 @@ std::vector<Patch> ConnectedPatches(const Geometry& geometry, const Geometry::Se
         byLeader[find(index)].vertices.push_back(index);
 
     std::vector<Patch> patches;
+    patches.reserve(byLeader.size());
     for (auto& [index, patch] : byLeader) patches.push_back(std::move(patch));
     return patches;
 }

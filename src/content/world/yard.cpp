@@ -64,7 +64,7 @@ void Markings(const Site& site) {
     site.Mark({-13, -0.004f, -24.75f}, {22, 2.5f}, apron);
     for (const float z : Spread(-39, -19, 6)) site.Mark({10, 0, z}, {0.16f, 2}, paint);
     for (const float x : Spread(-12, 20, 9)) site.Mark({x, 0, -15}, {2, 0.16f}, paint);
-    for (const auto [spot, yaw] :
+    for (const auto& [spot, yaw] :
          {std::pair(Vec3(13, 0, -32), 0.f), {{7, 0, -32}, 180}, {{-4, 0, -18}, 90}, {{-4, 0, -12}, -90}}) {
         const Site arrow = site.At(spot, yaw);
         arrow.Mark({0, 0, -1}, {0.3f, 2}, paint);

@@ -27,8 +27,10 @@ void Gpu::DrawSections(const MeshPtr& mesh, std::size_t begin, std::size_t end) 
 }
 
 void Gpu::DrawIndices(std::size_t first, std::size_t count) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the offset into the bound buffer, as GL takes it
+        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
     ++drawCalls;
     triangles += static_cast<int>(count / 3);
 }

@@ -14,6 +14,7 @@ void SetSampling(bool repeats, bool mipmaps) {
 void SetAttribute(GLuint index, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound buffer
                           reinterpret_cast<const void*>(offset));
 }
 

@@ -70,7 +70,8 @@ void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting
     for (const DrawItem& item : items) {
         if (item.shadow != kind || !box.Touches(item.bounds)) continue;
         casters_.push_back(&item);
-        contents += HashOfBytes(item.matrix) * (HashOfBytes(item.mesh->get()) | 1) + (*item.mesh)->Revision();
+        contents += HashOfBytes(item.matrix) * (std::hash<const void*>()(item.mesh->get()) | 1) +
+                    (*item.mesh)->Revision();
     }
     if (std::exchange(map.contents, contents) == contents) return;
 
