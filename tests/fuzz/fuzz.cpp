@@ -15,7 +15,7 @@ namespace {
 template <class Refusal, class Read>
 void Tolerate(Read read) try {
     read();
-} catch (const Refusal&) {
+} catch (const Refusal&) { // NOLINT(bugprone-empty-catch): a refusal is the sound answer to bad input
 }
 
 void Bundle(std::string_view bytes) {

@@ -16,6 +16,7 @@ TEST_F(NextFrameQueue, RunsWhatManyThreadsAddOnceEachInOrderOnTheMainThread) {
     {
         std::atomic<int> busy = kThreads;
         std::vector<std::jthread> threads;
+        threads.reserve(std::size(next));
         for (int& expected : next) {
             threads.emplace_back([&] {
                 for (int call = 0; call < kCalls; ++call)

@@ -65,7 +65,7 @@ TEST_F(Paint, AStrokeJustBeforeQuittingIsKept) {
 }
 
 TEST_F(Paint, ADamagedSaveLeavesTheColourAsItWas) {
-    for (const std::string bytes : {std::string("not a picture"), EncodePng(Bitmap({8, 8}))}) {
+    for (const std::string& bytes : {std::string("not a picture"), EncodePng(Bitmap({8, 8}))}) {
         SaveFile::SaveBytes("PaintSquare", bytes);
         Restart();
         EXPECT_EQ(At(*Square("PaintSquare", kGreen), {0.5f, 0.5f}), ToPixel(kGreen));
