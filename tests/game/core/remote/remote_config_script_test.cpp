@@ -35,6 +35,12 @@ TEST_P(RemoteRecords, AFreshFetchIsTakenAsItStands) {
                                 : "[fetch-success] CoffeeBreak = \"\" "
                                   "(source=DefaultValue)"),
               1);
+
+    // The garage's way to the dealership asks the record of the day's break whether to show an interstitial.
+    World::Load("Scene_Day");
+    ASSERT_TRUE(PlayUntilScene("Scene_Day"));
+    Frames(2);
+    EXPECT_EQ(CoffeBreakService::IsTeleportInterLocked(), remote);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RemoteRecords, testing::Values(std::string(kLockingBreak), R"("")"),
