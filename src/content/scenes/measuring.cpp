@@ -7,8 +7,8 @@
 #include "game/core/analytics/interest_point_zone.h"
 
 void FromJson(const Json& json, Milestones& milestones) {
-    json.Read("keyPoints", milestones.keyPoints);
-    json.Read("plusTime", milestones.plusTime);
+    json.Read("keyPoints", milestones.KeyPoints);
+    json.Read("plusTime", milestones.PlusTime);
 }
 
 namespace {

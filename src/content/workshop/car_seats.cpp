@@ -30,7 +30,10 @@ Ref<Object> Hidden(std::string name) {
     return object;
 }
 
-void AddCameras(Linker& linker, float fieldOfView) {
+void AddCameras(Linker& linker, const Trekline::Player& player) {
+    linker.characterCamera = player.smoothLook;
+    linker.cameraControlCharacter = player.cameraControl;
+    const float fieldOfView = player.playerCamera->fieldOfView;
     linker.carCamera = AddChaseCamera(*Hidden("ChaseCamera"));
     linker.playerFpsCamera = Hidden("StandingViewpoint");
     linker.carFpsCamera = Hidden("SeatedViewpoint");
@@ -79,7 +82,7 @@ Ref<RootCar> AddRootCar(Vehicle& vehicle, CarStyle style, int id) {
 }
 
 void AddCarSeats(const DayScene& scene) {
-    AddCameras(*scene.linker, scene.player->Get<Trekline::Player>()->playerCamera->fieldOfView);
+    AddCameras(*scene.linker, *scene.player->Get<Trekline::Player>());
     AddButtons(scene);
     for (int i = 0; i < kTeleportSlots; ++i) {
         const Ref<Object> slot =

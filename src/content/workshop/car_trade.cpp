@@ -11,6 +11,7 @@
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
 #include "game/player/driving/car_enter_exit.h"
+#include "game/player/driving/door_car.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/dealership/dealership.h"
 #include "game/workshop/dealership/garage_controller.h"
@@ -20,6 +21,18 @@ namespace {
 
 constexpr int kFirstDealerCarId = 2; // after the project cars
 constexpr float kRowHeight = 104;
+constexpr float kOwnedSignHeight = 2.4f; // m, over the tallest roof
+constexpr Vec3 kNearCar{7, 2.4f, 9};     // m, the room round a car in which its sign shows
+
+// Over a bought car, while the player stands by it: that the car is the player's to drive.
+void AddOwnedSign(Object& root) {
+    const Ref<Object> near = AddTriggerBox(root, "NearCar", kNearCar, kUp * (kNearCar.y / 2));
+    const Pane sign = AddFloatingSign(root, "OwnedSign", kOwnedSignHeight, Vec2(56));
+    sign.Group("Disc").Stretch().Backed(Theme::Shape::Disc, Palette::kMoneyGreen).Icon("Icon", "car", 34);
+    const Ref<Object> pivot = sign->Parent();
+    pivot->SetActive(false);
+    near->Add<CarDealerTrigger>()->icon = {pivot};
+}
 
 // A row of assets/economy/dealership.json.
 struct Offer {
@@ -44,6 +57,7 @@ DealerData::DealerCarInfo Describe(const Offer& offer, int id) {
         car.dealerCar = car.carEnterExit->readyCar = true;
         car.SetReadyCarState(true);
         car.carEnterExit->OnCarDelete += [id] { Linker::instance()->garageController->DeleteCar(id); };
+        AddOwnedSign(root);
     };
     const auto icon = std::make_shared<Sprite>(Sprite{ModelIcons::Car(offer.style, shape.paint)});
     return {Template::Make(fmt::format("Dealer{}", shape.name), build), id, icon, offer.price};

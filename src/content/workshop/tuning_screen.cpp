@@ -9,6 +9,7 @@
 #include "game/workshop/tuning/tuning_bay.h"
 #include "game/workshop/tuning/tuning_manager.h"
 #include "game/workshop/tuning/tuning_panels.h"
+#include "kits/paint/paint_fill.h"
 #include "kits/vehicle/vehicle.h"
 
 namespace {
@@ -129,6 +130,7 @@ void AddTuningBay(const DayScene& scene) {
     eye->Add<AudioListener>();
     scene.linker->cameraTuning = manager->tuningCamera = eye->Add<CameraTuning>();
     manager->tuningCamera->centre = trigger.point;
+    scene.linker->paintFill = manager->object->Add<PaintFill>();
 
     const UiManager& ui = *scene.ui;
     ui.exitTuningBtn->Get<Button>()->clicked += {manager, &TuningManager::ExitTuning};

@@ -10,16 +10,18 @@
 #include "game/player/player_root.h"
 #include "game/workshop/shop/shop_manager.h"
 #include "game/workshop/tuning/tuning_manager.h"
+#include "kits/wayfinding/minimap.h"
 
 void Linker::OnInit() {
     if (!instance()) instance() = this;
     playerRoot = World::Find<PlayerRoot>();
     tuningManager = World::Find<TuningManager>();
-    hintController = World::Find<HintsController>();
-    tutorial = World::Find<Tutorial>();
     gameController = World::Find<GameController>();
     uiManager = World::Find<UiManager>();
+    hintController = World::Find<HintsController>();
     adsManager = World::Find<AdsCustomManager>();
-    appMetricaEvents = World::Find<AppMetricaEvents>();
+    minimap = World::Find<Minimap>();
     shopManager = World::Find<ShopManager>();
+    appMetricaEvents = World::Find<AppMetricaEvents>();
+    tutorial = World::Find<Tutorial>();
 }

@@ -17,7 +17,9 @@ class GameController;
 class GarageController;
 class HintsController;
 class InventoryController;
+class Minimap;
 class MinigamesManager;
+class PaintFill;
 class PlayerRoot;
 class RootCar;
 class ShopManager;
@@ -27,6 +29,11 @@ class TuningManager;
 class Tutorial;
 class UiManager;
 class Vehicle;
+
+namespace Trekline {
+class CameraControl;
+class SmoothLook;
+} // namespace Trekline
 
 // How the components of a scene find each other. It owns nothing, and whatever a scene lacks stays empty.
 class Linker final : public Component {
@@ -47,7 +54,8 @@ public:
     Ref<UiManager> uiManager;
     Ref<HintsController> hintController;
     Ref<AdsCustomManager> adsManager;
-    Ref<TaxiWork> taxiWork;
+    Ref<TaxiWork> taxiWork; // set by the scene's builder, which makes it after this
+    Ref<Minimap> minimap;
     Ref<ShopManager> shopManager;
     Ref<AppMetricaEvents> appMetricaEvents;
     Ref<Tutorial> tutorial;
@@ -56,9 +64,12 @@ public:
     std::vector<CarRoot> carInfo; // by the cars' ids
     Ref<CarStuckDetector> stuckDetector;
     Ref<ChaseCamera> carCamera;
+    Ref<Trekline::SmoothLook> characterCamera;
+    Ref<Trekline::CameraControl> cameraControlCharacter;
     Ref<Dealership> dealership;
     Ref<Object> pointTutorial;
     Ref<CameraTuning> cameraTuning;
+    Ref<PaintFill> paintFill;
     Ref<GarageController> garageController;
     Ref<DriftManager> driftManager;
     Ref<ShopPartsCar> shopPartsCar;

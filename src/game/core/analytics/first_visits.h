@@ -20,10 +20,11 @@ private:
 
 class MoveGridCell final : public FirstVisit {
 public:
+    static constexpr std::string_view PREFS_INDEX = "MGC/";
     int cellIndex = 0;
 
 private:
-    std::string PrefsKey() const override { return fmt::format("MGC/{}", cellIndex); }
+    std::string PrefsKey() const override { return fmt::format("{}{}", PREFS_INDEX, cellIndex); }
     void Report() const override;
 };
 
@@ -32,11 +33,14 @@ std::span<const ZEB::Enumerator<InterestPointsKeys>> Enumerators(InterestPointsK
 
 class InterestPoint final : public FirstVisit {
 public:
+    static constexpr std::string_view PREFS_INDEX = "IPK/";
     InterestPointsKeys interestPointKey = InterestPointsKeys::Angars;
     std::vector<Ref<MoveGridCell>> boundCells; // They retire with it.
 
 private:
-    std::string PrefsKey() const override { return "IPK/" + ZEB::NameOf(interestPointKey); }
+    std::string PrefsKey() const override {
+        return fmt::format("{}{}", PREFS_INDEX, ZEB::NameOf(interestPointKey));
+    }
     void Report() const override;
     void Retire() override;
 };

@@ -5,25 +5,25 @@
 #include <algorithm>
 
 std::string Milestones::Minutes() const {
-    return fmt::format("{}", static_cast<float>(keyPoints.at(next_ - 1)) / 60);
+    return fmt::format("{}", static_cast<float>(KeyPoints.at(next_ - 1)) / 60);
 }
 
 void Milestones::Resume(float time, int plusCount, bool inPlusTime) {
     time_ = time;
     plusCount_ = plusCount;
-    next_ = std::ranges::find_if(keyPoints, [&](int point) { return point > time_; }) - keyPoints.begin();
-    inPlusTime_ = inPlusTime || (!keyPoints.empty() && next_ == keyPoints.size());
+    next_ = std::ranges::find_if(KeyPoints, [&](int point) { return point > time_; }) - KeyPoints.begin();
+    inPlusTime_ = inPlusTime || (!KeyPoints.empty() && next_ == KeyPoints.size());
 }
 
 Milestones::Reached Milestones::Advance(float seconds) {
     time_ += seconds;
     if (inPlusTime_) {
-        if (time_ <= (keyPoints.empty() ? 0 : keyPoints.back()) + (plusCount_ + 1.0) * plusTime)
+        if (time_ <= (KeyPoints.empty() ? 0 : KeyPoints.back()) + (plusCount_ + 1.0) * PlusTime)
             return Reached::Nothing;
         ++plusCount_;
         return Reached::Plus;
     }
-    if (next_ == keyPoints.size() || time_ <= keyPoints[next_]) return Reached::Nothing;
-    inPlusTime_ = ++next_ == keyPoints.size();
+    if (next_ == KeyPoints.size() || time_ <= KeyPoints[next_]) return Reached::Nothing;
+    inPlusTime_ = ++next_ == KeyPoints.size();
     return Reached::Milestone;
 }

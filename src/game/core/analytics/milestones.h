@@ -7,8 +7,8 @@
 struct Milestones {
     enum class Reached { Nothing, Milestone, Plus };
 
-    std::vector<int> keyPoints; // seconds, rising
-    int plusTime = 1800;        // the length of a stretch
+    std::vector<int> KeyPoints; // seconds, rising
+    int PlusTime = 1800;        // the length of a stretch
 
     float Time() const { return static_cast<float>(time_); }
     int PlusCount() const { return plusCount_; }

@@ -105,8 +105,7 @@ void PlayTimeCounter::OnFrame() {
         NotePlusTime();
     } else if (reached == Plus) {
         SaveAtOnce(PLUS_TIME_INDEX, milestones.PlusCount());
-        AnalyticsCollector::SaveAnalytics("Playtime_more_30_min",
-                                          {{COUNT_PARAM_NAME, milestones.PlusCount()}});
+        AnalyticsCollector::SaveAnalytics("Playtime_more_30_min", {{PARAM_NAME, milestones.PlusCount()}});
     }
 }
 

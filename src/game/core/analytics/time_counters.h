@@ -77,6 +77,7 @@ private:
 // The time played over all launches.
 class PlayTimeCounter final : public LastingCounter<PlayTimeCounter> {
 public:
+    static constexpr const char* PARAM_NAME = "count"; // of the stretches past the last milestone
     Milestones milestones;
 
 private:

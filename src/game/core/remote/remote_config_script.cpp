@@ -55,7 +55,8 @@ Routine RemoteConfigScript::CheckRemoteConfigValues() {
         Log::Error("{} FetchAsync faulted: {} — {}. Using cached values or asset defaults.", kTag,
                    TypeName(typeid(error)), error.what());
     }
-    ApplyConfigFromFirebaseOrDefault(activated ? "fetch-success" : "fetch-faulted");
+    if (activated) ApplyConfigFromFirebase("fetch-success");
+    else ApplyConfigFromFirebaseOrDefault("fetch-faulted");
     if (activated) Log::Info("{} Complete!", kTag);
     OnComplete()(activated.has_value());
 }
@@ -80,6 +81,17 @@ void RemoteConfigScript::ApplyConfigFromFirebaseOrDefault(std::string_view conte
         else
             Log::Info("{} [{}] {} = {} (source=RemoteValue)", kValueTag, context, item->ParamName(),
                       item->Value);
+        item->ParseDataFromJsonOrUseDefault();
+    }
+    CheckParams();
+}
+
+void RemoteConfigScript::ApplyConfigFromFirebase(std::string_view context) {
+    for (const auto& item : ConfigData.RemoteItems) {
+        if (!item) continue;
+        item->Value = Service<RemoteSettings>().Value(item->ParamName());
+        Log::Info("{} [{}] {} = \"{}\" (source={})", kValueTag, context, item->ParamName(), item->Value,
+                  item->Value.empty() ? "DefaultValue" : "RemoteValue");
         item->ParseDataFromJsonOrUseDefault();
     }
     CheckParams();

@@ -22,6 +22,9 @@ private:
     Routine CheckRemoteConfigValues();
     Routine ActivateEarlierValues();
     void UseDefaultConfigs();
+    // Remote texts where they are not empty, the defaults elsewhere.
     void ApplyConfigFromFirebaseOrDefault(std::string_view context);
+    // Remote texts as they are: after a fresh fetch, where an empty one still parses as the default.
+    void ApplyConfigFromFirebase(std::string_view context);
     void CheckParams();
 };

@@ -32,7 +32,7 @@ void Tutorial::OnStart() {
                                                  if (count > 0) UpdateHintLine();
                                              }};
     firstConveyorController->ConveyorUpd()->OnBotUpgate += {this, [this] {
-                                                                if (hintedStage_) HintStage(*hintedStage_);
+                                                                if (currentMethod_) currentMethod_();
                                                             }};
     InitTutorial();
 
@@ -173,8 +173,9 @@ void Tutorial::HintMotorr() {
 
 void Tutorial::HintStage(int stage) {
     if (thirdStepComplete_) return;
-    hintedStage_ = std::max(stage, firstConveyorController->ConveyorUpd()->levelBot);
-    if (*hintedStage_ < std::ssize(kStageTargets)) PointAt(kStageTargets[*hintedStage_]);
+    stage = std::max(stage, firstConveyorController->ConveyorUpd()->levelBot);
+    currentMethod_ = [this, stage] { HintStage(stage); };
+    if (stage < std::ssize(kStageTargets)) PointAt(kStageTargets[stage]);
     else CompleteThird();
 }
 

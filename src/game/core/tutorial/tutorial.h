@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/object.h"
 
 class CarElement;
@@ -13,6 +15,9 @@ class MeshRenderer;
 // through the first car of the factory. Each of the three steps is saved when it is done.
 class Tutorial final : public Component {
 public:
+    // The hint of the factory's stages to run again when a bot takes one over.
+    using CurrentMethod = std::function<void()>;
+
     struct TutorialElements {
         Ref<MeshRenderer> meshRenderer;
         bool busy = false; // fitted
@@ -70,7 +75,7 @@ public:
     void WeldTransHint() { HintStage(2); }
     void WheelsHint() { HintStage(3); }
     void CompleteThird();
-    void ResetDelegate() { hintedStage_.reset(); }
+    void ResetDelegate() { currentMethod_ = nullptr; }
 
 private:
     void OnStart() override;
@@ -87,7 +92,7 @@ private:
     void HintStage(int stage);
 
     std::size_t currentIndex_ = 0; // among the targets of the current step
-    std::optional<int> hintedStage_;
+    CurrentMethod currentMethod_;
     bool updateLine_ = false;
     bool firstStepComplete_ = false, secondStepComplete_ = false, thirdStepComplete_ = false;
 };

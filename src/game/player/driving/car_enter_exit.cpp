@@ -22,7 +22,7 @@ constexpr Vec3 kSeatOffset{0, -0.4899997f, 0};
 constexpr float kEyeHeight = 1.5f, kBodyMiddle = 0.95f, kBodyRadius = 0.3f; // m
 
 PlayerRoot& ThePlayer() { return *Linker::instance()->playerRoot; }
-Object& LookCamera() { return *ThePlayer().player->smoothLook->object; }
+Object& LookCamera() { return *Linker::instance()->characterCamera->object; }
 
 // Which of the three cameras has the screen; the gliding one goes to the rig that is given.
 enum class View { OnFoot, Gliding, Chase };
@@ -37,7 +37,8 @@ void ShowView(View view, Ref<Object> rig = {}) {
 }
 
 void SetSmoothing(bool smooth) {
-    ThePlayer().player->smoothLook->smooth = ThePlayer().player->cameraControl->smooth = smooth;
+    const Linker& linker = *Linker::instance();
+    linker.characterCamera->smooth = linker.cameraControlCharacter->smooth = smooth;
 }
 
 } // namespace

@@ -40,7 +40,8 @@ public:
     Ref<ConveyorUpgrade> ConveyorUpd() const { return upgrade_; }
     Ref<Object> CurrentCar() const { return currentCar_; }
     // While a car moves, these name the stage that it is going to.
-    int IndexConveyor() const { return currentIndexMove_; }
+    int CurrentIndexMove() const { return currentIndexMove_; }
+    int IndexConveyor() const { return CurrentIndexMove(); }
     const std::string& CurrentStage() const { return pointsMove[currentIndexMove_].currentPart; }
     // Whether the car on the line is at that stage, with no bot to work it.
     bool AwaitsPlayer(std::string_view stage) const;

@@ -1,8 +1,9 @@
 // The part of TuningCar that keeps the car's paint, gloss and window tint.
 #include "engine/graphics/material.h"
 #include "engine/storage/save_file.h"
+#include "game/core/linker.h"
 #include "game/workshop/tuning/tuning_car.h"
-#include "kits/paint/paintable_model.h"
+#include "kits/paint/paint_fill.h"
 
 void TuningCar::LoadLooks() {
     if (!window.empty()) windowColor_ = window.front()->color;
@@ -28,10 +29,16 @@ bool TuningCar::HasPaint(PaintGroup group) const {
     });
 }
 
+// Only what is fitted to this car now: a part in the hands or on the shelf keeps its colour.
 void TuningCar::PaintGroupIn(PaintGroup group, Color color) {
+    std::vector<Ref<PaintableModel>> fitted;
     for (const Ref<PaintableModel>& model : meshData[group]) {
-        if (model && model->object->IsWithin(*object)) model->Fill(color);
+        if (model && model->object->IsWithin(*object)) fitted.push_back(model);
     }
+    // The menu has no paint tool, and paints its show cars itself.
+    const Ref<Linker>& links = Linker::instance();
+    if (links && links->paintFill) return links->paintFill->Fill(fitted, color);
+    for (const Ref<PaintableModel>& model : fitted) model->Fill(color);
 }
 
 void TuningCar::UpdateWindow(Color color, float alphaWindow) {

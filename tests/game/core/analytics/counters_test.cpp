@@ -33,8 +33,8 @@ protected:
 
     static Milestones Marks() {
         Milestones marks;
-        marks.keyPoints = {6, 30};
-        marks.plusTime = 10;
+        marks.KeyPoints = {6, 30};
+        marks.PlusTime = 10;
         return marks;
     }
 

@@ -24,6 +24,7 @@ void CameraBobAnims::OnInit() {
     controller_ = player_->controller;
     smoothLook = player_->smoothLook;
     cameraRootAnimations = player_->cameraRootAnimations;
+    CameraControlComponent = player_->cameraControl;
     inputManager_ = InputManager::instance();
 }
 

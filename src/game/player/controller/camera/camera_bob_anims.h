@@ -4,6 +4,7 @@
 
 namespace Trekline {
 
+class CameraControl;
 class CameraRootAnimations;
 class InputManager;
 class Player;
@@ -31,6 +32,7 @@ public:
 
     Ref<SmoothLook> smoothLook;
     Ref<CameraRootAnimations> cameraRootAnimations;
+    Ref<CameraControl> CameraControlComponent; // which reads the bob sizes from here
 
     void PlayIdleAnim();
     void PlayWalkAnim();

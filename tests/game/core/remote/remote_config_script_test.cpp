@@ -1,0 +1,49 @@
+#include "game/core/remote/remote_config_script.h"
+
+#include "ads/placement/coffe_break_service.h"
+#include "engine/core/assets.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr std::string_view kLockingBreak = R"({"IsActive": false, "WaitUntilCarConstruction": true,
+    "WarnDelay": 3, "FirstLaunchCooldown": 600, "Cooldown": 300, "LockDetailsInter": false,
+    "LockTeleportInter": true})";
+
+class RemoteRecords : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    void BeforeLaunch() override {
+        // Beside the packaged values, which the ads need.
+        std::string values = Assets::Load("outside/remote_values.json").Dump();
+        values.pop_back();
+        Assets::Override("outside/remote_values.json",
+                         fmt::format(R"({}, "CoffeeBreak": {}}})", values, GetParam()));
+        RemoteConfigScript::OnComplete() += [this](bool fetched) { completed = fetched; };
+    }
+
+    std::optional<bool> completed;
+};
+
+// A fresh fetch hands its texts to the records as they are; an empty one parses as the packaged default.
+TEST_P(RemoteRecords, AFreshFetchIsTakenAsItStands) {
+    ASSERT_TRUE(PlayUntil([this] { return completed.has_value(); }));
+    EXPECT_TRUE(*completed);
+    const bool remote = GetParam() != R"("")";
+    EXPECT_EQ(CoffeeBreakData::Current().LockTeleportInter, remote);
+    EXPECT_EQ(CoffeeBreakData::Current().IsActive, !remote);
+    EXPECT_EQ(TakeLogged(remote ? "[fetch-success] CoffeeBreak = \"{"
+                                : "[fetch-success] CoffeeBreak = \"\" "
+                                  "(source=DefaultValue)"),
+              1);
+
+    // The garage's way to the dealership asks the record of the day's break whether to show an interstitial.
+    World::Load("Scene_Day");
+    ASSERT_TRUE(PlayUntilScene("Scene_Day"));
+    Frames(2);
+    EXPECT_EQ(CoffeBreakService::IsTeleportInterLocked(), remote);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RemoteRecords, testing::Values(std::string(kLockingBreak), R"("")"),
+                         [](const auto& info) { return info.index == 0 ? "Record" : "EmptyText"; });
+
+} // namespace
