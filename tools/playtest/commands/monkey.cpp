@@ -5,6 +5,7 @@
 #include "game/core/linker.h"
 #include "game/player/controller/player.h"
 #include "game/player/player_root.h"
+#include "game/workshop/cars/car_ready_contol.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/cars/root_element.h"
 #include "playtest/hands.h"
@@ -29,6 +30,10 @@ constexpr const char* kDestinations[] = {"TaxiZone",      "DriftLotCentre", "Yar
 constexpr const char* kDoorways[] = {"TutorialDoorway0", "TutorialDoorway1", "TutorialDoorway2"};
 // What the car menu switches on: a fare, and the drift score.
 constexpr const char* kCarModes[] = {"TaxiButton", "DriftModeButton"};
+// What a player taps to get back to walking: a panel's, an ad's, a screen's way out.
+constexpr std::string_view kWaysOut[] = {"CloseButton", "CloseAdButton",     "BackButton",
+                                         "ExitButton",  "ExitWeldingButton", "ExitTuningButton"};
+constexpr int kMostLegs = 3; // drives for each time it gets into a car
 constexpr float kPatience = 20; // seconds for the game to come back after a kill or a scene change
 
 // How often each act comes, out of all of them.
@@ -73,6 +78,7 @@ private:
     std::optional<std::string> AnyCar();
     std::optional<std::string> AnyDestination();
     bool InTheHouse() const;
+    void BackToWalking();
     bool OutOfTheHouse();
     // A command as a script would give it; what it cannot do just now is no fault.
     bool Try(const std::string& line);
@@ -146,7 +152,9 @@ std::optional<std::string> Monkey::AnyCar() {
     std::vector<std::string> cars;
     World::VisitObjects(
         [&](Object& object) {
-            if (object.Get<RootCar>()) cars.push_back(object.name);
+            const Ref<RootCar> car = object.Get<RootCar>();
+            if (car && car->carEnterExit && (!car->carReadyControl || car->carReadyControl->IsCarReady()))
+                cars.push_back(object.name);
         },
         Search::ActiveOnly);
     if (cars.empty()) return std::nullopt;
@@ -169,6 +177,19 @@ std::optional<std::string> Monkey::AnyDestination() {
     return chance_.Pick(places);
 }
 
+// A walk needs the stick, which a panel, a screen or an ad left open covers.
+void Monkey::BackToWalking() {
+    for (int tries = 0; tries < 3 && game_.Running() && !Holds("tappable Joystick"); ++tries) {
+        std::vector<Widget> widgets = Widget::Visible();
+        const auto way = std::ranges::find_if(widgets, [](const Widget& widget) {
+            return widget.tappable && std::ranges::find(kWaysOut, widget.object->name) != std::end(kWaysOut);
+        });
+        if (way == widgets.end()) return;
+        Press(game_, way->rect.Center());
+        game_.Wait(0.5);
+    }
+}
+
 bool Monkey::InTheHouse() const {
     const Ref<Object> house = FindObject("HouseVolume");
     const Ref<Trekline::Player> player = Trekline::Player::instance();
@@ -179,6 +200,7 @@ bool Monkey::InTheHouse() const {
 
 // The walks inside do not find the way through a shut door, so it goes from door to door.
 bool Monkey::OutOfTheHouse() {
+    BackToWalking();
     if (!InTheHouse()) return true;
     for (const char* doorway : kDoorways) {
         if (!Try(fmt::format("walk {}", doorway))) return false;
@@ -197,7 +219,7 @@ void Monkey::IntoACar() {
         return;
     ++enterings;
     if (chance_.Chance(0.5f)) SwitchCarMode();
-    DriveSomewhere();
+    for (int leg = chance_.Int(1, kMostLegs + 1); leg > 0; --leg) DriveSomewhere();
 }
 
 // Through the car menu, as a driver would.
@@ -210,6 +232,7 @@ void Monkey::SwitchCarMode() {
 
 void Monkey::WalkSomewhere() {
     if (chance_.Chance(0.5f) && !OutOfTheHouse()) return;
+    BackToWalking();
     const std::optional<std::string> place = AnyPlace();
     if (!place || !Try(fmt::format("walk \"{}\"", *place))) return;
     ++walks;
