@@ -33,7 +33,7 @@ constexpr const char* kCarModes[] = {"TaxiButton", "DriftModeButton"};
 // What a player taps to get back to walking: a panel's, an ad's, a screen's way out.
 constexpr std::string_view kWaysOut[] = {"CloseButton", "CloseAdButton",     "BackButton",
                                          "ExitButton",  "ExitWeldingButton", "ExitTuningButton"};
-constexpr int kMostLegs = 3; // drives for each time it gets into a car
+constexpr int kMostLegs = 3;    // drives for each time it gets into a car
 constexpr float kPatience = 20; // seconds for the game to come back after a kill or a scene change
 
 // How often each act comes, out of all of them.
