@@ -116,7 +116,8 @@ void Monkey::Act() {
     ++acts;
     int roll = chance_.Int(0, kAllWeights);
     for (const Deed& deed : kDeeds) {
-        if ((roll -= deed.weight) >= 0) continue;
+        roll -= deed.weight;
+        if (roll >= 0) continue;
         deed.act(*this);
         break;
     }
