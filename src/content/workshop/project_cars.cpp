@@ -265,14 +265,16 @@ private:
 // The part's name over it, from where it lies until it is fitted; it stands upright and square to the view,
 // however the part lies.
 void AddHintLabel(RootElement& part) {
-    constexpr float kFine = 0.004f; // m a unit: 0.8 m wide, at a resolution that keeps the letters sharp
-    const Pane sign = AddFloatingSign(part.object, "HintLabel", 0, {200, 40}, kFine);
+    constexpr float kFine =
+        0.004f; // m a unit: about a metre wide, at a resolution that keeps the letters sharp
+    const Pane sign = AddFloatingSign(part.object, "HintLabel", 0, {240, 40}, kFine);
     sign->Parent()->Get<LookAt>()->upright = true;
     sign.Group("Plate")
         .Stretch()
         .Backed(Theme::Shape::Pill, Palette::kSafetyYellow)
         .Label("Name", part.key)
-        .FontSize(24)
+        .Stretch({14, 0}) // a long name shrinks to fit
+        .FontSize(Theme::kBodyText)
         .Bold()
         .Tinted(Palette::kDarkText);
     part.hintHelper = sign->Parent()->Add<HintHelper>();

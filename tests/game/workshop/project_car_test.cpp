@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/core/doors/garage_doors.h"
 #include "game/core/tutorial/hints_controller.h"
 #include "game/player/controller/camera/smooth_look.h"
@@ -16,6 +18,7 @@
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/cars/root_element.h"
 #include "game/workshop/tuning/tuning_manager.h"
+#include "kits/translation/translations.h"
 #include "kits/vehicle/vehicle.h"
 #include "support/day_test.h"
 
@@ -250,6 +253,22 @@ TEST_F(ProjectCarTest, APartsNameStandsUprightOverItAndSquareToTheViewHoweverThe
             << name;
         EXPECT_GT(sign.Position().y, part.max.y) << name;
         EXPECT_LT(glm::length(Flat(sign.Position() - part.Center())), 0.01f) << name;
+    }
+}
+
+TEST_F(ProjectCarTest, EveryPartsNameFitsItsSignInBothLanguages) {
+    EnterDay();
+    for (const std::string_view language : {Translations::kEnglish, Translations::kRussian}) {
+        Translations::SetLanguage(language);
+        Play(0.2);
+        for (const auto& part : Links().hintController->details) {
+            const Ref<Object> sign = part->object->Require("HintLabel");
+            sign->GetInChildren<Canvas>()->Arrange(); // as it is drawn
+            Label& name = *sign->GetInChildren<Label>();
+            const float room = sign->GetInChildren<Canvas>()->object->Get<UiRect>()->Local().Size().x;
+            EXPECT_FALSE(name.Overflows()) << language << ": " << name.Text();
+            EXPECT_LE(name.Box().Local().Size().x, room) << language << ": " << name.Text();
+        }
     }
 }
 
