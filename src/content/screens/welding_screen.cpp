@@ -101,7 +101,7 @@ void AddTutorial(const Pane& screen, ScalerMinigame& game) {
     ScalerMinigameTutorial& tutorial = *(game.minigameTutorial = cover->Add<ScalerMinigameTutorial>());
     tutorial.minigame = game;
     tutorial.tutorialPanel = cover;
-    tutorial.finger = AddPointingHand(game.clickZone->object, "WeldingFinger").Inactive();
+    tutorial.finger = AddPointingHand(game.clickZone->object, "WeldingFinger", false).Inactive();
     tutorial.cellHint = cover.Icon("CellHint", "arrow-down-bold", 40)
                             .Tinted(Palette::kSafetyYellow)
                             .Pin(At::kTop, {0, -52})

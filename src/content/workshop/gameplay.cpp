@@ -19,6 +19,7 @@ void AddGameplay(DayScene scene) {
     AddGuide(scene);
     AddProjectCars(scene);
     AddCarSeats(scene);
+    AddBody(scene);
     AddDoors(scene);
     AddFactory(scene);
     AddCarTrade(scene);

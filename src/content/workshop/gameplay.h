@@ -29,6 +29,7 @@ void AddGuide(DayScene& scene);
 void AddDoors(const DayScene& scene);
 void AddProjectCars(DayScene& scene);
 void AddCarSeats(const DayScene& scene);
+void AddBody(const DayScene& scene); // after the hands and the seats
 void AddFactory(const DayScene& scene);
 void AddCarTrade(const DayScene& scene);
 void AddPartsTrade(const DayScene& scene);

@@ -60,7 +60,7 @@ void AddJoystickHint() {
     const Ref<Joystick> joystick = World::Find<Joystick>(Search::AlsoInactive);
     const Ref<JoystickTutorial> hint = joystick->object->Add<JoystickTutorial>();
     hint->joystick = joystick;
-    hint->joystickTutorial = AddPointingHand(joystick->object, "JoystickHint");
+    hint->joystickTutorial = AddPointingHand(joystick->base->object, "JoystickHint");
 }
 
 } // namespace

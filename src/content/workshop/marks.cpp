@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kZoneRadius = 0.85f, kGhostMargin = 0.15f;
 constexpr float kSignReach = 22, kRingReach = 26; // m
+constexpr float kRingPulse = 0.6f;                // s from bright to gone
 
 } // namespace
 
@@ -43,19 +44,24 @@ Ref<Object> AddZone(Ref<Object> parent, std::string name, std::string_view icon,
     return zone;
 }
 
-Pane AddFloatingSign(Ref<Object> parent, std::string name, float height, Vec2 size) {
+Pane AddFloatingSign(Ref<Object> parent, std::string name, float height, Vec2 size, float metresPerUnit) {
     const Ref<Object> pivot = parent->AddChild(std::move(name), kUp * height);
     pivot->Add<LookAt>();
-    const Pane sign = WorldSign(pivot, "Sign", size);
+    const Pane sign = WorldSign(pivot, "Sign", size, metresPerUnit);
     sign->SetLocalRotation(Euler(0, 180, 0));
     sign.As<WorldCanvas>()->drawDistance = kSignReach;
     return sign;
 }
 
-Pane AddPointingHand(const Pane& target, std::string name) {
-    constexpr float kSize = 64;
-    const Pane hint = target.Group(std::move(name)).Centered({1, 1}).Shift({-62, -62});
-    const Pane hand = hint.Group("Hand").Size(Vec2(kSize)).Shift({100, 0});
+Pane AddPointingHand(const Pane& target, std::string name, bool ringed) {
+    constexpr float kSize = 64, kRingOver = 10;
+    const Pane hint = target.Group(std::move(name)).Stretch();
+    if (ringed) {
+        const Pane ring = hint.Group("Glow").Stretch(Vec2(-kRingOver)).Backed(Theme::Shape::Ring, kWhite);
+        ring.Untouchable()->Add<ImageLoopFader>()->fadeDuration = kRingPulse;
+    }
+    const Pane pointer = hint.Group("Pointer").Centered({1, 1}).Shift({-62, -62});
+    const Pane hand = pointer.Group("Hand").Size(Vec2(kSize)).Shift({100, 0});
     const Pane shadow =
         hand.Icon("Shadow", "cursor-pointer", kSize).Tinted(kBlack.WithAlpha(0.45f)).Shift({-3, -3});
     hand.Icon("Icon", "cursor-pointer", kSize).Tinted(kWhite);

@@ -16,6 +16,7 @@
 #include "game/core/scene_names.h"
 #include "game/core/tutorial/hints_controller.h"
 #include "game/core/tutorial/tutorial.h"
+#include "game/core/utilities/look_at.h"
 #include "game/player/driving/car_enter_exit.h"
 #include "game/player/driving/door_car.h"
 #include "game/player/loose_item.h"
@@ -290,19 +291,23 @@ private:
     Ref<CarConstructor> table_;
 };
 
-// The part's name over it, from where it lies until it is fitted. It hangs straight up, however the part
-// lies.
+// The part's name over it, from where it lies until it is fitted; it stands upright and square to the view,
+// however the part lies.
 void AddHintLabel(RootElement& part) {
-    constexpr float kOverPart = 0.55f; // m
-    const Pane sign = AddFloatingSign(part.object, "HintLabel", 0, {84, 14});
-    sign->Parent()->SetPosition(part.meshRenderer->WorldBounds().Center() + kUp * kOverPart);
+    constexpr float kFine =
+        0.004f; // m a unit: about a metre wide, at a resolution that keeps the letters sharp
+    const Pane sign = AddFloatingSign(part.object, "HintLabel", 0, {240, 40}, kFine);
+    sign->Parent()->Get<LookAt>()->upright = true;
     sign.Group("Plate")
         .Stretch()
-        .Backed(Theme::Shape::Card, Palette::kSafetyYellow)
+        .Backed(Theme::Shape::Pill, Palette::kSafetyYellow)
         .Label("Name", part.key)
-        .FontSize(9)
+        .Stretch({14, 0}) // a long name shrinks to fit
+        .FontSize(Theme::kBodyText)
+        .Bold()
         .Tinted(Palette::kDarkText);
     part.hintHelper = sign->Parent()->Add<HintHelper>();
+    part.hintHelper->part = part.meshRenderer;
 }
 
 // On its flattest side if it is thin, as doors and wheels are.

@@ -68,6 +68,26 @@ TEST_F(FactoryTest, CratesWithoutRoomStayInTheHandAndCanBeDropped) {
     EXPECT_FALSE(crate);
 }
 
+// The hand names the top crate of those left, so that they go in as soon as there is room.
+TEST_F(FactoryTest, CratesLeftInTheHandGoInOnceThereIsRoom) {
+    EnterDay();
+    StorageConveyor& stock = Line<StorageConveyor>();
+    stock.maxMetal = stock.metalPart + 1;
+    for (int crate = 0; crate < 3; ++crate) Take("MetalSource");
+    StandAt(Named("Line0", "StockZone"));
+    Play(2.5);
+    ASSERT_EQ(Hands().storageParts.size(), 2);
+    EXPECT_EQ(Hands().carParts, Hands().storageParts.back());
+
+    stock.maxMetal += 2;
+    StandAt(Named("Line0", "PayPoint"));
+    StandAt(Named("Line0", "StockZone"));
+    Play(2.5);
+    EXPECT_TRUE(Hands().storageParts.empty());
+    EXPECT_FALSE(Hands().carParts || Links().playerRoot->busyHand);
+    EXPECT_EQ(stock.metalPart, stock.maxMetal);
+}
+
 TEST_F(FactoryTest, OnlyThePartOfTheCurrentStageShowsItsGhost) {
     EnterDay();
     Supply();

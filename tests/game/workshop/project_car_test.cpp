@@ -1,7 +1,12 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/core/doors/garage_doors.h"
 #include "game/core/tutorial/hints_controller.h"
+#include "game/player/controller/camera/smooth_look.h"
 #include "game/player/driving/car_enter_exit.h"
 #include "game/player/driving/door_car.h"
 #include "game/player/driving/slot_triggers.h"
@@ -11,7 +16,9 @@
 #include "game/workshop/cars/car_ready_contol.h"
 #include "game/workshop/cars/detachable_part.h"
 #include "game/workshop/cars/root_car.h"
+#include "game/workshop/cars/root_element.h"
 #include "game/workshop/tuning/tuning_manager.h"
+#include "kits/translation/translations.h"
 #include "kits/vehicle/vehicle.h"
 #include "support/day_test.h"
 
@@ -165,6 +172,21 @@ TEST_F(ProjectCarTest, IsEnteredOnlyWithItsSeatTeleportsToAFreeSlotAndIsLeft) {
     EXPECT_TRUE((*taken)->IsFree());
 }
 
+TEST_F(ProjectCarTest, TheEnterButtonShowsOnlyWhileTheViewIsOnTheReadyCar) {
+    constexpr float kDown = -25; // degrees: from the eyes to the doors
+    EnterDay();
+    FitEverything();
+    StandAt(Car().object, {-1.6f, 0, 0});
+    Trekline::SmoothLook& look = *Links().playerRoot->player->smoothLook;
+    const Vec3 toCar = Car().object->Position() - look.object->Position();
+    for (const float away : {0.f, 180.f, 0.f, 90.f}) {
+        look.Rebase(std::atan2(toCar.x, toCar.z) * kDegreesPerRadian + away);
+        look.rotationY = kDown;
+        Play(0.3);
+        EXPECT_EQ(WidgetNamed("EnterExitButton").tappable, away == 0) << away;
+    }
+}
+
 TEST_F(ProjectCarTest, TheWalkGoesOnFromTheLastDoorOfAnEarlierRun) {
     EnterDay();
     for (const char* doorway : {"TutorialDoorway0", "PlayerStart", "TutorialDoorway0", "TutorialDoorway1"})
@@ -213,6 +235,41 @@ TEST_F(ProjectCarTest, APartsNameHangsOverItUntilItIsFittedAlsoAfterARestart) {
     EnterDay();
     EXPECT_TRUE(labelled("Engine"));
     EXPECT_FALSE(labelled("Hood"));
+}
+
+// Close by, a sign turned to the eyes is seen slanted; and a sign that hangs from a dropped part turns with
+// it.
+TEST_F(ProjectCarTest, APartsNameStandsUprightOverItAndSquareToTheViewHoweverThePartLies) {
+    EnterDay();
+    Take("Engine");
+    Hands().DropDetailCar();
+    Play(2);
+    for (const std::string name : {"FrontLeftWheel", "LeftDoor", "Engine"}) {
+        StandAt(Part(name).object, {0.7f, 0, 0.7f});
+        const Object& sign = *Part(name).object->Require("HintLabel");
+        const Bounds part = Part(name).rootElement->meshRenderer->WorldBounds();
+        EXPECT_GT(glm::dot(sign.Up(), kUp), 0.999f) << name;
+        EXPECT_GT(glm::dot(sign.Forward(), -Normalized(Flat(Camera::Main()->object->Forward()))), 0.999f)
+            << name;
+        EXPECT_GT(sign.Position().y, part.max.y) << name;
+        EXPECT_LT(glm::length(Flat(sign.Position() - part.Center())), 0.01f) << name;
+    }
+}
+
+TEST_F(ProjectCarTest, EveryPartsNameFitsItsSignInBothLanguages) {
+    EnterDay();
+    for (const std::string_view language : {Translations::kEnglish, Translations::kRussian}) {
+        Translations::SetLanguage(language);
+        Play(0.2);
+        for (const auto& part : Links().hintController->details) {
+            const Ref<Object> sign = part->object->Require("HintLabel");
+            sign->GetInChildren<Canvas>()->Arrange(); // as it is drawn
+            Label& name = *sign->GetInChildren<Label>();
+            const float room = sign->GetInChildren<Canvas>()->object->Get<UiRect>()->Local().Size().x;
+            EXPECT_FALSE(name.Overflows()) << language << ": " << name.Text();
+            EXPECT_LE(name.Box().Local().Size().x, room) << language << ": " << name.Text();
+        }
+    }
 }
 
 TEST_F(ProjectCarTest, TheShutterIsWorkedByTheActionButtonAndShowsItsBoardWhileClosed) {

@@ -3,7 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "game/core/linker.h"
+#include "game/player/controller/player.h"
 #include "game/player/player_root.h"
+#include "game/workshop/cars/car_ready_contol.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/cars/root_element.h"
 #include "playtest/hands.h"
@@ -20,6 +22,18 @@ constexpr std::string_view kRefusals[] = {"There is still a transition to the sc
 constexpr Key kWalkingKeys[] = {Key::W, Key::W, Key::W, Key::A, Key::S, Key::D};
 // The places a player heads for, besides the loose parts.
 constexpr const char* kPlaces[] = {"*Zone", "*PayPoint", "*Ghost", "*Source", "*Place", "TutorialDoorway*"};
+// Where a driver heads for; the first that are active also when a job or a mode is on.
+constexpr const char* kDestinations[] = {"TaxiZone",      "DriftLotCentre", "YardCentre",   "GarageZone",
+                                         "ShutterZone",   "TaxiPickUp*",    "TaxiDropOff*", "DealershipZone",
+                                         "PartsShopZone", "TuningZone"};
+// The house is left through its doors in this order, as the tutorial leads.
+constexpr const char* kDoorways[] = {"TutorialDoorway0", "TutorialDoorway1", "TutorialDoorway2"};
+// What the car menu switches on: a fare, and the drift score.
+constexpr const char* kCarModes[] = {"TaxiButton", "DriftModeButton"};
+// What a player taps to get back to walking: a panel's, an ad's, a screen's way out.
+constexpr std::string_view kWaysOut[] = {"CloseButton", "CloseAdButton",     "BackButton",
+                                         "ExitButton",  "ExitWeldingButton", "ExitTuningButton"};
+constexpr int kMostLegs = 3;    // drives for each time it gets into a car
 constexpr float kPatience = 20; // seconds for the game to come back after a kill or a scene change
 
 // How often each act comes, out of all of them.
@@ -50,16 +64,22 @@ public:
     void WalkSomewhere();
     void IntoACar();
     void DriveSomewhere();
+    void SwitchCarMode();
     void ToMenuAndBack();
     void Background() { game_.Background(chance_.Between(1, 600)); }
     void Relaunch();
 
-    int acts = 0, relaunches = 0, kills = 0, walks = 0, drives = 0, sceneChanges = 0;
+    int acts = 0, relaunches = 0, kills = 0, walks = 0, enterings = 0, drives = 0, modes = 0,
+        sceneChanges = 0;
 
 private:
     Vec2 AnyPoint() { return Vec2{chance_.Value(), chance_.Value()} * Vec2(game_.Settings().size); }
     std::optional<std::string> AnyPlace();
     std::optional<std::string> AnyCar();
+    std::optional<std::string> AnyDestination();
+    bool InTheHouse() const;
+    void BackToWalking();
+    bool OutOfTheHouse();
     // A command as a script would give it; what it cannot do just now is no fault.
     bool Try(const std::string& line);
     bool Holds(const std::string& condition);
@@ -80,7 +100,7 @@ constexpr Deed kDeeds[] = {
     {[](Monkey& monkey) { monkey.WalkByKeys(); }, 10},
     {[](Monkey& monkey) { monkey.WalkSomewhere(); }, 14},
     {[](Monkey& monkey) { monkey.DriveSomewhere(); }, 8},
-    {[](Monkey& monkey) { monkey.IntoACar(); }, 4},
+    {[](Monkey& monkey) { monkey.IntoACar(); }, 7},
     {[](Monkey& monkey) { monkey.ToMenuAndBack(); }, 2},
     {[](Monkey& monkey) { monkey.Background(); }, 2},
     {[](Monkey& monkey) { monkey.Relaunch(); }, 2},
@@ -96,7 +116,8 @@ void Monkey::Act() {
     ++acts;
     int roll = chance_.Int(0, kAllWeights);
     for (const Deed& deed : kDeeds) {
-        if ((roll -= deed.weight) >= 0) continue;
+        roll -= deed.weight;
+        if (roll >= 0) continue;
         deed.act(*this);
         break;
     }
@@ -132,22 +153,87 @@ std::optional<std::string> Monkey::AnyCar() {
     std::vector<std::string> cars;
     World::VisitObjects(
         [&](Object& object) {
-            if (object.Get<RootCar>()) cars.push_back(object.name);
+            const Ref<RootCar> car = object.Get<RootCar>();
+            if (car && car->carEnterExit && (!car->carReadyControl || car->carReadyControl->IsCarReady()))
+                cars.push_back(object.name);
         },
         Search::ActiveOnly);
     if (cars.empty()) return std::nullopt;
     return chance_.Pick(cars);
 }
 
+std::optional<std::string> Monkey::AnyDestination() {
+    std::vector<std::string> places;
+    World::VisitObjects(
+        [&](Object& object) {
+            if (std::ranges::any_of(kDestinations, [&](const char* glob) {
+                    return fnmatch(glob, object.name.c_str(), 0) == 0;
+                }))
+                places.push_back(object.name);
+        },
+        Search::ActiveOnly);
+    if (places.empty()) return std::nullopt;
+    // A fare waits at the first, so it comes up as often as all the others.
+    if (places.front() == kDestinations[0] && chance_.Chance(0.5f)) return places.front();
+    return chance_.Pick(places);
+}
+
+// A walk needs the stick, which a panel, a screen or an ad left open covers.
+void Monkey::BackToWalking() {
+    for (int tries = 0; tries < 3 && game_.Running() && !Holds("tappable Joystick"); ++tries) {
+        std::vector<Widget> widgets = Widget::Visible();
+        const auto way = std::ranges::find_if(widgets, [](const Widget& widget) {
+            return widget.tappable && std::ranges::find(kWaysOut, widget.object->name) != std::end(kWaysOut);
+        });
+        if (way == widgets.end()) return;
+        Press(game_, way->rect.Center());
+        game_.Wait(0.5);
+    }
+}
+
+bool Monkey::InTheHouse() const {
+    const Ref<Object> house = FindObject("HouseVolume");
+    const Ref<Trekline::Player> player = Trekline::Player::instance();
+    if (!house || !player || !player->object->Active()) return false;
+    const Vec3 inside = house->PointToLocal(player->object->Position());
+    return glm::all(glm::lessThanEqual(glm::abs(inside), Vec3(0.5f)));
+}
+
+// The walks inside do not find the way through a shut door, so it goes from door to door.
+bool Monkey::OutOfTheHouse() {
+    BackToWalking();
+    if (!InTheHouse()) return true;
+    for (const char* doorway : kDoorways) {
+        if (!Try(fmt::format("walk {}", doorway))) return false;
+        ++walks;
+    }
+    return !InTheHouse();
+}
+
 void Monkey::IntoACar() {
+    if (!OutOfTheHouse()) return;
     const std::optional<std::string> car = AnyCar();
     if (!car || !Try(fmt::format("walk \"{}\" 1.2", *car)) || !Try(fmt::format("look \"{}\"", *car))) return;
     ++walks;
-    if (Await("tappable EnterExitButton", 4) && Try("tap EnterExitButton") && Await("tappable GasPedal", 4))
-        DriveSomewhere();
+    if (!Await("tappable EnterExitButton", 4) || !Try("tap EnterExitButton") ||
+        !Await("tappable GasPedal", 4))
+        return;
+    ++enterings;
+    if (chance_.Chance(0.5f)) SwitchCarMode();
+    for (int leg = chance_.Int(1, kMostLegs + 1); leg > 0; --leg) DriveSomewhere();
+}
+
+// Through the car menu, as a driver would.
+void Monkey::SwitchCarMode() {
+    const std::string mode = chance_.Pick(kCarModes);
+    if (!Try("tap CarMenuButton") || !Await("tappable " + mode, 2)) return;
+    if (Try("tap " + mode)) ++modes;
+    Try("tap CarMenuButton");
 }
 
 void Monkey::WalkSomewhere() {
+    if (chance_.Chance(0.5f) && !OutOfTheHouse()) return;
+    BackToWalking();
     const std::optional<std::string> place = AnyPlace();
     if (!place || !Try(fmt::format("walk \"{}\"", *place))) return;
     ++walks;
@@ -159,7 +245,7 @@ void Monkey::DriveSomewhere() {
     const Linker* linker = Linker::instance().Get();
     if (!linker || !linker->currentCar || !linker->playerRoot || !linker->playerRoot->inCar)
         return WalkByKeys();
-    if (const std::optional<std::string> place = AnyPlace(); place && Try("drive \"" + *place + "\""))
+    if (const std::optional<std::string> place = AnyDestination(); place && Try("drive \"" + *place + "\""))
         ++drives;
 }
 
@@ -235,7 +321,9 @@ void PlayAtRandom(Playthrough& game, Words& words, Json& answer) {
     answer.Set("relaunches", monkey.relaunches);
     answer.Set("kills", monkey.kills);
     answer.Set("walks", monkey.walks);
+    answer.Set("enterings", monkey.enterings);
     answer.Set("drives", monkey.drives);
+    answer.Set("car_modes", monkey.modes);
     answer.Set("scene_changes", monkey.sceneChanges);
 }
 

@@ -145,6 +145,15 @@ Ref<Animator> AddPassenger(Object& object, int look) {
     return animator;
 }
 
+Ref<Animator> AddPlayerFigure(Object& object, int look) {
+    const auto animator = AddFigure(object, Person(look), "Idle");
+    Switch(*animator, "Blend", "Idle", "Walk");
+    Switch(*animator, "InCar", "Idle", "Sit", 0);
+    animator->transitions.push_back({.from = "Walk", .to = "Sit", .whileSet = "InCar", .blend = 0});
+    animator->speedOfClip = {{"Walk", "Blend"}};
+    return animator;
+}
+
 Ref<Animator> AddStationBot(Object& object, Color color) {
     const auto animator = AddFigure(object, Bot(color), "Idle");
     animator->transitions = {{.from = "LookAround", .to = "Work", .whileSet = "Work"}};

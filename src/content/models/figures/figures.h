@@ -9,6 +9,10 @@
 // Waves for a taxi until "EnterCar" is set, and then sits with its hips at its object. Every `look` is valid.
 Ref<Animator> AddPassenger(Object& object, int look);
 
+// The player's own body: walks at "Blend" metres a second, and sits with its hips at its object while "InCar"
+// is set.
+Ref<Animator> AddPlayerFigure(Object& object, int look);
+
 // Hammers while "Work" is set, raising the cue "HitMetalSound". "Blend" (0, 1 or 2) says how it idles.
 Ref<Animator> AddStationBot(Object& object, Color color);
 

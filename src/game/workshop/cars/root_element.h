@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/workshop/cars/hint_helper.h"
 
 class CarElement;
 class Collider;
@@ -8,9 +9,6 @@ class DetachablePart;
 class MeshRenderer;
 class RigidBody;
 struct DeformableData;
-
-// The label over a loose part that the hints can point at.
-class HintHelper final : public Component {};
 
 // The links of one body part, or of its ghost.
 class RootElement final : public Component {

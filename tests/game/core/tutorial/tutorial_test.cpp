@@ -1,0 +1,114 @@
+#include "game/core/tutorial/tutorial.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/widgets.h"
+#include "game/player/controller/movement/player_movement.h"
+#include "game/player/driving/car_enter_exit.h"
+#include "game/player/driving/door_car.h"
+#include "game/workshop/cars/car_constructor.h"
+#include "game/workshop/cars/car_element.h"
+#include "game/workshop/cars/root_car.h"
+#include "support/day_test.h"
+
+namespace {
+
+constexpr int kAll = 99;
+constexpr float kReach = 1.5f; // m from the floor that a player can walk on to what the guide points at
+
+struct QuitPoint {
+    const char* when;
+    int fitted;       // parts of the first car, after the doors
+    bool driven;      // into the car once it is complete
+    const char* done; // the step saved by then, if any
+};
+
+constexpr QuitPoint kQuitPoints[] = {
+    {"after the doors", 0, false, "TutorialFirstStep"},
+    {"half way through the first car", 7, false, "TutorialFirstStep"},
+    {"with the first car complete", kAll, false, "TutorialFirstStep"},
+    {"after the first drive", kAll, true, "TutorialSecondStep"},
+};
+
+class TutorialTest : public DayTest, public testing::WithParamInterface<QuitPoint> {
+protected:
+    static RootCar& Car() { return *Links().gameController->firstCar; }
+
+    void ThroughTheDoors() {
+        for (const char* doorway : {"TutorialDoorway0", "TutorialDoorway1", "TutorialDoorway2"})
+            StandAt(Named(doorway));
+    }
+
+    void Fit(int count) {
+        int fitted = 0;
+        for (const auto& row : Car().carConstructor->constructorData) {
+            CarElement& part = *row.detailCar->carElement;
+            if (part.installed) continue;
+            if (fitted++ == count) break;
+            part.Setup();
+        }
+        Play(0.5);
+    }
+
+    void IntoTheCar() {
+        Car().carConstructor->driverDoor->DoorStatus();
+        for (int impatience = 0; impatience < 3; ++impatience, Play(0.5))
+            Car().carEnterExit->StatusCarEnter();
+    }
+
+    // The marker is shown, and the walkable floor leads from the player to within reach of it.
+    static void ExpectTheGuideReachable(std::string_view when) {
+        const Object& marker = *Links().pointTutorial;
+        ASSERT_TRUE(marker.Active()) << when;
+        const std::optional<Vec3> floor = Navigation::NearestPoint(marker.Position(), 3);
+        ASSERT_TRUE(floor) << when << ": the guide points at " << Json(marker.Position()).Dump();
+        EXPECT_LT(glm::distance(*floor, marker.Position()), 3.f) << when;
+        std::vector<Vec3> corners;
+        const Vec3 feet = Links().playerRoot->player->controller->GetPlayerBottomPosition();
+        EXPECT_EQ(Navigation::FindPath(feet, *floor, corners), PathStatus::Complete) << when;
+        ASSERT_FALSE(corners.empty()) << when;
+        EXPECT_LT(glm::length(Flat(corners.back() - *floor)), kReach) << when;
+    }
+};
+
+// However far a new player came before the game was killed, the guide leads on from there to a place that can
+// be walked to, and the step in hand can still be finished.
+TEST_P(TutorialTest, AKillLeavesTheTutorialFinishableWithTheGuideWithinReach) {
+    const QuitPoint& point = GetParam();
+    EnterDay();
+    ThroughTheDoors();
+    Fit(point.fitted);
+    if (point.driven) IntoTheCar();
+    EXPECT_TRUE(SaveFile::Has(point.done));
+    Kill();
+    Launch();
+    EnterDay();
+    Play(1.5);
+    ExpectTheGuideReachable(point.when);
+
+    Fit(kAll);
+    IntoTheCar();
+    EXPECT_TRUE(SaveFile::Has("TutorialSecondStep") && Links().playerRoot->inCar);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachPoint, TutorialTest, testing::ValuesIn(kQuitPoints));
+
+using PointingHandsTest = DayTest;
+
+// A new player's eye is drawn to the stick by a ring that comes and goes round it.
+TEST_F(PointingHandsTest, ARingPulsesRoundWhatTheHandPointsAt) {
+    EnterDay();
+    const Ref<Object> ring = Named("JoystickHint", "Glow");
+    ASSERT_TRUE(ring->Active());
+    std::vector<float> alphas;
+    for (int sample = 0; sample < 5; ++sample, Play(0.25)) alphas.push_back(ring->Get<Image>()->color.a);
+    EXPECT_GT(std::ranges::max(alphas) - std::ranges::min(alphas), 0.5f);
+    Widget::Visible(); // which lays the screen out
+    const Rect around = ring->Get<UiRect>()->OnScreen(),
+               stick = Named("StickBase")->Get<UiRect>()->OnScreen();
+    EXPECT_THAT(around.Center(), IsNear(stick.Center(), 1));
+    EXPECT_GT(around.Size().x, stick.Size().x);
+}
+
+} // namespace
