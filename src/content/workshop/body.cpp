@@ -24,7 +24,7 @@ void Seat(Object& body, Animator& figure, bool inCar) {
 // the chase camera, and on foot from the cameras of the shops.
 void AddBody(const DayScene& scene) {
     Object& player = *scene.player;
-    const Ref<Object> body = player.AddChild("Body", -kUp * kToFeet);
+    const Ref<Object> body = player.AddChild("PlayerFigure", -kUp * kToFeet);
     const Ref<Animator> figure = AddPlayerFigure(*body, kLook);
     body->SetLayerWithChildren(Trekline::Game::Layer::Player);
     // Nor does the camera that glides from the eyes to the seat, as it passes through the head.

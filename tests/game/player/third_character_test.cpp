@@ -14,7 +14,7 @@ namespace {
 
 class ThirdCharacterTest : public DayTest {
 protected:
-    static Object& Body() { return *Named("Player", "Body"); }
+    static Object& Body() { return *Named("Player", "PlayerFigure"); }
     static Animator& Figure() { return *Body().Get<Animator>(); }
     static bool Sees(const Object& eye, const Object& seen) {
         return eye.Get<Camera>()->layers >> seen.Layer() & 1;
