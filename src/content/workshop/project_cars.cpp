@@ -293,11 +293,16 @@ private:
 
 // The part's name over it, from where it lies until it is fitted; it stands upright and square to the view,
 // however the part lies.
+// Names are read from beside the parts; from further off fourteen of them are clutter, and cost as many
+// draws.
+constexpr float kNameReach = 4; // m
+
 void AddHintLabel(RootElement& part) {
     constexpr float kFine =
         0.004f; // m a unit: about a metre wide, at a resolution that keeps the letters sharp
     const Pane sign = AddFloatingSign(part.object, "HintLabel", 0, {240, 40}, kFine);
     sign->Parent()->Get<LookAt>()->upright = true;
+    sign.As<WorldCanvas>()->drawDistance = kNameReach;
     sign.Group("Plate")
         .Stretch()
         .Backed(Theme::Shape::Pill, Palette::kSafetyYellow)

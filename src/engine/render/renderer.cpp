@@ -45,6 +45,7 @@ public:
 
         overlay_.Clear();
         Overlay()(overlay_);
+        overlay_.Seal();
         screen.Bind();
         flat_.Draw(overlay_, screen.Size());
     }

@@ -140,6 +140,7 @@ void WorldCanvas::Collect(const Viewpoint& view, std::vector<DrawItem>& items) {
         return;
     list_.Clear();
     canvas_->Paint(list_);
+    list_.Seal();
     if (list_.batches.empty()) return;
     // A changed mesh is sent to the graphics card again, so it changes only with what it shows.
     if (!SamePicture(list_, built_)) {

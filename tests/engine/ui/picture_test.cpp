@@ -179,4 +179,36 @@ TEST_F(PictureTest, TheInterfaceStaysSharpOverAScaledViewAndShowsRenderedTexture
     EXPECT_THAT(Seen(sign->Position() + Vec3(-2.6f, 0, 0)), IsNear(kUp, 0.05f)) << "a sign that changes";
 }
 
+TEST_F(PictureTest, InterfaceDrawsJoinWhereNothingLiesBetweenAndKeepTheirOrderWhereSomethingDoes) {
+    const Ref<Object> canvas = Object::Create("Canvas");
+    canvas->Add<Canvas>();
+    Bitmap white({4, 4});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) white.At(x, y) = ToPixel(kWhite);
+    const auto texture = std::make_shared<Texture>(std::move(white));
+    const auto addImage = [&](Vec2 corner, Color color, bool textured) {
+        const Ref<Image> image = canvas->AddChild("Image")->Add<Image>(
+            color, textured ? std::make_shared<Sprite>(texture) : nullptr);
+        image->Box().Pin({0, 0}, corner).size = {100, 100};
+        return image;
+    };
+    // Plain, textured, plain, textured, side by side: the plain ones join, and so do the textured ones.
+    for (int i = 0; i < 4; ++i) addImage({float(i) * 120, 0}, kWhite, i % 2 == 1);
+    Draw();
+    Draw(); // the first frame also draws the still shadows
+    const int sideBySide = renderer.LastFrame().drawCalls;
+
+    // A plain square under a textured one under a plain one. The first two join the draws above; the last
+    // lies on the textured one, so it is drawn on its own, after it.
+    addImage({0, 200}, kRed, false);
+    addImage({20, 200}, kWhite, true)->color = kGreen;
+    addImage({40, 200}, kBlue, false);
+    Draw();
+    EXPECT_EQ(renderer.LastFrame().drawCalls, sideBySide + 1);
+    const float scale = canvas->Get<UiRect>()->PixelsPerUnit();
+    EXPECT_EQ(PixelAt(Vec2(10, 250) * scale), kRight);
+    EXPECT_EQ(PixelAt(Vec2(30, 250) * scale), kUp);
+    EXPECT_EQ(PixelAt(Vec2(100, 250) * scale), kForward) << "blue lies on green";
+}
+
 } // namespace
