@@ -36,6 +36,15 @@ protected:
             Frames(3);
         }
     }
+
+    void OpenWithTheCode() {
+        HiddenInformation::ShowAccessWindow();
+        Tap("InputField");
+        Input::Queue(TypedText{HiddenInformation::passValue()});
+        Frames();
+        Tap("Enter");
+        Frames(10);
+    }
 };
 
 TEST_F(HiddenMenuTest, OnlySixQuickTapsLeadToTheGate) {
@@ -80,12 +89,7 @@ TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
          {Kind::GUIBlock, "Block", +[](Ref<Object>, float height) { return height + 900; }},
          {Kind::OnClosed, "Closed", +[] { Prefs::SetInt("closed", 1); }}});
     Prefs::SetInt("old", 1);
-    HiddenInformation::ShowAccessWindow();
-    Tap("InputField");
-    Input::Queue(TypedText{HiddenInformation::passValue()});
-    Frames();
-    Tap("Enter");
-    Frames(10);
+    OpenWithTheCode();
     EXPECT_EQ(TakeLogged("Hidden menu attach Utility extension failed. Target: Bad.Add"), 1);
     const Ref<Object> list = World::FindNamed("Vertical");
     EXPECT_EQ(list->Get<UiRect>()->size.y, 210);
@@ -134,12 +138,7 @@ TEST_F(HiddenMenuTest, TheFrameworksOwnSwitchesWorkFromTheMenu) {
         {Kind::GUILine, "Line", +[](Ref<Object> list) {
              CanvasConstructor::AddButton(list, "Line", [] { Prefs::SetInt("line", 1); });
          }}};
-    HiddenInformation::ShowAccessWindow();
-    Tap("InputField");
-    Input::Queue(TypedText{HiddenInformation::passValue()});
-    Frames();
-    Tap("Enter");
-    Frames(10);
+    OpenWithTheCode();
     EXPECT_FALSE(Utility::kAudioLog.IsEnabled());
     Tap("DebugZEB");
     EXPECT_TRUE(Utility::kAudioLog.IsEnabled() && Utility::kSceneLog.IsEnabled());
