@@ -36,6 +36,23 @@ constexpr std::string_view kWaysOut[] = {"CloseButton", "CloseAdButton",     "Ba
 constexpr int kMostLegs = 3;    // drives for each time it gets into a car
 constexpr float kPatience = 20; // seconds for the game to come back after a kill or a scene change
 
+bool NamedLike(const Object& object, std::span<const char* const> globs) {
+    return std::ranges::any_of(globs,
+                               [&](const char* glob) { return fnmatch(glob, object.name.c_str(), 0) == 0; });
+}
+
+// The names of the active objects that `wanted` takes.
+template <class Wanted>
+std::vector<std::string> ActiveNames(Wanted wanted) {
+    std::vector<std::string> names;
+    World::VisitObjects(
+        [&](Object& object) {
+            if (wanted(object)) names.push_back(object.name);
+        },
+        Search::ActiveOnly);
+    return names;
+}
+
 // How often each act comes, out of all of them.
 struct Deed {
     void (*act)(class Monkey&);
@@ -77,6 +94,7 @@ private:
     std::optional<std::string> AnyPlace();
     std::optional<std::string> AnyCar();
     std::optional<std::string> AnyDestination();
+    std::optional<std::string> PickOne(const std::vector<std::string>& names);
     bool InTheHouse() const;
     void BackToWalking();
     bool OutOfTheHouse();
@@ -137,45 +155,28 @@ void Monkey::TapWidget() {
 }
 
 std::optional<std::string> Monkey::AnyPlace() {
-    std::vector<std::string> places;
-    World::VisitObjects(
-        [&](Object& object) {
-            const bool place = std::ranges::any_of(
-                kPlaces, [&](const char* glob) { return fnmatch(glob, object.name.c_str(), 0) == 0; });
-            if (place || object.Get<RootElement>()) places.push_back(object.name);
-        },
-        Search::ActiveOnly);
-    if (places.empty()) return std::nullopt;
-    return chance_.Pick(places);
+    return PickOne(
+        ActiveNames([](Object& object) { return NamedLike(object, kPlaces) || object.Get<RootElement>(); }));
 }
 
 std::optional<std::string> Monkey::AnyCar() {
-    std::vector<std::string> cars;
-    World::VisitObjects(
-        [&](Object& object) {
-            const Ref<RootCar> car = object.Get<RootCar>();
-            if (car && car->carEnterExit && (!car->carReadyControl || car->carReadyControl->IsCarReady()))
-                cars.push_back(object.name);
-        },
-        Search::ActiveOnly);
-    if (cars.empty()) return std::nullopt;
-    return chance_.Pick(cars);
+    return PickOne(ActiveNames([](Object& object) {
+        const Ref<RootCar> car = object.Get<RootCar>();
+        return car && car->carEnterExit && (!car->carReadyControl || car->carReadyControl->IsCarReady());
+    }));
 }
 
 std::optional<std::string> Monkey::AnyDestination() {
-    std::vector<std::string> places;
-    World::VisitObjects(
-        [&](Object& object) {
-            if (std::ranges::any_of(kDestinations, [&](const char* glob) {
-                    return fnmatch(glob, object.name.c_str(), 0) == 0;
-                }))
-                places.push_back(object.name);
-        },
-        Search::ActiveOnly);
-    if (places.empty()) return std::nullopt;
+    const std::vector<std::string> places =
+        ActiveNames([](Object& object) { return NamedLike(object, kDestinations); });
     // A fare waits at the first, so it comes up as often as all the others.
-    if (places.front() == kDestinations[0] && chance_.Chance(0.5f)) return places.front();
-    return chance_.Pick(places);
+    if (!places.empty() && places.front() == kDestinations[0] && chance_.Chance(0.5f)) return places.front();
+    return PickOne(places);
+}
+
+std::optional<std::string> Monkey::PickOne(const std::vector<std::string>& names) {
+    if (names.empty()) return std::nullopt;
+    return chance_.Pick(names);
 }
 
 // A walk needs the stick, which a panel, a screen or an ad left open covers.
