@@ -291,12 +291,11 @@ private:
     Ref<CarConstructor> table_;
 };
 
-// The part's name over it, from where it lies until it is fitted; it stands upright and square to the view,
-// however the part lies.
-// Names are read from beside the parts; from further off fourteen of them are clutter, and cost as many
-// draws.
+// Names are read from beside the parts; from further off fourteen of them are clutter, and cost as many draws.
 constexpr float kNameReach = 4; // m
 
+// The part's name over it, from where it lies until it is fitted; it stands upright and square to the view,
+// however the part lies.
 void AddHintLabel(RootElement& part) {
     constexpr float kFine =
         0.004f; // m a unit: about a metre wide, at a resolution that keeps the letters sharp
