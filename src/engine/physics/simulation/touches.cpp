@@ -77,9 +77,19 @@ void Touches::Gather(Simulation& simulation) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
         GatherContacts(*dispatcher.getManifoldByIndexInternal(i));
 
-    // Two triggers find each other twice.
-    std::ranges::sort(now_, {}, &Touch::Key);
-    now_.erase(std::ranges::unique(now_, {}, &Touch::Key).begin(), now_.end());
+    PutInOrder();
+}
+
+// A touch is too big to move about while sorting, so its key is sorted and each touch moved once. Among
+// equal keys the first found stays: two triggers find each other twice.
+void Touches::PutInOrder() {
+    order_.clear();
+    for (std::uint32_t i = 0; i < now_.size(); ++i) order_.push_back({now_[i].Key(), i});
+    std::ranges::sort(order_);
+    order_.erase(std::ranges::unique(order_, {}, &Place::key).begin(), order_.end());
+    std::swap(now_, found_);
+    now_.clear();
+    for (const Place& place : order_) now_.push_back(std::move(found_[place.index]));
 }
 
 Touches::Touch& Touches::Add(const ColliderProxy& a, const ColliderProxy& b) {

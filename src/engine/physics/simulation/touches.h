@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/physics/simulation/collider_proxy.h"
 
@@ -33,7 +35,16 @@ private:
         auto Key() const { return std::tuple(serials[0], serials[1], trigger); }
     };
 
+    // Where a touch was found, by its key.
+    struct Place {
+        std::tuple<std::uint32_t, std::uint32_t, bool> key;
+        std::uint32_t index;
+
+        auto operator<=>(const Place&) const = default;
+    };
+
     Touch& Add(const ColliderProxy& a, const ColliderProxy& b);
+    void PutInOrder();
     void GatherTrigger(const Simulation& simulation, const ColliderProxy& trigger);
     void GatherContacts(const btPersistentManifold& manifold);
     static bool Lives(const Touch& touch);
@@ -47,7 +58,8 @@ private:
         bool triggers, collisions;
     };
 
-    std::vector<Touch> now_, before_;
+    std::vector<Touch> now_, before_, found_;
+    std::vector<Place> order_;
     // Which kinds of component listen, by their type: a cast that fails costs much, and most do in every
     // step.
     std::unordered_map<const std::type_info*, Hearing>
