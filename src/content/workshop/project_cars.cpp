@@ -291,7 +291,8 @@ private:
     Ref<CarConstructor> table_;
 };
 
-// Names are read from beside the parts; from further off fourteen of them are clutter, and cost as many draws.
+// Names are read from beside the parts; from further off fourteen of them are clutter, and cost as many
+// draws.
 constexpr float kNameReach = 4; // m
 
 // The part's name over it, from where it lies until it is fitted; it stands upright and square to the view,
