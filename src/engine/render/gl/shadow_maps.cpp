@@ -23,6 +23,15 @@ std::size_t HashOfBytes(const T& value) {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
 }
 
+// See-through sections cast no shadow, so a thing made of them alone does not redraw a map when it moves.
+bool HasSolidSection(const DrawItem& item) {
+    const std::size_t sections = (*item.mesh)->Read().sections.size();
+    for (std::size_t section = 0; section < sections; ++section) {
+        if (!item.MaterialOf(section).seeThrough) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ShadowMaps::ShadowMaps(Gpu& gpu) : gpu_(gpu), program_(kVertex, "void main() {}") {}
@@ -68,7 +77,7 @@ void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting
     std::size_t contents = HashOfBytes(map.projection);
     casters_.clear();
     for (const DrawItem& item : items) {
-        if (item.shadow != kind || !box.Touches(item.bounds)) continue;
+        if (item.shadow != kind || !box.Touches(item.bounds) || !HasSolidSection(item)) continue;
         casters_.push_back(&item);
         contents += HashOfBytes(item.matrix) * (std::hash<const void*>()(item.mesh->get()) | 1) +
                     (*item.mesh)->Revision();
