@@ -1,11 +1,10 @@
 #include "engine/render/room.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr float kSunkIn = 0.2f;    // m, that a thing in the room may reach under its floor
 constexpr float kThreshold = 0.6f; // m from an opening, within which a camera is on neither side
+constexpr float kStepIn = 0.05f;   // m past an opening's plane, from where the opening frames the view
 
 Bounds Grown(const Bounds& bounds, Vec3 by) { return {bounds.min - by, bounds.max + by}; }
 
@@ -46,6 +45,18 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
     return enter <= leave;
 }
 
+// The part of the box on the inner side of a plane that stands square to an axis; any other plane leaves it
+// whole. A large box that reaches through a wall is often out of view on that side of it.
+Bounds ClippedBy(Bounds box, Vec4 plane) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(plane[axis]) < 0.999f * glm::length(Vec3(plane))) continue;
+        const float at = -plane.w / plane[axis];
+        if (plane[axis] > 0) box.min[axis] = std::max(box.min[axis], at);
+        else box.max[axis] = std::min(box.max[axis], at);
+    }
+    return box;
+}
+
 bool ShowsThroughWalls(const DrawItem& item) {
     return item.backdrop ||
            std::ranges::any_of(item.materials, [](const MaterialPtr& m) { return m->onTop; });
@@ -65,21 +76,18 @@ void Room::Hide(std::span<DrawItem> items, Vec3 eye, const Frustum& frustum) {
     const Bounds whole{bounds.min - kUp * kSunkIn, bounds.max};
     // In a doorway, the camera sees all that lies on the far side of that wall, and the rest of the world
     // only through the room.
-    const bool within = air.Contains(eye) || (whole.Contains(eye) && InDoorway(eye));
+    const bool within = air.Contains(eye) || InDoorway(eye);
     if (!within && whole.Contains(eye)) return;
     FindSights(eye, frustum, within);
-    if (getenv("LOOK_DUMP"))
-        fprintf(stderr, "room %s eye %.2f %.2f %.2f within %d sights %zu doorways %zu\n",
-                object->Path().c_str(), eye.x, eye.y, eye.z, within, sights_.size(), doorways_.size());
 
     for (DrawItem& item : items) {
         if (!item.visible || ShowsThroughWalls(item)) continue;
         const Bounds& thing = item.bounds;
         if (within) {
-            if (!air.Intersects(thing) && !InSight(thing)) item.visible = false;
+            if (!air.Intersects(thing) && !InSight(thing, frustum)) item.visible = false;
         } else if (whole.Contains(thing.min) && whole.Contains(thing.max)) {
-            if (air.Intersects(thing) && !InSight(thing)) item.visible = false;
-        } else if (!whole.Intersects(thing) && Behind(thing, eye) && !SeenThrough(thing)) {
+            if (air.Intersects(thing) && !InSight(thing, frustum)) item.visible = false;
+        } else if (!whole.Intersects(thing) && Behind(thing, eye) && !SeenThrough(thing, frustum)) {
             item.visible = false;
         }
     }
@@ -89,6 +97,13 @@ bool Room::InDoorway(Vec3 eye) const {
     return std::ranges::any_of(openings, [&](const Opening& opening) {
         return !IsShut(opening) && Grown(GapOf(opening), Vec3(kThreshold)).Contains(eye);
     });
+}
+
+bool Room::Inside(const Opening& opening, Vec3 eye) const {
+    const auto& corners = opening.corners;
+    Vec4 wall = PlaneThrough(corners[0], corners[1], corners[2], bounds.Center());
+    wall /= glm::length(Vec3(wall));
+    return glm::dot(wall, Vec4(eye, 1)) > kStepIn;
 }
 
 Room::Sight Room::Beyond(const Opening& opening, bool within) const {
@@ -113,10 +128,9 @@ bool Room::Behind(const Bounds& thing, Vec3 eye) const {
 }
 
 // A line can pass only in through an opening that faces the eye and out through one on the far side.
-bool Room::SeenThrough(const Bounds& thing) const {
-    return InSight(thing) && std::ranges::any_of(exits_, [&](const Sight& sight) {
-               return std::ranges::all_of(sight, [&](Vec4 plane) { return Reaches(thing, plane); });
-           });
+bool Room::SeenThrough(const Bounds& thing, const Frustum& frustum) const {
+    return InSight(thing, frustum) &&
+           std::ranges::any_of(exits_, [&](const Sight& sight) { return Sees(sight, thing, frustum); });
 }
 
 void Room::FindSights(Vec3 eye, const Frustum& frustum, bool within) {
@@ -133,7 +147,8 @@ void Room::FindSights(Vec3 eye, const Frustum& frustum, bool within) {
             doorways_.push_back(threshold);
             continue;
         }
-        if (threshold.Contains(eye)) {
+        // Once the eye is inside the plane of the opening, the wall around it hides the rest of that side.
+        if (threshold.Contains(eye) && !(within && Inside(opening, eye))) {
             sights_.push_back(Beyond(opening, within));
             continue;
         }
@@ -148,10 +163,14 @@ void Room::FindSights(Vec3 eye, const Frustum& frustum, bool within) {
     }
 }
 
-bool Room::InSight(const Bounds& thing) const {
+bool Room::InSight(const Bounds& thing, const Frustum& frustum) const {
     if (std::ranges::any_of(doorways_, [&](const Bounds& doorway) { return doorway.Intersects(thing); }))
         return true;
-    return std::ranges::any_of(sights_, [&](const Sight& sight) {
-        return std::ranges::all_of(sight, [&](Vec4 plane) { return Reaches(thing, plane); });
-    });
+    return std::ranges::any_of(sights_, [&](const Sight& sight) { return Sees(sight, thing, frustum); });
+}
+
+bool Room::Sees(const Sight& sight, const Bounds& thing, const Frustum& frustum) {
+    const Bounds part = ClippedBy(thing, sight[0]);
+    return glm::all(glm::lessThanEqual(part.min, part.max)) && frustum.Touches(part) &&
+           std::ranges::all_of(sight, [&](Vec4 plane) { return Reaches(part, plane); });
 }

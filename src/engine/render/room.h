@@ -30,13 +30,17 @@ private:
     using Sight = std::array<Vec4, 5>;
 
     bool InDoorway(Vec3 eye) const;
+    // Whether the eye is on the room's side of the opening's plane, and not just on it.
+    bool Inside(const Opening& opening, Vec3 eye) const;
     // What can be seen through an opening from within it: all on its far side of the wall.
     Sight Beyond(const Opening& opening, bool within) const;
     void FindSights(Vec3 eye, const Frustum& frustum, bool within);
-    bool InSight(const Bounds& thing) const;
+    bool InSight(const Bounds& thing, const Frustum& frustum) const;
+    // Whether some of the thing is in view through one opening. The first plane of a sight is its wall's.
+    static bool Sees(const Sight& sight, const Bounds& thing, const Frustum& frustum);
     // Whether every line from the eye to the thing, which is outside, crosses the room.
     bool Behind(const Bounds& thing, Vec3 eye) const;
-    bool SeenThrough(const Bounds& thing) const;
+    bool SeenThrough(const Bounds& thing, const Frustum& frustum) const;
 
     std::vector<Sight> sights_, exits_; // exits: the openings on the room's far side from the eye
     std::vector<Bounds> doorways_;      // of the shut doors, which are seen from both sides
