@@ -15,6 +15,10 @@ constexpr const char* kFeatureNames[] = {"LIT", "GLOSSY", "TEXTURED", "SHADOWS",
 
 enum Stage { kSolid, kBackdrop, kSeeThrough, kOnTop };
 
+// The software rasteriser starts on a picture only when it is flushed, and then works beside the thread that
+// goes on sending the rest; one flush at the end would leave it idle until then.
+constexpr int kTrianglesPerFlush = 10'000;
+
 std::string DefinesOf(unsigned features) {
     std::string defines;
     for (std::size_t bit = 0; bit < std::size(kFeatureNames); ++bit) {
@@ -88,7 +92,14 @@ void ScenePass::Draw(std::span<const DrawItem> items, const SceneView& view, Int
         glBindTexture(GL_TEXTURE_2D, view.shadows->moving.depth);
         glActiveTexture(GL_TEXTURE0);
     }
-    for (const Piece& piece : pieces_) Draw(piece, view, targetSize);
+    int unflushed = 0;
+    for (const Piece& piece : pieces_) {
+        const int before = gpu_.triangles;
+        Draw(piece, view, targetSize);
+        if ((unflushed += gpu_.triangles - before) < kTrianglesPerFlush) continue;
+        glFlush();
+        unflushed = 0;
+    }
 }
 
 void ScenePass::Gather(std::span<const DrawItem> items, const SceneView& view) {
