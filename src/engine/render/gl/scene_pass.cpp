@@ -12,6 +12,7 @@ namespace {
 // of a frame, the first time it is drawn, and a second lookup costs little beside that.
 enum Feature : unsigned { kLit = 1, kGlossy = 2, kTextured = 4, kShadows = 8, kOutline = 16 };
 constexpr const char* kFeatureNames[] = {"LIT", "GLOSSY", "TEXTURED", "SHADOWS", "OUTLINE"};
+constexpr int kFeatureCount = std::size(kFeatureNames);
 
 enum Stage { kSolid, kBackdrop, kSeeThrough, kOnTop };
 
@@ -117,6 +118,7 @@ void ScenePass::Gather(std::span<const DrawItem> items, const SceneView& view) {
                           : 0;
         }
 
+        const bool mirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
         const auto& sections = (*item.mesh)->Read().sections;
         for (std::size_t section = 0; section < sections.size(); ++section) {
             if (sections[section].empty()) continue;
@@ -129,8 +131,11 @@ void ScenePass::Gather(std::span<const DrawItem> items, const SceneView& view) {
             const float order = stage == kSolid ? 2 * middle - nearest + glm::length(item.bounds.Size()) / 4
                                 : stage == kBackdrop ? 0
                                                      : -middle;
-            pieces_.push_back({stage, order, &item, section,
-                               item.outlineWidth > 0 ? kOutline : FeaturesOf(material, shadows)});
+            const unsigned features = item.outlineWidth > 0 ? kOutline : FeaturesOf(material, shadows);
+            const unsigned state = stage != kSolid ? 0
+                                                   : features | unsigned(material.twoSided) << kFeatureCount |
+                                                         unsigned(mirrored) << (kFeatureCount + 1);
+            pieces_.push_back({stage, state, order, &item, section, features});
         }
     }
     std::sort(pieces_.begin(), pieces_.end());

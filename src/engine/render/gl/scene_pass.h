@@ -26,16 +26,19 @@ public:
 private:
     struct Variant;
 
+    // Solid pieces go by the state they need before their distance: each change of state costs the
+    // rasteriser's thread more than the pixels that drawing near to far spares it.
     struct Piece {
         int stage;
+        unsigned state; // shared by a run of draws: the shader variant and the faces culled
         float order;
         const DrawItem* item;
         std::size_t section;
         unsigned features;
 
         bool operator<(const Piece& other) const {
-            return std::tie(stage, order, item, section) <
-                   std::tie(other.stage, other.order, other.item, other.section);
+            return std::tie(stage, state, order, item, section) <
+                   std::tie(other.stage, other.state, other.order, other.item, other.section);
         }
     };
 
