@@ -137,6 +137,75 @@ TEST_F(FactoryTest, ADamagedSaveIsMendedAndKeepsItsCars) {
     EXPECT_EQ(World::FindAll<CarConveerConstructor>().size(), 3);
 }
 
+// Warnings speak only for an idle line: of no crates at all, or of crates with nowhere to park.
+TEST_F(FactoryTest, AnIdleLineWarnsOfAnEmptyStockOrOfAFullParking) {
+    Given("CarBusy0", "[true, true, true, false, false, false, false, false]");
+    EnterDay();
+    ConveyorController& line = Line<ConveyorController>();
+    const auto warnings = [&] {
+        return std::pair(line.noMaterialError->ActiveSelf(), line.parkingError->ActiveSelf());
+    };
+    EXPECT_EQ(warnings(), std::pair(true, false));
+    for (const char* kind : {"Metal", "Glass"}) {
+        Line<StorageConveyor>().AddComponentsBot(kind);
+        EXPECT_FALSE(line.busy) << kind;
+        EXPECT_EQ(warnings(), std::pair(false, true)) << kind;
+    }
+
+    Line<ParkingController>().GetSaleCarForBot()->SaleCar();
+    Play(0.5);
+    EXPECT_TRUE(line.busy);
+    EXPECT_EQ(warnings(), std::pair(false, false));
+    EXPECT_EQ(Line<StorageConveyor>().metalPart + Line<StorageConveyor>().microchipsPart, 0);
+}
+
+TEST_F(FactoryTest, SavedLevelsComeBackAndEachTrackSellsWhatItNames) {
+    Given("LevelParking0", "2");
+    Given("LevelStorage0", "3");
+    Given("Money", "100000");
+    EnterDay();
+    ConveyorUpgrade& upgrade = Line<ConveyorUpgrade>();
+    StorageConveyor& stock = Line<StorageConveyor>();
+    const auto slotsOpen = [] {
+        std::string open;
+        for (int slot = 0; slot < 8; ++slot)
+            open += Named("Line0", fmt::format("ParkingSlot{}", slot))->ActiveSelf() ? '+' : '-';
+        return open;
+    };
+    EXPECT_EQ(stock.maxMetal, 7);
+    EXPECT_EQ(stock.maxMicrochips, 7);
+    EXPECT_EQ(slotsOpen(), "+++++---");
+
+    StandAt(Named("Line0", "UpgradeZone"));
+    EXPECT_EQ(Links().uiManager->currentCarIncomeText->Text(), "1,000 $");
+    EXPECT_EQ(Links().uiManager->nextCarIncomeText->Text(), "1,300 $");
+    upgrade.priceStorage = 100;
+    upgrade.UpdateBtnInfo();
+    for (const auto& [text, money] : {std::pair("100 $", 100000), {"130 $", 99900}, {"Max level", 99770}}) {
+        EXPECT_EQ(WidgetNamed("UpgradeStorageButton").text, text);
+        EXPECT_EQ(Money(), money);
+        Tap("UpgradeStorageButton");
+    }
+    EXPECT_EQ(Money(), 99770);
+    EXPECT_EQ(stock.maxMetal, 9);
+    EXPECT_EQ(SaveFile::Load("LevelStorage0", 0), 5);
+
+    Money() = static_cast<int>(upgrade.priceParking) - 1;
+    Tap("UpgradeParkingButton");
+    EXPECT_EQ(upgrade.levelParking, 2);
+    Money() = 100000;
+    Tap("UpgradeParkingButton");
+    EXPECT_EQ(slotsOpen(), "++++++--");
+
+    Tap("UpgradeCarButton");
+    EXPECT_EQ(Links().uiManager->currentCarIncomeText->Text(), "1,300 $");
+    EXPECT_EQ(Links().uiManager->nextCarIncomeText->Text(), "1,690 $");
+    ConveyorController& line = Line<ConveyorController>();
+    Supply();
+    for (int stage = 0; stage < 3; ++stage) line.NextPoint();
+    EXPECT_EQ(line.carConstructor->carIndex, 1);
+}
+
 TEST_F(FactoryTest, ABotBoughtWhileAFinishedCarWaitsLeavesThatAlone) {
     Given("Money", "9000");
     Given("CarBusy0", "[true, true, false, false, false, false, false, false]");

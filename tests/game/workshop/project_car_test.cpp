@@ -90,6 +90,59 @@ TEST_F(ProjectCarTest, APartComesOffAndGoesBackOn) {
     }
 }
 
+TEST_F(ProjectCarTest, ABoughtHoodStandsInForTheStockOneButOnlyItsOwnPartsSaveTheCarComplete) {
+    EnterDay();
+    for (const auto& row : Car().carConstructor->constructorData) {
+        if (row.detailCar->object->name != "Hood") row.detailCar->carElement->Setup();
+    }
+    Play(0.5);
+    EXPECT_FALSE(Car().carReadyControl->IsCarReady());
+    EXPECT_EQ(Named("Hatchback", "Count")->Get<Label>()->Text(), "13/14");
+
+    int becameReady = 0;
+    Car().carReadyControl->OnCarBecomeReady += [&] { ++becameReady; };
+    CarElement& bought = *Named("HatchbackStore", "Hood")->Get<CarElement>();
+    bought.object->SetActive(true);
+    Play(0.2);
+    bought.Setup();
+    Play(0.2);
+    EXPECT_TRUE(Car().carReadyControl->IsCarReady() && Car().IsReadyMoveCar());
+    EXPECT_EQ(becameReady, 1);
+    EXPECT_FALSE(Named("Hatchback", "Count")->ActiveSelf());
+    EXPECT_FALSE(SaveFile::Has("CarReady0"));
+}
+
+// The handles of the doors, hood and trunk lid show while the player stands by the car; one that left with
+// its part stays as it is.
+TEST_F(ProjectCarTest, TheHandlesShowNearTheCarExceptOneThatLeftWithItsPart) {
+    EnterDay();
+    FitEverything();
+    const CarConstructor& table = *Car().carConstructor;
+    const auto shown = [&] {
+        std::string icons;
+        for (const Ref<Object>& icon :
+             {table.leftDoorIcon, table.rightDoorIcon, table.trunkIcon, table.hoodIcon})
+            icons += icon->ActiveSelf() ? '+' : '-';
+        return icons;
+    };
+    StandAt(Named("YardCentre"));
+    EXPECT_EQ(shown(), "----");
+    StandAt(Car().object, {-1.6f, 0, 0});
+    EXPECT_EQ(shown(), "++++");
+    StandAt(Named("YardCentre"));
+    EXPECT_EQ(shown(), "----");
+
+    Take("Hood");
+    Hands().DropDetailCar();
+    StandAt(Car().object, {-1.6f, 0, 0});
+    EXPECT_EQ(shown(), "+++-");
+    FitEverything();
+    Car().carConstructor->driverDoor->DoorStatus();
+    for (int impatience = 0; impatience < 3; ++impatience, Play(0.5)) Car().carEnterExit->StatusCarEnter();
+    ASSERT_TRUE(Links().playerRoot->inCar);
+    EXPECT_EQ(shown(), "----");
+}
+
 TEST_F(ProjectCarTest, AThrownPartStaysUnderTheCeilingAndALostOneComesBack) {
     EnterDay();
     Object& engine = *Part("Engine").object;

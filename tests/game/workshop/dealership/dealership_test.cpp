@@ -10,12 +10,13 @@
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/dealership/garage_controller.h"
 #include "game/workshop/optimizing/visibility_pool.h"
-#include "support/game_test.h"
+#include "support/day_test.h"
 
 namespace {
 
 using testing::ElementsAre;
 using DealershipTest = GameTest;
+using GarageTest = DayTest;
 using SceneToolsTest = EngineTest;
 
 TEST_F(DealershipTest, KeepsTheBoughtListSoundAndEachCarInOnePlace) {
@@ -63,6 +64,26 @@ TEST_F(DealershipTest, KeepsTheBoughtListSoundAndEachCarInOnePlace) {
     garage.ExitShop();
     Play(0.5);
     EXPECT_FALSE(garage.CastCar());
+}
+
+TEST_F(GarageTest, StaysShutWhileSomethingStandsOnItsSpot) {
+    EnterDay();
+    GarageController& garage = *Links().garageController;
+    Object& part =
+        *Links().gameController->firstCar->carConstructor->constructorData.front().detailCar->object;
+    const Vec3 home = part.Position();
+    part.SetPosition(garage.spawnPos->Position() + kUp);
+    Play(0.5);
+    StandAt(Named("GarageZone"));
+    EXPECT_EQ(WidgetNamed("Error").text, "Clear Garage");
+    EXPECT_FALSE(WidgetNamed("NoCars").object);
+
+    StandAt(Named("YardCentre"));
+    part.SetPosition(home);
+    Play(2);
+    StandAt(Named("GarageZone"));
+    Play(0.5);
+    EXPECT_TRUE(WidgetNamed("NoCars").object);
 }
 
 TEST_F(SceneToolsTest, APoolHidesItsMembersAndALinkerCopiesPlaces) {
