@@ -1,5 +1,6 @@
 #include "content/workshop/tuning_screen.h"
 
+#include "content/sounds/sounds.h"
 #include "content/workshop/marks.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
@@ -83,7 +84,7 @@ void AddService(const UiManager& ui, const std::string& name, std::string_view i
 }
 
 void AddAxles(const UiManager& ui, const std::string& name, std::string_view icon, AxleSetting setting,
-              Vec2 range) {
+              Vec2 range, Ref<AudioSource> sound) {
     AddService<AxlePanel>(ui, name, icon, [&](const Pane& side, AxlePanel& panel) {
         const auto addSlider = [&](const std::string& axle) {
             side.Label(axle, "Tuning" + axle);
@@ -92,6 +93,8 @@ void AddAxles(const UiManager& ui, const std::string& name, std::string_view ico
             return slider;
         };
         panel.setting = setting;
+        panel.audioSource = sound;
+        panel.setupClip = Sounds::Clip(Sound::Fit);
         panel.frontSlider = addSlider("Front");
         panel.rearSlider = addSlider("Rear");
     });
@@ -135,8 +138,9 @@ void AddTuningBay(const DayScene& scene) {
     const UiManager& ui = *scene.ui;
     ui.exitTuningBtn->Get<Button>()->clicked += {manager, &TuningManager::ExitTuning};
     AddPerformance(ui);
-    AddAxles(ui, "Camber", "rotate-3d", AxleSetting::Camber, kCamberRange);
-    AddAxles(ui, "Suspension", "swap-vertical", AxleSetting::Suspension, kSuspensionRange);
+    AddAxles(ui, "Camber", "rotate-3d", AxleSetting::Camber, kCamberRange, scene.linker->audioSource);
+    AddAxles(ui, "Suspension", "swap-vertical", AxleSetting::Suspension, kSuspensionRange,
+             scene.linker->audioSource);
     AddService<RepairPanel>(ui, "Repair", "wrench");
     AddPaintScreen(ui, *manager, scene.linker->audioSource);
 }

@@ -41,6 +41,7 @@ private:
     ZEBDebug type_;
 };
 
+inline constexpr ZEBDebugExtensions kGameLog(ZEBDebug::Game);
 inline constexpr ZEBDebugExtensions kAudioLog(ZEBDebug::Audio);
 inline constexpr ZEBDebugExtensions kAnalyticsLog(ZEBDebug::Analytics);
 inline constexpr ZEBDebugExtensions kBundlesLog(ZEBDebug::AssetBundles);

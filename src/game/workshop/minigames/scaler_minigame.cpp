@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "framework/services/audio/audio_controller.h"
+#include "framework/services/devmenu/zeb_debug.h"
 #include "game/core/hud/panel_fade.h"
 
 namespace {
@@ -78,6 +79,7 @@ Routine ScalerMinigame::Step(float period) {
 }
 
 void ScalerMinigame::ScaleHandle(int step) {
+    ZEB::Utility::kGameLog.Log(fmt::format("VALUE: {}", step));
     const Ref<Cell> previous = curCell_;
     MarkCell(cells.at(step));
     OnCellChange(previous, curCell_);

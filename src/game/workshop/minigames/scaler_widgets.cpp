@@ -4,6 +4,7 @@
 #include "ads/waterfall/waterfall_controller.h"
 #include "engine/animation/animator.h"
 #include "framework/services/audio/audio_controller.h"
+#include "framework/services/devmenu/zeb_debug.h"
 #include "game/core/hud/panel_fade.h"
 
 namespace {
@@ -96,10 +97,19 @@ void TryAgainWindow::Choose(Action outcome) {
     outcome();
 }
 
+void TryAgainWindow::RestartPressHandle() {
+    ZEB::Utility::kGameLog.Log("RESTART");
+    Choose(onRestart_);
+}
+
 void TryAgainWindow::RewardPressHandle() {
     const Ref<JEPAds::Controller> ads = JEPAds::JepController();
     if (!ads) return;
     CommonPressHandle();
-    ads->TryShowRewardedAd({this, [this] { Choose(onRewardComplete_); }},
+    ads->TryShowRewardedAd({this,
+                            [this] {
+                                ZEB::Utility::kGameLog.Log("COMPLETE");
+                                Choose(onRewardComplete_);
+                            }},
                            {this, [this] { SetInteractable(true); }});
 }

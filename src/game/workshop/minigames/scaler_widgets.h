@@ -74,7 +74,7 @@ public:
     void Open(Action onRewardComplete, Action onRestart, Action onClose);
     void Close();
     void RewardPressHandle();
-    void RestartPressHandle() { Choose(onRestart_); }
+    void RestartPressHandle();
     void ClosePressHandle() { Choose(onClose_); }
     void CommonPressHandle() { SetInteractable(false); }
 

@@ -1,5 +1,6 @@
 #include "game/workshop/tuning/tuning_panels.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/ui_manager.h"
@@ -16,6 +17,7 @@ constexpr const char* kLevelWords[] = {"Stock", "Tuned", "Race", "Pro"};
 constexpr float kPriceStep = 2.2f;
 constexpr float kFadeTime = 0.35f, kBarTime = 0.5f, kBuyAgainAfter = 1.5f;
 constexpr Color kGain{0, 1, 0, 1}, kLoss{1, 0, 0, 1};
+constexpr Color kPreviewGain{0.02352941f, 0.6431373f, 0, 1}; // as the price in the offer
 
 TuningManager& Bay() { return *Linker::instance()->tuningManager; }
 TuningCar& Car() { return *Bay().currentCar; }
@@ -91,7 +93,7 @@ void PerformancePanel::UpgradeElement(int index) {
     const bool gain = index > ladder.level;
     const int against = gain && currentUpgrade_ != TuningLadder::Input ? 0 : ladder.level;
     const float change = Car().FigureAt(currentUpgrade_, index) - Car().FigureAt(currentUpgrade_, against);
-    ShowFigure(index, (gain ? "+" : "") + FigureText(currentUpgrade_, change), gain ? kGain : kLoss);
+    ShowFigure(index, (gain ? "+" : "") + FigureText(currentUpgrade_, change), gain ? kPreviewGain : kLoss);
 }
 
 void PerformancePanel::BuyElement() {
@@ -151,6 +153,7 @@ void AxlePanel::Preview() { Car().Preview(setting, {frontSlider->Value(), rearSl
 void AxlePanel::Buy() {
     if (!Pay()) return;
     Car().Save(setting, {frontSlider->Value(), rearSlider->Value()});
+    if (audioSource && setupClip) audioSource->PlayOnce(setupClip);
     CallAfter(kBuyAgainAfter, [this] { buyBtn->SetInteractable(true); });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "game/workshop/tuning/tuning_car.h"
+
+class AudioSource;
 
 // The panels of the tuning screen. Each works on the car that is in the bay, and refuses what is too dear
 // without a word.
@@ -52,6 +55,8 @@ class AxlePanel final : public ServicePanel {
 public:
     AxleSetting setting = AxleSetting::Camber;
     Ref<Slider> frontSlider, rearSlider;
+    Ref<AudioSource> audioSource; // optional
+    AudioClipPtr setupClip;       // when it is bought
 
     void Open();
     void Preview();
