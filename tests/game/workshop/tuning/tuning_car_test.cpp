@@ -86,6 +86,28 @@ TEST_F(Tuning, WhatWasBoughtComesBackAndAPreviewDoesNot) {
     EXPECT_EQ(vehicle->topSpeed, 125);
 }
 
+TEST_F(Tuning, SuspensionIsKeptAsCamberIsAndAPreviewOfOneAxleIsUndone) {
+    BuildCar();
+    const float camber = vehicle->wheels[Vehicle::kRearLeft]->Camber();
+    tuning->SaveSuspension(0.12f, 0.2f);
+    tuning->SetFrontSuspension(0.3f);
+    tuning->SetRearCamber(camber + 7);
+    EXPECT_EQ(vehicle->wheels[Vehicle::kFrontRight]->SuspensionDistance(), 0.3f);
+    tuning->RevertSuspension();
+    tuning->RevertCamber();
+    for (const int wheel : {Vehicle::kRearLeft, Vehicle::kRearRight}) {
+        EXPECT_EQ(vehicle->wheels[wheel]->Camber(), camber) << wheel;
+        EXPECT_EQ(vehicle->wheels[wheel]->SuspensionDistance(), 0.2f) << wheel;
+    }
+    EXPECT_EQ(SaveFile::Load("FrontSuspension4", 0.f), 0.12f);
+
+    Restart();
+    BuildCar();
+    EXPECT_EQ(vehicle->wheels[Vehicle::kFrontLeft]->SuspensionDistance(), 0.12f);
+    EXPECT_EQ(vehicle->wheels[Vehicle::kRearRight]->SuspensionDistance(), 0.2f);
+    EXPECT_EQ(tuning->Committed(AxleSetting::Suspension), Vec2(0.12f, 0.2f));
+}
+
 TEST_F(Tuning, PricesAreRoundShares) {
     BuildCar();
     tuning->SetPrice(12345);
