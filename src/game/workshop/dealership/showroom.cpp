@@ -46,9 +46,14 @@ void Showroom::ReturnView() {
 void Showroom::ShowPlay(bool shown) {
     _opened = !shown;
     const Linker& linker = *Linker::instance();
-    for (const Ref<Object>& each : {linker.uiManager->playPanel, linker.uiManager->minimap,
-                                    linker.pointTutorial, ThePlayer().smoothLook->object})
+    for (const Ref<Object>& each :
+         {linker.uiManager->playPanel, linker.uiManager->minimap, ThePlayer().smoothLook->object})
         ShowIfPresent(each, shown);
+    // A finished tutorial has put its marker away for good.
+    if (const Ref<Object> marker = linker.pointTutorial) {
+        if (!shown) markerShown_ = marker->ActiveSelf();
+        marker->SetActive(shown && markerShown_);
+    }
     cameraBrain->SetActive(!shown);
     transferCamera->SetActive(!shown);
     mainCamera->SetActive(false);

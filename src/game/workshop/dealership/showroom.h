@@ -33,6 +33,7 @@ private:
 
     RoutineHandle glide_;
     bool _opened = false;
+    bool markerShown_ = false; // The tutorial's marker was up when the screen opened.
 };
 
 // A zone that opens a screen when the player has come to rest in it on foot, once for each stay.

@@ -25,8 +25,13 @@ constexpr float kAimHeight = 0.3f, kAimAside = 1, kAimRate = 4;
 constexpr float kCloseDistance = 2.1f, kCloseHeight = 0.65f, kCloseAside = 0.7f; // m, from the point
 constexpr float kCloseAhead = 0.5f; // of the way out that leans forward
 
-void SwitchBay(CameraTuning& camera, bool inBay) {
+// `markerShown` keeps whether the tutorial's marker was up on the way in, for the way out.
+void SwitchBay(CameraTuning& camera, bool inBay, bool& markerShown) {
     const Linker& linker = *Linker::instance();
+    if (const Ref<Object> marker = linker.pointTutorial) {
+        if (inBay) markerShown = marker->ActiveSelf();
+        marker->SetActive(!inBay && markerShown);
+    }
     InterestPointCounter::Pause(InteresPointsEnum::Tuning, !inBay);
     InterestPointCounter::Pause(InteresPointsEnum::Driving, inBay);
     camera.object->SetActive(inBay);
@@ -41,7 +46,7 @@ void SwitchBay(CameraTuning& camera, bool inBay) {
 } // namespace
 
 void TuningManager::EnterTuning() {
-    SwitchBay(*tuningCamera, true);
+    SwitchBay(*tuningCamera, true, markerShown_);
     currentCar->OffSave();
     if (colorPicker) colorPicker->SetMode(ColorPicker::Mode::HueValue);
 }
@@ -49,7 +54,7 @@ void TuningManager::EnterTuning() {
 void TuningManager::ExitTuning() {
     Linker::instance()->uiManager->StatusTuningPanel(false);
     tuningTrigger->Exit();
-    SwitchBay(*tuningCamera, false);
+    SwitchBay(*tuningCamera, false, markerShown_);
     currentCar->OnSave();
 }
 

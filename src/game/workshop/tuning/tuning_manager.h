@@ -45,5 +45,6 @@ private:
 
     void OnInit() override { detailSetup() = carPartsSetup() = false; }
 
-    Ref<Object> moveCamera_; // what the close-up looks at
+    Ref<Object> moveCamera_;   // what the close-up looks at
+    bool markerShown_ = false; // The tutorial's marker was up when the car came in.
 };

@@ -86,6 +86,20 @@ TEST_F(GarageTest, StaysShutWhileSomethingStandsOnItsSpot) {
     EXPECT_TRUE(WidgetNamed("NoCars").object);
 }
 
+// A screen hides the tutorial's marker while it is open, and gives it back only if it was there.
+TEST_F(GarageTest, AClosedScreenLeavesTheMarkerOfAFinishedTutorialHidden) {
+    for (const char* step : {"TutorialFirstStep", "TutorialSecondStep", "TutorialThirdStep"})
+        SaveFile::Save(step, true);
+    SaveFile::Save("CarReady0", true);
+    EnterDay();
+    ASSERT_FALSE(Links().pointTutorial->ActiveSelf());
+    Links().dealership->OpenShop();
+    Play(0.5);
+    Links().dealership->ExitShop();
+    Play(1.5);
+    EXPECT_FALSE(Links().pointTutorial->ActiveSelf());
+}
+
 TEST_F(SceneToolsTest, APoolHidesItsMembersAndALinkerCopiesPlaces) {
     using namespace ::Game::Scripts::Optimizing;
     const Ref<Object> root = Object::Create("Root");
