@@ -20,6 +20,10 @@ Pixel Blend(Pixel under, Color over, float share) {
 } // namespace
 
 void PaintableModel::OnInit() {
+    if (!own_) Prepare();
+}
+
+void PaintableModel::Prepare() {
     if (!renderer) renderer = object->Get<MeshRenderer>();
     std::vector<MaterialPtr>& materials = renderer->model.materials;
     const auto section = std::ranges::find(materials, paint);
@@ -46,16 +50,26 @@ void PaintableModel::MatchFarColor() {
     far_->color = {mean.x, mean.y, mean.z, 1};
 }
 
+const MaterialPtr& PaintableModel::Material() {
+    if (!own_) Prepare();
+    return own_;
+}
+
 void PaintableModel::Fill(Color color) {
+    if (!own_) Prepare();
     std::ranges::fill(own_->texture->Edit().Pixels(), ToPixel(color.WithAlpha(1)));
     if (far_) far_->color = color.WithAlpha(1);
     unsaved_ = true;
     changedAt_ = Time::Now();
 }
 
-Bounds PaintableModel::WorldBounds() const { return map_->Box().Transformed(object->WorldMatrix()); }
+Bounds PaintableModel::WorldBounds() {
+    if (!own_) Prepare();
+    return map_->Box().Transformed(object->WorldMatrix());
+}
 
 bool PaintableModel::PaintSphere(Vec3 centre, float radius, Color color, float strength) {
+    if (!own_) Prepare();
     const Vec3 local = glm::inverse(object->WorldMatrix()) * Vec4(centre, 1);
     const Bounds& box = map_->Box();
     if (glm::any(glm::lessThan(local + radius, box.min)) ||
@@ -79,12 +93,14 @@ bool PaintableModel::PaintSphere(Vec3 centre, float radius, Color color, float s
 }
 
 void PaintableModel::Save() {
+    if (!own_) return; // Never started, it holds nothing but what is saved already.
     MatchFarColor();
     SaveFile::SaveBytes(saveName, EncodePng(own_->texture->Read()));
     unsaved_ = false;
 }
 
 bool PaintableModel::Load() {
+    if (!own_) Prepare();
     const std::string bytes = SaveFile::LoadBytes(saveName);
     if (bytes.empty()) return false;
     std::optional<Bitmap> picture = DecodePicture(bytes);

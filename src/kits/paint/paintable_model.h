@@ -5,7 +5,8 @@
 class TexelMap;
 
 // Gives one renderer's paint a texture of its own, which can be filled, sprayed on by place, and kept in the
-// save under `saveName`. It takes over the section whose material is `paint` when it starts.
+// save under `saveName`. It takes over the section whose material is `paint` when it starts, or when it is
+// first used, which may come first while its object is still inactive.
 class PaintableModel final : public Component {
 public:
     Ref<MeshRenderer> renderer;
@@ -24,9 +25,9 @@ public:
     bool Load();
 
     // Its own copy of the paint, which gloss changes go to.
-    const MaterialPtr& Material() const { return own_; }
+    const MaterialPtr& Material();
     bool Changed() const { return unsaved_; }
-    Bounds WorldBounds() const;
+    Bounds WorldBounds();
 
     void OnInit() override;
     void OnAfterFrame() override;
@@ -35,6 +36,7 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void Prepare();
     void SaveIfChanged();
     void MatchFarColor();
 

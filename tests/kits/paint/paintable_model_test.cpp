@@ -11,7 +11,7 @@ constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1}, kGreen{0, 1, 0, 1};
 // A one-metre square on the ground, laid out on the whole texture as it lies.
 class Paint : public EngineTest {
 protected:
-    Ref<PaintableModel> Square(std::string saveName, Color colour = kGrey) {
+    Ref<PaintableModel> Square(std::string saveName, Color colour = kGrey, bool active = true) {
         const MeshPtr mesh = Tiles(1);
         for (Vertex& vertex : mesh->Edit().vertices) vertex.uv = {vertex.position.x, vertex.position.z};
         const MaterialPtr paint = MakeMaterial({.color = colour});
@@ -22,11 +22,12 @@ protected:
             model->paint = paint;
             model->side = 64;
             model->saveName = std::move(saveName);
+            root.SetActive(active);
         });
         return model;
     }
 
-    static Pixel At(const PaintableModel& model, Vec2 uv) {
+    static Pixel At(PaintableModel& model, Vec2 uv) {
         const Bitmap& texels = model.Material()->texture->Read();
         return texels.At(int(uv.x * 64), int(uv.y * 64));
     }
@@ -55,6 +56,22 @@ TEST_F(Paint, WhatIsSprayedComesBackAfterARestartAndANewGameForgetsIt) {
     SaveFile::DeleteAll();
     Restart();
     EXPECT_EQ(At(*Square("PaintSquare"), {0.5f, 0.5f}), ToPixel(kGrey));
+}
+
+// A car's paint groups take in parts that are not on show yet, and the tuning bay saves them all on the way
+// in.
+TEST_F(Paint, AModelNotStartedYetKeepsWhatIsSavedAndTakesAFill) {
+    Square("PaintSquare")->Fill(kGreen);
+    Play(2);
+    Restart();
+
+    const Ref<PaintableModel> waiting = Square("PaintSquare", kGrey, false);
+    waiting->Save();
+    EXPECT_EQ(At(*Square("PaintSquare"), {0.5f, 0.5f}), ToPixel(kGreen)) << "the saved paint is untouched";
+
+    waiting->Fill(kGrey);
+    waiting->object->SetActive(true);
+    EXPECT_EQ(At(*waiting, {0.5f, 0.5f}), ToPixel(kGrey)) << "starting does not take the fill back";
 }
 
 TEST_F(Paint, AStrokeJustBeforeQuittingIsKept) {

@@ -53,7 +53,7 @@ protected:
     }
     // Where the bay's colour went, and a texel of it that a spray can has reached.
     std::size_t Sprayed() const {
-        const PaintableModel& body = *tuning->meshData[TuningCar::kBody].front();
+        PaintableModel& body = *tuning->meshData[TuningCar::kBody].front();
         const Vec3 spot = body.WorldBounds().Center() + Vec3(0, body.WorldBounds().Size().y / 2, 0);
         tuning->meshData[TuningCar::kBody].front()->PaintSphere(spot, 0.6f, kYellow);
         const std::span<const Pixel> pixels = body.Material()->texture->Read().Pixels();
