@@ -202,6 +202,7 @@ private:
         door->openSound = Sounds::Clip(Sound::CarDoorOpen);
         door->closeSound = Sounds::Clip(Sound::CarDoorClose);
         if (piece.part == LeftDoor) table_->driverDoor = door;
+        if (door->doorCar && !variant) AddDoorZone(piece, door);
 
         const Vec3 outwards = door->doorCar        ? kRight * Sign(piece.mount.x)
                               : piece.part == Hood ? kUp
@@ -226,6 +227,18 @@ private:
         part.iconInteractive = handle;
         if (variant) table_->hoodTuningIcons.push_back(handle);
         else (*table_).*kIcons[int(piece.part) - int(LeftDoor)] = handle;
+    }
+
+    // Where the player stands to work a side door by the HUD's action button, on the car, since the door
+    // swings and can be carried away.
+    void AddDoorZone(const CarPiece& piece, Ref<DoorCar> door) const {
+        constexpr float kDepth = 0.9f, kClearance = 0.1f; // m
+        const float side = Sign(piece.mount.x), half = piece.box.Size().x / 2;
+        const Vec3 middle = piece.mount + piece.box.Center();
+        const Vec3 centre{middle.x + side * (half + kClearance + kDepth / 2), 1, middle.z};
+        AddTriggerBox(root_, std::string(piece.name) + "Zone", {kDepth, 2, piece.box.Size().z}, centre)
+            ->Add<DoorTrigger>()
+            ->door = door;
     }
 
     static Ref<RootElement> AddGhost(Object& mount, const CarPiece& piece) {

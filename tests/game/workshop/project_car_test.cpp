@@ -337,4 +337,25 @@ TEST_F(ProjectCarTest, TheShutterIsWorkedByTheActionButtonAndShowsItsBoardWhileC
     }
 }
 
+TEST_F(ProjectCarTest, ASideDoorIsWorkedByTheActionButtonBesideItOnceItIsFitted) {
+    EnterDay();
+    const Object& zone = *Car().object->Require("LeftDoorZone");
+    const Vec3 beside = zone.PointToWorld(zone.Get<BoxCollider>()->Center()) - Car().object->Position();
+    StandAt(Car().object, Flat(beside));
+    EXPECT_FALSE(WidgetNamed("ActionButton").object);
+    StandAt(Named("YardCentre"));
+
+    FitEverything();
+    const DoorCar& door = *Car().carConstructor->driverDoor;
+    for (const bool open : {true, false}) {
+        StandAt(Car().object, Flat(beside));
+        Tap("ActionButton");
+        Play(1.1);
+        EXPECT_EQ(door.IsOpen(), open);
+        EXPECT_EQ(LengthSquared(ToEuler(door.target->LocalRotation())) > 1, open);
+        StandAt(Named("YardCentre"));
+        EXPECT_FALSE(WidgetNamed("ActionButton").object);
+    }
+}
+
 } // namespace

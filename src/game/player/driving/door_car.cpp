@@ -62,6 +62,16 @@ void CarButton::Clicked(Vec2 screenPoint) {
     if (carEnterExit) carEnterExit->StatusCarEnter();
 }
 
+void DoorTrigger::OnEnable() { object->SetLayer(GameLayer::kZone); }
+
+void DoorTrigger::OnTriggerEnter(Collider& other) {
+    if (IsPlayer(other)) door->ActionDoorEnter();
+}
+
+void DoorTrigger::OnTriggerExit(Collider& other) {
+    if (IsPlayer(other)) door->ActionDoorExit();
+}
+
 void CarDealerTrigger::OnEnable() { object->SetLayer(GameLayer::kZone); }
 
 void CarDealerTrigger::OnTriggerEnter(Collider& other) {

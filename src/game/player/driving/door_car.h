@@ -50,6 +50,17 @@ private:
     void OnEnable() override;
 };
 
+// A zone beside a side door, where the player is given the HUD's action button for that door.
+class DoorTrigger final : public Component, public TriggerListener {
+public:
+    Ref<DoorCar> door;
+
+private:
+    void OnEnable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
 // Shows a bought car's icons while the player is in its trigger.
 class CarDealerTrigger final : public Component, public TriggerListener {
 public:
