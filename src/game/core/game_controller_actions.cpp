@@ -15,7 +15,9 @@ namespace {
 constexpr float kTeleportCooldown = 2; // seconds
 }
 
+// Hidden at once: getting in takes a while, and once seated the button comes back as the way out.
 void GameController::EnterCar() {
+    linker_->uiManager->EnterExitBtnStatus(false);
     if (linker_->currentCar) linker_->currentCar->carEnterExit->StatusCarEnter();
 }
 

@@ -78,9 +78,12 @@ void UiManager::SprayPanelStatus(bool status) {
     StatusBanner(status && colorPickerPanel->ActiveSelf());
 }
 
+// A car that cannot be moved is not offered the teleport, which would do nothing for it.
 void UiManager::StatusPlayerInput(bool status) {
     playerInput->SetActive(status);
     carInput->SetActive(!status);
+    if (!status)
+        carTeleportBtn->object->SetActive(linker_->currentCar && linker_->currentCar->IsReadyMoveCar());
 }
 
 void UiManager::DimmedOn() { SnapPanel(mainDimmed, true); }
