@@ -103,5 +103,5 @@ void BuildMainMenuScene() {
     linker->menu = true;
     AddGameController();
     AddShowCar(*linker, AddShowYard());
-    BuildMainMenuScreen(AddView());
+    BuildMainMenuScreen(AddView(), linker);
 }

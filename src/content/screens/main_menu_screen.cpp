@@ -7,7 +7,9 @@
 #include "framework/core/ui/link_buttons.h"
 #include "framework/core/ui/quit_menu.h"
 #include "framework/services/devmenu/hidden_information.h"
+#include "game/core/menu/loading.h"
 #include "game/core/menu/main_menu_controller.h"
+#include "game/core/menu/menu_widgets.h"
 #include "game/core/menu/settings_controller.h"
 #include "kits/translation/translations.h"
 
@@ -78,9 +80,29 @@ Pane AddLinks(const Pane& screen, Menu menu) {
     return dialog;
 }
 
+// Over the whole menu, which it keeps from being touched while the game is loaded behind it.
+Ref<Loading> AddLoadingScreen(const Pane& screen, Ref<Linker> linker) {
+    const Pane cover =
+        screen.Group("LoadingScreen").Stretch().Tinted(Palette::kPanel.WithAlpha(1)).Inactive();
+    const Ref<Loading> loading = cover->Add<Loading>();
+    loading->loadingScreen = cover;
+    loading->linker = linker;
+    const Pane column = cover.Group("Loading").Centered({520, 0}).Column();
+    const Pane emblem = column.Group("Emblem").Size({132, 132});
+    emblem.Group("Groove").Stretch().Backed(Theme::Shape::Ring, Palette::kCard);
+    const Pane ring = emblem.Group("Ring").Stretch().Backed(Theme::Shape::Ring, Palette::kSafetyYellow);
+    ring.As<Image>()->fill = Image::Fill::Radial;
+    ring->Add<CircleSlider>();
+    emblem.Icon("Icon", "car", 64);
+    column.Title("Loading");
+    loading->scale = column.ProgressBar("LoadingBar").As<Slider>();
+    loading->loadingText = column.Label("LoadingPercent").Height(30).Quiet().As<::Label>();
+    return loading;
+}
+
 } // namespace
 
-void BuildMainMenuScreen(Ref<Sun> sun) {
+void BuildMainMenuScreen(Ref<Sun> sun, Ref<Linker> linker) {
     const Pane screen = ScreenCanvas("MainMenuScreen");
     const Menu menu = screen->Add<MainMenuController>();
     AddQuitQuestion(*menu->object);
@@ -107,4 +129,5 @@ void BuildMainMenuScreen(Ref<Sun> sun) {
                            .Stretch()
                            .Tinted(Palette::kPanel.WithAlpha(1))
                            .Fading(true);
+    menu->loading = AddLoadingScreen(screen, linker);
 }

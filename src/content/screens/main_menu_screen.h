@@ -2,4 +2,6 @@
 
 #include "engine/render/daylight.h"
 
-void BuildMainMenuScreen(Ref<Sun> sun);
+class Linker;
+
+void BuildMainMenuScreen(Ref<Sun> sun, Ref<Linker> linker);

@@ -9,6 +9,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/hud/panel_fade.h"
 #include "game/core/linker.h"
+#include "game/core/menu/loading.h"
 
 void MainMenuController::OnStart() {
     constexpr float kDimmedFor = 0.8f; // seconds
@@ -40,7 +41,8 @@ void MainMenuController::NewGameStart() {
     InterestPointCounter::Reload();
     PlayTimeCounter::Reload();
     SaveFile::Save(kGameSaveKey, true);
-    World::Load(kGameSceneIndex);
+    if (loading) loading->LoadingActivate();
+    else World::Load(kGameSceneIndex);
 }
 
 void MainMenuController::SettingStatus(bool status) {
