@@ -1,15 +1,19 @@
 #include "game/core/tutorial/tutorial.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widgets.h"
+#include "framework/core/analytics/analytics_manager.h"
 #include "game/player/controller/movement/player_movement.h"
 #include "game/player/driving/car_enter_exit.h"
 #include "game/player/driving/door_car.h"
 #include "game/workshop/cars/car_constructor.h"
 #include "game/workshop/cars/car_element.h"
 #include "game/workshop/cars/root_car.h"
+#include "game/workshop/conveyor/conveyor_controller.h"
+#include "game/workshop/conveyor/conveyor_upgrade.h"
 #include "support/day_test.h"
 
 namespace {
@@ -93,6 +97,70 @@ TEST_P(TutorialTest, AKillLeavesTheTutorialFinishableWithTheGuideWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachPoint, TutorialTest, testing::ValuesIn(kQuitPoints));
+
+// The factory's hints with the first car built, and as many station bots as each case has bought.
+class FactoryHintsTest : public DayTest {
+protected:
+    void BeforeLaunch() override {
+        DayTest::BeforeLaunch();
+        ZEB::AnalyticsManager::OnLogEvent() +=
+            [this](const std::string&, const ZEB::AnalyticsManager::Fields& fields) {
+                messages.push_back(ZEB::AnalyticsManager::ConvertFieldsToString(fields));
+            };
+    }
+
+    void SetUp() override {
+        DayTest::SetUp();
+        SaveFile::Save("CarReady0", true);
+        EnterDay();
+        Money() = 1'000'000;
+    }
+
+    static Tutorial& Guide() { return *Links().tutorial; }
+    static void BuyBots(int count) {
+        for (int bot = 0; bot < count; ++bot) Guide().firstConveyorController->ConveyorUpd()->UpgradeBot();
+    }
+    static bool PointsAt(Tutorial::FactoryTarget target) {
+        const Vec3 middle = Guide().thirdStepElements[target]->WorldBounds().Center();
+        return glm::distance(Links().pointTutorial->Position(), middle) < 0.01f;
+    }
+    int Completions() const {
+        return static_cast<int>(std::ranges::count(messages, "message:Scene_Day_conveer_tutorial_complete"));
+    }
+
+    std::vector<std::string> messages;
+};
+
+// A stage that a bot works is skipped, also when the bot is bought while its hint is up.
+TEST_F(FactoryHintsTest, TheHintsPassOverTheStagesThatStationBotsWork) {
+    EXPECT_TRUE(PointsAt(Tutorial::kFirstCrate));
+    Guide().HintMotorr();
+    EXPECT_TRUE(PointsAt(Tutorial::kEngine));
+    BuyBots(1);
+    EXPECT_TRUE(PointsAt(Tutorial::kGearbox));
+    BuyBots(1);
+    EXPECT_TRUE(PointsAt(Tutorial::kWelding));
+    Guide().WheelsHint();
+    EXPECT_TRUE(PointsAt(Tutorial::kWheels));
+    BuyBots(1);
+    EXPECT_TRUE(PointsAt(Tutorial::kWheels)) << "not back to the welding";
+    EXPECT_EQ(Completions(), 0);
+    BuyBots(1);
+    EXPECT_TRUE(SaveFile::Has("TutorialThirdStep"));
+    EXPECT_FALSE(Links().pointTutorial->Active());
+    EXPECT_EQ(Completions(), 1);
+}
+
+TEST_F(FactoryHintsTest, WithEveryStationWorkedTheFirstHintEndsTheTutorialOnce) {
+    BuyBots(4);
+    Guide().HintMotorr();
+    EXPECT_TRUE(Guide().completeTutorial);
+    Guide().CompleteThird();
+    Guide().HintMotorr();
+    EXPECT_EQ(Completions(), 1);
+    Play(1);
+    EXPECT_FALSE(Links().pointTutorial->Active());
+}
 
 using PointingHandsTest = DayTest;
 
