@@ -89,10 +89,10 @@ void UiManager::StatusPlayerInput(bool status) {
 void UiManager::DimmedOn() { SnapPanel(mainDimmed, true); }
 void UiManager::DimmedOff() { FadePanel(mainDimmed, false, kDimmerFade); }
 
+// "Clear Garage" in English, and in the player's language too.
 void UiManager::ShowErrorMessage(std::string_view error) {
-    if (toast_) return;
-    if (error == "SeatTaxi") toast_ = StartRoutine(ShowToast(Translations::Get(error)));
-    if (error == "GarageBusy") toast_ = StartRoutine(ShowToast("Clear Garage"));
+    if (!toast_ && (error == "SeatTaxi" || error == "GarageBusy"))
+        toast_ = StartRoutine(ShowToast(Translations::Get(error)));
 }
 
 Routine UiManager::ShowToast(std::string text) {

@@ -1,9 +1,14 @@
 #include "game/core/hud/ui_manager.h"
 
+#include "ads/placement/jep_ads.h"
+#include "ads/waterfall/waterfall_controller.h"
 #include "game/player/driving/car_enter_exit.h"
 #include "game/player/driving/door_car.h"
 #include "game/workshop/cars/car_constructor.h"
 #include "game/workshop/cars/root_car.h"
+#include "kits/translation/translations.h"
+#include "outside/mediation/mediation.h"
+#include "outside/service.h"
 #include "support/day_test.h"
 
 namespace {
@@ -41,6 +46,61 @@ TEST_F(UiManagerTest, TheTeleportIsOfferedAtTheWheelOnlyOfACarReadyToMove) {
     GetIn();
     EXPECT_FALSE(WidgetNamed("TeleportButton").object);
     EXPECT_TRUE(WidgetNamed("EnterExitButton").tappable);
+}
+
+// One at a time, for a second and a half; what it does not know shows nothing and holds nothing up.
+TEST_F(UiManagerTest, AnErrorShowsAloneForAMomentInThePlayersLanguage) {
+    EnterDay();
+    UiManager& ui = *Links().uiManager;
+    const auto shown = [&ui] { return ui.errorText->color.a == 1 ? ui.errorText->Text() : std::string(); };
+    ui.ShowErrorMessage("NoSuchError");
+    EXPECT_EQ(shown(), "");
+    ui.ShowErrorMessage("GarageBusy");
+    EXPECT_EQ(shown(), "Clear Garage");
+    Play(1);
+    ui.ShowErrorMessage("SeatTaxi");
+    EXPECT_EQ(shown(), "Clear Garage");
+    Play(0.6);
+    EXPECT_EQ(shown(), "");
+
+    Translations::SetLanguage(Translations::kRussian);
+    ui.ShowErrorMessage("SeatTaxi");
+    EXPECT_EQ(shown(), "Сначала установите пассажирское сиденье");
+    Play(1.6);
+    ui.ShowErrorMessage("GarageBusy");
+    EXPECT_EQ(shown(), "Освободите гараж");
+}
+
+// With ads, after the interstitial that may come with the way in.
+class HudBannerTest : public GameTest {
+protected:
+    void EnterDay() {
+        ASSERT_TRUE(PlayUntilScene("MainMenu"));
+        Tap("ContinueButton");
+        ASSERT_TRUE(PlayUntil(
+            [] {
+                return World::ActiveScene()->Name() == "Scene_Day" || WidgetNamed("CloseAdButton").tappable;
+            },
+            30));
+        if (WidgetNamed("CloseAdButton").tappable) Tap("CloseAdButton");
+        ASSERT_TRUE(PlayUntilScene("Scene_Day"));
+    }
+    static bool BannerShown() { return static_cast<bool>(WidgetNamed("Banner").object); }
+};
+
+// The ads may bring a banner back at any time; while a panel is open it goes again at once.
+TEST_F(HudBannerTest, WhileAPanelIsOpenTheBannerIsKeptHidden) {
+    EnterDay();
+    ASSERT_TRUE(PlayUntil(&BannerShown, 30));
+    UiManager& ui = *Linker::instance()->uiManager;
+    ui.StatusCarSale(true);
+    Frames();
+    EXPECT_FALSE(BannerShown());
+    Service<Mediation>().ShowBanner(JEPAds::JepController()->WinningBannerUnitId());
+    Frames(2);
+    EXPECT_FALSE(BannerShown());
+    ui.StatusCarSale(false);
+    EXPECT_TRUE(PlayUntil(&BannerShown, 5));
 }
 
 } // namespace

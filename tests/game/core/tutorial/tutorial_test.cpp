@@ -179,4 +179,23 @@ TEST_F(PointingHandsTest, ARingPulsesRoundWhatTheHandPointsAt) {
     EXPECT_GT(around.Size().x, stick.Size().x);
 }
 
+// Once the stick has been dragged the hint over it is gone, also from every later game.
+TEST_F(PointingHandsTest, TheStickIsPointedAtUntilItIsFirstDragged) {
+    EnterDay();
+    ASSERT_TRUE(Named("JoystickHint")->Active());
+    const Vec2 stick = WidgetNamed("StickBase").rect.Center();
+    Input::Queue(Touch{0, Touch::Stage::Began, stick});
+    Frames();
+    Input::Queue(Touch{0, Touch::Stage::Moved, stick + Vec2(60, 0)});
+    Frames();
+    Input::Queue(Touch{0, Touch::Stage::Ended, stick + Vec2(60, 0)});
+    Frames();
+    EXPECT_FALSE(Named("JoystickHint")->Active());
+    EXPECT_TRUE(SaveFile::Has("JOYSTICKTUTORIALCOMPLETEKEY"));
+
+    Restart();
+    EnterDay();
+    EXPECT_FALSE(Named("JoystickHint")->Active());
+}
+
 } // namespace
