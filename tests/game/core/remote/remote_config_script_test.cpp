@@ -2,6 +2,7 @@
 
 #include "ads/placement/coffe_break_service.h"
 #include "engine/core/assets.h"
+#include "engine/device/device.h"
 #include "support/game_test.h"
 
 namespace {
@@ -45,5 +46,44 @@ TEST_P(RemoteRecords, AFreshFetchIsTakenAsItStands) {
 
 INSTANTIATE_TEST_SUITE_P(Values, RemoteRecords, testing::Values(std::string(kLockingBreak), R"("")"),
                          [](const auto& info) { return info.index == 0 ? "Record" : "EmptyText"; });
+
+// The locking record is served; whether it can be fetched is up to the device.
+class RemoteRecordsAcrossRuns : public RemoteRecords {
+protected:
+    void BeforeLaunch() override {
+        RemoteRecords::BeforeLaunch();
+        completed.reset();
+        Device::Profile().reachability = online ? Reachability::Wifi : Reachability::None;
+    }
+    static bool Locking() { return CoffeeBreakData::Current().LockTeleportInter; }
+
+    bool online = false;
+};
+
+// What was fetched once is what a later run without a network starts from; before any fetch, the packaged
+// default.
+TEST_P(RemoteRecordsAcrossRuns, WithoutANetworkTheLastFetchedValuesOrTheDefaultsHold) {
+    ASSERT_TRUE(PlayUntil([this] { return completed.has_value(); }));
+    EXPECT_FALSE(*completed);
+    EXPECT_FALSE(Locking());
+    EXPECT_EQ(TakeLogged("FetchAsync faulted"), 1);
+
+    online = true;
+    Restart();
+    ASSERT_TRUE(PlayUntil([this] { return completed.has_value(); }));
+    EXPECT_TRUE(*completed);
+    EXPECT_TRUE(Locking());
+
+    online = false;
+    Restart();
+    Frames();
+    EXPECT_TRUE(Locking());
+    ASSERT_TRUE(PlayUntil([this] { return completed.has_value(); }));
+    EXPECT_FALSE(*completed);
+    EXPECT_TRUE(Locking());
+    TakeLogged("FetchAsync faulted");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locking, RemoteRecordsAcrossRuns, testing::Values(std::string(kLockingBreak)));
 
 } // namespace
