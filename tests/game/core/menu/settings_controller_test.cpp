@@ -1,0 +1,77 @@
+#include "game/core/menu/settings_controller.h"
+
+#include "engine/device/device.h"
+#include "engine/device/display.h"
+#include "engine/render/daylight.h"
+#include "engine/render/graphics_settings.h"
+#include "engine/storage/save_file.h"
+#include "kits/translation/translations.h"
+#include "kits/vehicle/vehicle_settings.h"
+#include "support/game_test.h"
+
+namespace {
+
+struct FirstStart {
+    const char* deviceLanguage;
+    std::string_view language;
+    int saved;
+};
+
+constexpr FirstStart kFirstStarts[] = {{"en", Translations::kEnglish, 0}, {"ru", Translations::kRussian, 1}};
+
+class SettingsTest : public GameTest, public testing::WithParamInterface<FirstStart> {
+protected:
+    void BeforeLaunch() override { Device::Profile().language = GetParam().deviceLanguage; }
+
+    void OpenGraphics() {
+        ASSERT_TRUE(PlayUntilScene("MainMenu"));
+        Tap("SettingsButton");
+        Tap("GraphicsTab");
+    }
+    static Sun& Light() { return *World::Find<SettingsController>(Search::AlsoInactive)->lightGame; }
+};
+
+// The device's language, three quarters of the screen, quality 1, shadows, effects and 30 frames a second.
+TEST_P(SettingsTest, TheFirstStartAppliesTheDefaultsInTheDevicesLanguage) {
+    ASSERT_TRUE(PlayUntilScene("MainMenu"));
+    Frames();
+    EXPECT_EQ(Translations::CurrentLanguage(), GetParam().language);
+    EXPECT_EQ(SaveFile::Load("Language", -1), GetParam().saved);
+    EXPECT_FLOAT_EQ(GraphicsSettings::Get().renderScale, 0.75f);
+    EXPECT_EQ(GraphicsSettings::Get().QualityLevel(), 1);
+    EXPECT_EQ(Display::Get().frameCap, 30) << "over the game controller's 60";
+    EXPECT_TRUE(Light().shadows);
+    EXPECT_FALSE(GraphicsSettings::Get().edgeFilter);
+    const VehicleSettings& cars = VehicleSettings::Get();
+    EXPECT_FALSE(cars.skidMarksOff || cars.particlesOff);
+    EXPECT_EQ(cars.touchSteering, TouchSteering::Buttons);
+    for (const char* key : {"Graphic", "ShadowStatus", "PostProcessingStatus", "CarEffectsStatus",
+                            "ResolutionIndex", "FpsStatus", "InputCar", "TrafficStatus"})
+        EXPECT_TRUE(SaveFile::Has(key)) << key;
+}
+
+// A switch flips what it stands for, and the next start keeps it; a saved language outlasts the device's.
+TEST_P(SettingsTest, SwitchesFlipTheirSettingsWhichTheNextStartKeeps) {
+    OpenGraphics();
+    for (const char* name : {"CarEffectsSwitch", "ShadowsSwitch", "SmoothEdgesSwitch"}) Tap(name);
+    const auto expectFlipped = [] {
+        EXPECT_TRUE(VehicleSettings::Get().skidMarksOff && VehicleSettings::Get().particlesOff);
+        EXPECT_FALSE(Light().shadows);
+        EXPECT_TRUE(GraphicsSettings::Get().edgeFilter);
+    };
+    expectFlipped();
+    SaveFile::Save("Language", 1 - GetParam().saved);
+    Restart();
+    OpenGraphics();
+    expectFlipped();
+    EXPECT_NE(Translations::CurrentLanguage(), GetParam().language);
+
+    Tap("CarEffectsSwitch");
+    EXPECT_FALSE(VehicleSettings::Get().skidMarksOff || VehicleSettings::Get().particlesOff);
+    EXPECT_TRUE(SaveFile::Load("CarEffectsStatus", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTest, testing::ValuesIn(kFirstStarts),
+                         [](const auto& info) { return std::string(info.param.deviceLanguage); });
+
+} // namespace
