@@ -1,5 +1,6 @@
 #include "game/core/game_controller.h"
 
+#include "ads/placement/coffe_break_service.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/save_file.h"
 #include "support/game_test.h"
@@ -49,6 +50,36 @@ TEST_F(MainMenu, ANewGameStartsTheLastingTimeCountersFromZero) {
     Restart();
     EXPECT_LT(Prefs::GetInt("PLAY_TIME_KEY"), 10);
     EXPECT_EQ(Prefs::GetFloat("Ip_TIME_7"), 0);
+}
+
+// With ads, and the first car built, which a first launch would otherwise wait for.
+class FirstLaunchTest : public GameTest {
+protected:
+    void EnterDay() {
+        ASSERT_TRUE(PlayUntilScene("MainMenu"));
+        SaveFile::Save("CarReady0", true);
+        ContinueIntoTheDay();
+    }
+
+    float CoffeeBreakIn() {
+        World::Find<CoffeBreakService>()->OnTimerUpdate += [this](float seconds) { left = seconds; };
+        Frames(2);
+        return left;
+    }
+
+    float left = -1; // seconds
+};
+
+// The first day of a new install waits longer for its first coffee break than every later one.
+TEST_F(FirstLaunchTest, OnlyTheFirstDayOfAnInstallIsTheFirstLaunch) {
+    EnterDay();
+    EXPECT_NEAR(CoffeeBreakIn(), CoffeeBreakData::Current().FirstLaunchCooldown, 10);
+    EXPECT_TRUE(Prefs::Has(GameController::FIRST_LAUNCH_KEY));
+    for (int later = 0; later < 2; ++later) {
+        Restart();
+        EnterDay();
+        EXPECT_NEAR(CoffeeBreakIn(), CoffeeBreakData::Current().Cooldown, 10);
+    }
 }
 
 } // namespace

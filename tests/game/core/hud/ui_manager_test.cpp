@@ -90,7 +90,7 @@ protected:
 
 // The ads may bring a banner back at any time; while a panel is open it goes again at once.
 TEST_F(HudBannerTest, WhileAPanelIsOpenTheBannerIsKeptHidden) {
-    EnterDay();
+    ContinueIntoTheDay();
     ASSERT_TRUE(PlayUntil(&BannerShown, 30));
     UiManager& ui = *Linker::instance()->uiManager;
     ui.StatusCarSale(true);
