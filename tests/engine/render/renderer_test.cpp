@@ -16,6 +16,20 @@ Model Square(float half, Color color) {
     return {std::make_shared<Mesh>(std::move(geometry)), {MakeMaterial({.color = color})}};
 }
 
+// The same, cut into cells² squares: a caster of many triangles.
+Model Grid(float half, int cells, Color color) {
+    Geometry geometry;
+    const float step = 2 * half / static_cast<float>(cells);
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            const float x = -half + step * static_cast<float>(i), z = -half + step * static_cast<float>(j);
+            geometry.AddQuad(0, {{x, 0, z}}, {{x, 0, z + step}}, {{x + step, 0, z + step}},
+                             {{x + step, 0, z}});
+        }
+    }
+    return {std::make_shared<Mesh>(std::move(geometry)), {MakeMaterial({.color = color})}};
+}
+
 // Looks straight down on a grey floor, under a sun that throws shadows along x as far as things are high.
 class RendererTest : public EngineTest {
 protected:
@@ -59,6 +73,22 @@ TEST_F(RendererTest, AShadowFollowsItsCasterEvenFromTheCachedMap) {
         caster->object->DestroyNow();
         EXPECT_NEAR(SeenAt({3, 0, 3}).r, sunlit, 2);
     }
+}
+
+TEST_F(RendererTest, TheWideMapFollowsTheCameraAPartAFrame) {
+    constexpr int kCasters = 8, kCells = 40, kTriangles = kCasters * 2 * kCells * kCells;
+    for (int i = 0; i < kCasters; ++i)
+        Place(Grid(1, kCells, kWhite), {8.f * float(i), 3, 0})->isStatic = true;
+    Place(Square(10, kWhite.Shaded(0.6f)), {56, 0, 0})->castsShadow = false;
+    renderer.DrawFrame();
+    int most = 0;
+    for (float x = 0; x <= 56; x += 0.5f) {
+        camera->object->SetPosition({x, 12, 0});
+        renderer.DrawFrame();
+        most = std::max(most, renderer.LastFrame().triangles);
+    }
+    EXPECT_LT(most, kTriangles) << "never all the still casters in one frame";
+    EXPECT_LT(SeenAt({59, 0, 0}).r, SeenAt({59, 0, 4}).r - 20) << "the last one's shadow, in the new map";
 }
 
 TEST_F(RendererTest, DistanceChoosesTheNearModelTheFarModelOrNothing) {

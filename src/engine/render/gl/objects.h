@@ -19,6 +19,7 @@ public:
     Name& operator=(const Name&) = delete;
 
     operator GLuint() const { return name_; }
+    void Swap(Name& other) noexcept { std::swap(name_, other.name_); }
 
 private:
     GLuint name_ = 0;

@@ -15,8 +15,10 @@ void main() { gl_Position = toMap * vec4(position, 1.0); })";
 
 constexpr float kMovingRadius = 20; // m
 constexpr int kMovingSize = 1024;
-constexpr float kDepthRange = 120; // m to either side of the focus
-constexpr float kLeash = 0.25f;    // of its radius, that the focus may wander before a map follows
+constexpr float kDepthRange = 120;       // m to either side of the focus
+constexpr float kLeash = 0.25f;          // of its radius, that the focus may wander before a map follows
+constexpr float kAhead = 0.6f;           // of the leash, from where the wide map's successor is drawn
+constexpr int kTrianglesAFrame = 12'000; // of the wide map's successor, at most
 
 template <class T>
 std::size_t HashOfBytes(const T& value) {
@@ -40,13 +42,46 @@ const ShadowMaps& ShadowMaps::Update(std::span<const DrawItem> items, const Pose
                                      const GraphicsSettings::Quality& quality) {
     distance = quality.shadowDistance;
     Resize(still, quality.shadowMapSize);
+    Resize(nextStill_, quality.shadowMapSize);
     Resize(moving, kMovingSize);
     // The wide map does not follow where the camera looks, so that turning round costs nothing.
-    Aim(still, eye.position, distance / (1 - kLeash), sunDirection);
-    Aim(moving, eye.position + eye.rotation * kForward * (kMovingRadius / 2), kMovingRadius, sunDirection);
-    Redraw(still, items, ShadowCasting::Static);
+    FollowStill(items, eye.position, distance / (1 - kLeash), sunDirection);
+    const Vec3 ahead = eye.position + eye.rotation * kForward * (kMovingRadius / 2);
+    if (!moving.focus || glm::distance(*moving.focus, ahead) > kMovingRadius * kLeash) moving.focus = ahead;
+    Aim(moving, kMovingRadius, sunDirection);
     Redraw(moving, items, ShadowCasting::Moving);
     return *this;
+}
+
+void ShadowMaps::FollowStill(std::span<const DrawItem> items, Vec3 eye, float radius, Vec3 sunDirection) {
+    const float wandered =
+        still.focus ? glm::distance(*still.focus, eye) : std::numeric_limits<float>::infinity();
+    if (wandered > radius * kLeash * kAhead && !nextStill_.focus) {
+        nextStill_.focus = eye;
+        nextDone_ = 0;
+    }
+    if (nextStill_.focus) {
+        Aim(nextStill_, radius, sunDirection);
+        // Beyond the leash the old map no longer covers the view, and the new one is finished at once.
+        const int triangles = wandered > radius * kLeash ? std::numeric_limits<int>::max() : kTrianglesAFrame;
+        if (DrawOn(nextStill_, Gather(nextStill_, items, ShadowCasting::Static), triangles, nextDone_)) {
+            still.Swap(nextStill_);
+            nextStill_.focus.reset();
+        }
+    }
+    Aim(still, radius, sunDirection);
+    Redraw(still, items, ShadowCasting::Static);
+}
+
+void ShadowMaps::Map::Swap(Map& other) noexcept {
+    depth.Swap(other.depth);
+    framebuffer.Swap(other.framebuffer);
+    std::swap(size, other.size);
+    std::swap(projection, other.projection);
+    std::swap(texel, other.texel);
+    std::swap(casters, other.casters);
+    std::swap(focus, other.focus);
+    std::swap(contents, other.contents);
 }
 
 void ShadowMaps::Resize(Map& map, int size) {
@@ -62,8 +97,7 @@ void ShadowMaps::Resize(Map& map, int size) {
 }
 
 // A map moves by whole texels, so the edges of its shadows stay where they are.
-void ShadowMaps::Aim(Map& map, Vec3 focus, float radius, Vec3 sunDirection) {
-    if (!map.focus || glm::distance(*map.focus, focus) > radius * kLeash) map.focus = focus;
+void ShadowMaps::Aim(Map& map, float radius, Vec3 sunDirection) {
     map.texel = 2 * radius / static_cast<float>(map.size);
     const Mat4 toSun = glm::mat4_cast(glm::conjugate(LookRotation(sunDirection)));
     const Vec3 centre = glm::round(TransformPoint(toSun, *map.focus) / map.texel) * map.texel;
@@ -72,7 +106,7 @@ void ShadowMaps::Aim(Map& map, Vec3 focus, float radius, Vec3 sunDirection) {
                      toSun;
 }
 
-void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind) {
+std::size_t ShadowMaps::Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind) {
     const Frustum box(map.projection);
     std::size_t contents = HashOfBytes(map.projection);
     casters_.clear();
@@ -82,12 +116,25 @@ void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting
         contents += HashOfBytes(item.matrix) * (std::hash<const void*>()(item.mesh->get()) | 1) +
                     (*item.mesh)->Revision();
     }
-    if (std::exchange(map.contents, contents) == contents) return;
+    return contents;
+}
 
+void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind) {
+    const std::size_t contents = Gather(map, items, kind);
+    if (map.contents == contents) return;
+    std::size_t done = 0;
+    DrawOn(map, contents, std::numeric_limits<int>::max(), done);
+}
+
+bool ShadowMaps::DrawOn(Map& map, std::size_t contents, int triangles, std::size_t& done) {
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glViewport(0, 0, map.size, map.size);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (std::exchange(map.contents, contents) != contents || done == 0) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        map.casters = {};
+        done = 0;
+    }
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -96,19 +143,21 @@ void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting
     glScissor(1, 1, map.size - 2, map.size - 2);
     program_.Use();
 
-    map.casters = {};
     const GLint toMap = program_.Uniform("toMap");
-    for (const DrawItem* item : casters_) {
-        map.casters.Add(item->bounds.Transformed(map.projection));
-        glUniformMatrix4fv(toMap, 1, GL_FALSE, glm::value_ptr(map.projection * item->matrix));
+    for (const int start = gpu_.triangles; done < casters_.size() && gpu_.triangles - start < triangles;
+         ++done) {
+        const DrawItem& item = *casters_[done];
+        map.casters.Add(item.bounds.Transformed(map.projection));
+        glUniformMatrix4fv(toMap, 1, GL_FALSE, glm::value_ptr(map.projection * item.matrix));
         // Each run of solid sections in one call.
-        const std::size_t sections = (*item->mesh)->Read().sections.size();
+        const std::size_t sections = (*item.mesh)->Read().sections.size();
         for (std::size_t begin = 0, end = 0; begin < sections; begin = ++end) {
-            while (end < sections && !item->MaterialOf(end).seeThrough) ++end;
-            gpu_.DrawSections(*item->mesh, begin, end);
+            while (end < sections && !item.MaterialOf(end).seeThrough) ++end;
+            gpu_.DrawSections(*item.mesh, begin, end);
         }
     }
     glDisable(GL_SCISSOR_TEST);
+    return done == casters_.size();
 }
 
 } // namespace gl

@@ -7,7 +7,8 @@
 namespace gl {
 
 // The sun's shadows around the camera, in two maps: a wide one of what stands still and a narrow one of what
-// moves. Each is redrawn only when something in it has changed or the camera has gone too far.
+// moves. Each is redrawn only when something in it has changed or the camera has gone too far. The wide one
+// holds many things, so its successor is drawn a part a frame while the camera nears its edge.
 class ShadowMaps {
 public:
     struct Map {
@@ -20,6 +21,8 @@ public:
 
         std::optional<Vec3> focus;
         std::size_t contents = 0;
+
+        void Swap(Map& other) noexcept;
     };
 
     explicit ShadowMaps(Gpu& gpu);
@@ -32,12 +35,20 @@ public:
 
 private:
     static void Resize(Map& map, int size);
-    static void Aim(Map& map, Vec3 focus, float radius, Vec3 sunDirection);
+    static void Aim(Map& map, float radius, Vec3 sunDirection);
+    void FollowStill(std::span<const DrawItem> items, Vec3 eye, float radius, Vec3 sunDirection);
     void Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind);
+    // The map's casters into `casters_`; what they are, as a hash.
+    std::size_t Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind);
+    // Draws on from the caster `done` of `casters_` until at least `triangles` have been drawn, clearing the
+    // map first when it starts or its casters have changed. Tells whether it is whole.
+    bool DrawOn(Map& map, std::size_t contents, int triangles, std::size_t& done);
 
     Gpu& gpu_;
     Program program_;
     std::vector<const DrawItem*> casters_;
+    Map nextStill_;
+    std::size_t nextDone_ = 0; // casters of it drawn
 };
 
 } // namespace gl
