@@ -97,7 +97,8 @@ void ScenePass::Draw(std::span<const DrawItem> items, const SceneView& view, Int
     for (const Piece& piece : pieces_) {
         const int before = gpu_.triangles;
         Draw(piece, view, targetSize);
-        if ((unflushed += gpu_.triangles - before) < kTrianglesPerFlush) continue;
+        unflushed += gpu_.triangles - before;
+        if (unflushed < kTrianglesPerFlush) continue;
         glFlush();
         unflushed = 0;
     }
