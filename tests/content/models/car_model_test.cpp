@@ -49,11 +49,33 @@ TEST_F(CarModelTest, EveryStyleKeepsToItsBudgets) {
     }
 }
 
+// The renderer puts the middle mesh under the near model's materials, section by section.
+TEST_F(CarModelTest, MiddleModelsStandInForTheNearOnes) {
+    for (const CarStyle style : kCarStyles) {
+        CarModel& car = CarModel::Of(style);
+        SCOPED_TRACE(car.shape.name);
+        for (const bool withWheels : {false, true}) {
+            const Model& near = withWheels ? car.Whole() : car.Body();
+            const Geometry& middle = car.Middle(withWheels)->Read();
+            ASSERT_EQ(middle.sections.size(), near.materials.size());
+            EXPECT_FALSE(middle.sections[0].empty());
+            EXPECT_LE(middle.TriangleCount(), Triangles(near) / 2);
+            EXPECT_THAT(car.Middle(withWheels)->LocalBounds().min,
+                        IsNear(near.mesh->LocalBounds().min, 0.02f));
+            EXPECT_THAT(car.Middle(withWheels)->LocalBounds().max,
+                        IsNear(near.mesh->LocalBounds().max, 0.02f));
+        }
+        EXPECT_EQ(car.MiddleWheel(true)->Read().sections.size(), car.Wheel(true).materials.size());
+        EXPECT_LE(car.MiddleWheel(true)->Read().TriangleCount(), 120);
+    }
+}
+
 TEST_F(CarModelTest, PaintHasItsOwnPlaceOnTheTexture) {
     for (const CarStyle style : {CarStyle::Hatchback, CarStyle::Sedan, CarStyle::Sports}) {
         CarModel& car = CarModel::Of(style);
         SCOPED_TRACE(car.shape.name);
         EXPECT_LT(PaintOverlap(car.Body()), 0.002f);
+        EXPECT_LT(PaintOverlap({car.Middle(false), car.Body().materials}), 0.002f);
         EXPECT_LT(PaintOverlap(car.Shell()), 0.002f);
         for (const CarPiece& piece : car.Pieces()) EXPECT_LT(PaintOverlap(piece.model), 0.002f) << piece.name;
     }

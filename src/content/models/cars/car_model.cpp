@@ -9,7 +9,7 @@ namespace {
 
 using Build = Coachwork::Build;
 
-constexpr float kMiddleCell = 0.07f, kMiddleWheelCell = 0.12f, kCasterCell = 0.12f; // m
+constexpr float kCasterCell = 0.12f; // m
 
 constexpr std::string_view kPartNames[] = {
     "FrontLeftWheel", "FrontRightWheel", "RearLeftWheel", "RearRightWheel", "Engine",       "DriverSeat",
@@ -42,6 +42,25 @@ Model Drawn(const std::function<void(const Shaper&)>& draw) {
 
 const MeshPtr& Coarser(MeshPtr& slot, const Model& model, float cellSize) {
     if (!slot) slot = std::make_shared<Mesh>(Simplified(model.mesh->Read(), cellSize));
+    return slot;
+}
+
+// A mesh drawn afresh to stand in for `near`: it takes one section for each of near's materials, in their
+// order, so that it wears whatever near wears.
+const MeshPtr& StandIn(MeshPtr& slot, const Model& near, const std::function<void(const Shaper&)>& draw) {
+    if (slot) return slot;
+    const Model drawn = Drawn(draw);
+    Geometry geometry = drawn.mesh->Read();
+    std::vector<Geometry::Section> sections(near.materials.size());
+    for (std::size_t i = 0; i < drawn.materials.size(); ++i) {
+        const auto found = std::ranges::find(near.materials, drawn.materials[i]);
+        if (found == near.materials.end())
+            throw std::logic_error(
+                fmt::format("The material {} is not the near model's", drawn.materials[i]->name));
+        sections[found - near.materials.begin()] = std::move(geometry.sections[i]);
+    }
+    geometry.sections = std::move(sections);
+    slot = std::make_shared<Mesh>(std::move(geometry));
     return slot;
 }
 
@@ -87,7 +106,8 @@ void DrawFitted(const Shaper& pen, const Coachwork& car, CarPart part,
         case CarPart::DriverSeat: return car.Seat(pen.Mirrored());
         case CarPart::PassengerSeat: return car.Seat(pen);
         case CarPart::SteeringWheel:
-            return ShapeSteeringWheel(pen.At(car.SteeringWheel().position, car.SteeringWheel().rotation));
+            return ShapeSteeringWheel(pen.At(car.SteeringWheel().position, car.SteeringWheel().rotation),
+                                      car.detail);
         case CarPart::LeftDoor:
         case CarPart::RightDoor:
         case CarPart::LeftRearDoor:
@@ -99,12 +119,12 @@ void DrawFitted(const Shaper& pen, const Coachwork& car, CarPart part,
         case CarPart::RearBumper: return car.Bumper(pen, part == CarPart::FrontBumper, variant);
         default:
             return ShapeWheel((int(part) % 2 ? pen : pen.Mirrored()).At(car.shape.Hub(int(part) | 1)),
-                              car.shape);
+                              car.shape, car.detail);
     }
 }
 
-void DrawClosed(const Shaper& pen, CarStyle style, bool withWheels) {
-    const Coachwork car(style, Build::Closed);
+void DrawClosed(const Shaper& pen, CarStyle style, bool withWheels, Detail detail = Detail::Near) {
+    const Coachwork car(style, Build::Closed, detail);
     car.Shell(pen);
     for (const CarPart part : PartsOf(car.shape)) {
         if (part != CarPart::Engine && (withWheels || !IsWheel(part))) DrawFitted(pen, car, part);
@@ -156,11 +176,14 @@ const Model& CarModel::Far() {
 }
 
 const MeshPtr& CarModel::Middle(bool withWheels) {
-    return Coarser(middles_[withWheels], withWheels ? Whole() : Body(), kMiddleCell);
+    return StandIn(middles_[withWheels], withWheels ? Whole() : Body(),
+                   [&](const Shaper& pen) { DrawClosed(pen, style, withWheels, Detail::Middle); });
 }
 
 const MeshPtr& CarModel::MiddleWheel(bool left) {
-    return Coarser(middleWheels_[left], Wheel(left), kMiddleWheelCell);
+    return StandIn(middleWheels_[left], Wheel(left), [&](const Shaper& pen) {
+        ShapeWheel(left ? pen.Mirrored() : pen, shape, Detail::Middle);
+    });
 }
 
 const Model& CarModel::Wheel(bool left) {

@@ -69,8 +69,8 @@ public:
     const Model& Body();
     // The same with its wheels, for a car that stands or is carried.
     const Model& Whole();
-    // The meshes of Whole() and Body() with their small details melted away, from kMiddleDistance; and that
-    // of the wheel.
+    // The meshes of Whole() and Body() drawn again, from kMiddleDistance, with fewer steps along their curves
+    // and without what cannot be seen there; and that of the wheel. Each has the sections of the near one.
     const MeshPtr& Middle(bool withWheels);
     const MeshPtr& MiddleWheel(bool left);
     // In place of any, from kFarDistance. It has wheels, and it is what the car casts its shadow with.

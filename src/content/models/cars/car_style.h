@@ -7,6 +7,10 @@
 
 enum class CarStyle { Hatchback, Sedan, Pickup, Van, OffRoader, Coupe, Sports };
 
+// How finely a car is drawn. From the middle distance its curves take fewer steps, and what is too small to
+// tell apart there, or hidden, is left out.
+enum class Detail { Near, Middle };
+
 inline constexpr std::array kCarStyles{CarStyle::Hatchback, CarStyle::Sedan, CarStyle::Pickup, CarStyle::Van,
                                        CarStyle::OffRoader, CarStyle::Coupe, CarStyle::Sports};
 

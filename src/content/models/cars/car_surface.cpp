@@ -8,13 +8,15 @@ constexpr float kCrown = 0.045f; // of hood and roof
 constexpr float kDome = 0.04f;   // what the roof has on top of that
 constexpr float kTaper = 0.06f;  // share of the width lost at the ends
 constexpr float kEndBow = 0.42f; // how far the corners are swept back, as a share of their radius
-constexpr int kCornerSteps = 4, kArchSteps = 8;
+// Near by, and from the middle distance. An arch needs enough that its lip still hides the wall's edge.
+constexpr int kCornerSteps[] = {4, 2}, kArchSteps[] = {8, 5};
 
 float Squared(float value) { return value * value; }
 
 } // namespace
 
-CarSurface::CarSurface(const CarShape& of) : shape(of) {
+CarSurface::CarSurface(const CarShape& of, Detail detail) : shape(of) {
+    const int cornerSteps = kCornerSteps[int(detail)], archSteps = kArchSteps[int(detail)];
     const float half = shape.length / 2, cowl = shape.windscreen.foot;
     const float tailDrop = shape.tail == CarShape::Tail::Trunk ? 0.03f : 0;
     // The wings must clear the wheels however low the nose is.
@@ -29,18 +31,21 @@ CarSurface::CarSurface(const CarShape& of) : shape(of) {
                    {half + 0.6f, 3 * shape.nose - 2 * overWheel}};
 
     for (const float end : {-1.f, 1.f}) {
-        for (int i = 0; i <= kCornerSteps; ++i)
-            stations_.push_back(end * Lerp(CornerStart(), CornerEnd(), float(i) / kCornerSteps));
+        for (int i = 0; i <= cornerSteps; ++i)
+            stations_.push_back(end * Lerp(CornerStart(), CornerEnd(), float(i) / float(cornerSteps)));
         stations_.push_back(end * (CornerEnd() + End()) / 2);
     }
     for (const float axle : {shape.frontAxle, shape.rearAxle}) {
         for (const float side : {-1.f, 1.f}) stations_.push_back(axle + side * shape.ArchRadius());
-        for (int i = 0; i <= kArchSteps; ++i)
+        for (int i = 0; i <= archSteps; ++i)
             stations_.push_back(axle + shape.ArchRadius() *
-                                           std::cos(Lerp(0.16f, kPi - 0.16f, float(i) / kArchSteps)));
+                                           std::cos(Lerp(0.16f, kPi - 0.16f, float(i) / float(archSteps))));
     }
-    for (const float share : {0.37f, 0.63f})
-        stations_.push_back(Lerp(shape.rearAxle, shape.frontAxle, share));
+    // The side between the wheels is all but straight, and these only catch the light near by.
+    if (detail == Detail::Near) {
+        for (const float share : {0.37f, 0.63f})
+            stations_.push_back(Lerp(shape.rearAxle, shape.frontAxle, share));
+    }
     std::ranges::sort(stations_);
 }
 

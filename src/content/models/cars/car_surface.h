@@ -10,7 +10,7 @@
 // middle of the nose at End() and of the tail at -End().
 class CarSurface {
 public:
-    explicit CarSurface(const CarShape& shape);
+    CarSurface(const CarShape& shape, Detail detail);
 
     const CarShape& shape;
 

@@ -10,9 +10,10 @@ public:
     // A car that is never taken apart does without the faces that only show when it is.
     enum class Build { InPieces, Closed };
 
-    Coachwork(CarStyle style, Build build);
+    Coachwork(CarStyle style, Build build, Detail detail = Detail::Near);
 
     const CarShape& shape;
+    const Detail detail;
     const CarSurface surface;
 
     void Shell(const Shaper& pen) const;
@@ -54,6 +55,11 @@ private:
     // A pen on the wall, with y outward.
     Shaper OnWall(const Shaper& pen, float along, float y, float proud = 0) const;
     void Unseen(const SkinPanel& panel, const Shaper& pen) const;
+    bool Near() const { return detail == Detail::Near; }
+    // Of a curve or a ring that takes `near` steps near by.
+    int Steps(int near) const { return Near() ? near : (near + 1) / 2; }
+    // With fewer sides, a round lamp looks cut from 7 m.
+    int LampSides() const { return Near() ? 10 : 8; }
     float BumperStart(bool front) const;
     float DoorBottom() const { return shape.sill + 0.09f; }
     Post RearDoorPost() const;

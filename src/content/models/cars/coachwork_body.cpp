@@ -10,6 +10,7 @@ constexpr Color kHeadlining = kWhite;
 constexpr float kCowl = 0.07f; // share of the hood's length that stays on the shell
 constexpr float kDoorThickness = 0.04f;
 constexpr float kScreenTop = 0.93f, kBackTop = 2.1f;
+constexpr int kMiddleScreenSteps = 4; // across the windscreen and the roof
 
 CarShape::Post Behind(CarShape::Post post, float distance) {
     return {post.foot - distance, post.head - distance};
@@ -47,11 +48,12 @@ void Coachwork::Flank(const Shaper& pen) const {
 
     WallPanel(doorBack, doorFront, shape.sill, DoorBottom())
         .Outside(shape.rugged ? pen : paint, shape.rugged ? kPlastic : kWhite);
-    const auto besideDoor = [&](const SkinPanel& panel) {
-        panel.Outside(paint).Lining(pen, kCloth, kDoorThickness);
+    const auto besideDoor = [&](const SkinPanel& panel, bool underHood = false) {
+        panel.Outside(paint);
+        if (Near() || !underHood) panel.Lining(pen, kCloth, kDoorThickness);
         if (build_ == Build::InPieces) panel.Edges(pen, kSteel, kDoorThickness);
     };
-    besideDoor(WallPanel(doorFront, BumperStart(true), shape.sill));
+    besideDoor(WallPanel(doorFront, BumperStart(true), shape.sill), true);
     besideDoor(WallPanel(cabinBack, doorBack, shape.sill));
     if (cabinBack > BumperStart(false))
         WallPanel(BumperStart(false), cabinBack, shape.sill).Outside(paint).Lining(pen, kIron);
@@ -71,10 +73,10 @@ void Coachwork::Pillars(const Shaper& pen) const {
     };
     solid(CabinPanel(shape.windscreen, BehindWindscreen(shape), 0, kWindowTop));
     solid(CabinPanel(shape.lastWindow, shape.back, 0, kWindowTop,
-                     shape.lastWindow.foot - shape.back.foot > 1 ? 6 : 2));
-    solid(CabinPanel(shape.windscreen, shape.back, kWindowTop, 1, 6));
-    solid(CanopyPanel(SkinPanel::Steps(0, 1, 3), {kPaneWidth, 1}));
-    solid(CanopyPanel(SkinPanel::Steps(2, 3, 3), {kPaneWidth, 1}));
+                     Steps(shape.lastWindow.foot - shape.back.foot > 1 ? 6 : 2)));
+    solid(CabinPanel(shape.windscreen, shape.back, kWindowTop, 1, Steps(6)));
+    solid(CanopyPanel(SkinPanel::Steps(0, 1, Steps(3)), {kPaneWidth, 1}));
+    solid(CanopyPanel(SkinPanel::Steps(2, 3, Steps(3)), {kPaneWidth, 1}));
 
     const Post lastDoor = shape.FourDoors() ? RearDoorPost() : shape.doorPost;
     if (shape.FourDoors()) post(shape.doorPost);
@@ -89,11 +91,13 @@ void Coachwork::Pillars(const Shaper& pen) const {
 }
 
 void Coachwork::Roof(const Shaper& pen) const {
-    const Samples pane{-kPaneWidth, -0.7f, -0.35f, 0, 0.35f, 0.7f, kPaneWidth};
+    // From the middle distance the edges of the glass meet those of the roof.
+    const Samples pane = Near() ? Samples{-kPaneWidth, -0.7f, -0.35f, 0, 0.35f, 0.7f, kPaneWidth}
+                                : SkinPanel::Steps(-kPaneWidth, kPaneWidth, kMiddleScreenSteps);
     Samples whole = pane;
     whole.insert(whole.begin(), -1);
     whole.push_back(1);
-    for (const SkinPanel& panel : {CanopyPanel(SkinPanel::Steps(1, 2, 6), whole),
+    for (const SkinPanel& panel : {CanopyPanel(SkinPanel::Steps(1, 2, Steps(6)), whole),
                                    CanopyPanel({kScreenTop, 1}, pane), CanopyPanel({2, kBackTop}, pane)})
         panel.Outside(Painted(pen)).Lining(pen, kHeadlining, 0);
     Screen(pen, 0, kScreenTop);
@@ -107,7 +111,7 @@ void Coachwork::Roof(const Shaper& pen) const {
 
 // Glass in a black frame; `frame` is its width as a share of each of the pane's two parameters.
 void Coachwork::Pane(const Shaper& pen, const SkinPanel::Surface& pane, Vec2 frame, int steps) const {
-    const Samples across = SkinPanel::Steps(0, 1, steps), up = SkinPanel::Steps(0, 1, 3);
+    const Samples across = SkinPanel::Steps(0, 1, steps), up = SkinPanel::Steps(0, 1, Steps(3));
     // Clearer from inside, so that the far windows do not darken the near ones.
     const Shaper glass = pen.With(CarLook::Blank().glass);
     SkinPanel(pane, across, up).Outside(glass);
@@ -115,7 +119,7 @@ void Coachwork::Pane(const Shaper& pen, const SkinPanel::Surface& pane, Vec2 fra
     for (const SkinPanel& strip :
          {SkinPanel(pane, Samples{0, frame.x}, up), SkinPanel(pane, Samples{1 - frame.x, 1}, up),
           SkinPanel(pane, across, Samples{0, frame.y}), SkinPanel(pane, across, Samples{1 - frame.y, 1})})
-        strip.Lining(pen, kPlastic, 0.0005f).Lifted(0.003f).Outside(pen, kSoot);
+        (Near() ? strip.Lining(pen, kPlastic, 0.0005f) : strip).Lifted(0.003f).Outside(pen, kSoot);
 }
 
 void Coachwork::SideWindow(const Shaper& pen, Post from, Post to) const {
@@ -123,14 +127,14 @@ void Coachwork::SideWindow(const Shaper& pen, Post from, Post to) const {
         return surface.Cabin({glm::mix(from.foot, to.foot, share), glm::mix(from.head, to.head, share)},
                              rise * kWindowTop);
     };
-    Pane(pen, pane, {0.028f / (from.foot - to.foot), 0.05f}, 2);
+    Pane(pen, pane, {0.028f / (from.foot - to.foot), 0.05f}, Steps(2));
 }
 
 void Coachwork::Screen(const Shaper& pen, float from, float to) const {
     const auto pane = [&](float across, float share) {
         return surface.Canopy(glm::mix(from, to, share), (2 * across - 1) * kPaneWidth);
     };
-    Pane(pen, pane, {0.02f, 0.05f}, 6);
+    Pane(pen, pane, {0.02f, 0.05f}, Near() ? 6 : kMiddleScreenSteps);
 }
 
 void Coachwork::Arch(const Shaper& pen, float axle) const {
@@ -143,7 +147,8 @@ void Coachwork::Arch(const Shaper& pen, float axle) const {
         return surface.Wall(axle + reach * run, shape.wheelRadius + reach * std::sin(angle),
                             proud * (1 - out * out) + 0.001f);
     };
-    Samples angles = SkinPanel::Steps(0, kPi, 10);
+    // A rugged car's flare shows its corners first.
+    Samples angles = SkinPanel::Steps(0, kPi, Near() ? 10 : 8);
     if (below > 0) angles.insert(angles.begin(), -below), angles.push_back(kPi + below);
     SkinPanel(flare, angles, Samples{0, 1})
         .Outside(shape.rugged ? pen : Painted(pen), shape.rugged ? kPlastic : kWhite);
@@ -157,7 +162,7 @@ void Coachwork::Arch(const Shaper& pen, float axle) const {
     }
     pen.Sheet({mouth, back}, kSoot, kSoot, Shading::Smooth);
     pen.Face({back.rbegin(), back.rend()}, kSoot);
-    if (build_ == Build::Closed && axle > 0) return;
+    if (build_ == Build::Closed && (axle > 0 || !Near())) return;
     const Color bare = axle > 0 ? kPrimer : kIron;
     pen.Sheet({back, mouth}, bare, bare.Shaded(0.6f), Shading::Smooth);
     pen.Face(back, bare.Shaded(0.85f));
@@ -215,8 +220,9 @@ void Coachwork::HoodRibs(const Shaper& pen) const {
 void Coachwork::TrunkLid(const Shaper& pen) const {
     const float half = surface.LidHalfWidth(), waist = surface.Waist(-surface.End());
     const SkinPanel back([&](float x, float y) { return surface.Wall(x - surface.End(), y); },
-                         SkinPanel::Steps(-half, half, 4),
-                         Samples{shape.bumper, waist - 0.1f, waist - 0.045f, waist});
+                         SkinPanel::Steps(-half, half, Steps(4)),
+                         Near() ? Samples{shape.bumper, waist - 0.1f, waist - 0.045f, waist}
+                                : Samples{shape.bumper, waist - 0.1f, waist});
     back.Grooved(Painted(pen), 0.03f).Lining(pen, kIron, 0.03f);
     if (shape.tail != Tail::Bed) Unseen(LidPanel(false, 0, 1).Grooved(Painted(pen), 0.012f), pen);
     if (shape.tail == Tail::Hatch) Screen(pen, kBackTop, 3);
@@ -227,7 +233,8 @@ void Coachwork::Bumper(const Shaper& pen, bool front, PartVariant variant) const
     const float end = front ? surface.End() : -surface.End();
     const SkinPanel half(
         [&](float along, float share) { return OnBumper(along, glm::mix(shape.sill, shape.bumper, share)); },
-        surface.Stations(BumperStart(front), end), Samples{0, 0.35f, 0.7f, 0.87f, 1});
+        surface.Stations(BumperStart(front), end),
+        Near() ? Samples{0, 0.35f, 0.7f, 0.87f, 1} : Samples{0, 0.7f, 0.87f, 1});
     for (const Shaper& side : pen.BothSides()) {
         if (shape.rugged || style_ == CarStyle::Van) half.Outside(side, kIron);
         else half.Outside(Painted(side));

@@ -1,16 +1,20 @@
 #include "content/models/cars/coachwork.h"
 
-Coachwork::Coachwork(CarStyle style, Build build)
-    : shape(CarShape::Of(style)), surface(shape), style_(style), build_(build) {}
+Coachwork::Coachwork(CarStyle style, Build build, Detail of)
+    : shape(CarShape::Of(style)), detail(of), surface(shape, of), style_(style), build_(build) {}
 
 SkinPanel Coachwork::WallPanel(float from, float to, float bottom, float top) const {
     const auto heights = [&](float along) {
         const float waist = surface.Waist(along), low = std::max(bottom, surface.Hem(along));
+        // From the middle distance the door's foot need only be met where a panel ends.
+        const bool end = along == std::min(from, to) || along == std::max(from, to);
         Samples levels{bottom};
         for (const float level : {DoorBottom(), shape.bumper}) {
-            if (level > bottom && level < top) levels.push_back(level);
+            if (level > bottom && level < top)
+                levels.push_back(Near() || end || level == shape.bumper ? level : bottom);
         }
-        if (top == kToWaist) levels.insert(levels.end(), {waist - 0.1f, waist - 0.045f});
+        if (top == kToWaist) levels.push_back(waist - 0.1f);
+        if (top == kToWaist && Near()) levels.push_back(waist - 0.045f);
         levels.push_back(std::min(top, waist));
         for (float& level : levels) level = std::max(level, low);
         return levels;
@@ -35,7 +39,7 @@ SkinPanel Coachwork::LidPanel(bool front, float from, float to) const {
     };
     const int steps =
         1 + int(4.5f * (to - from) * std::abs(end - (front ? shape.windscreen : shape.back).foot));
-    return {lid, SkinPanel::Steps(from, to, steps), SkinPanel::Steps(-half, half, 4)};
+    return {lid, SkinPanel::Steps(from, to, Steps(steps)), SkinPanel::Steps(-half, half, Steps(4))};
 }
 
 SkinPanel Coachwork::CabinPanel(Post from, Post to, float bottom, float top, int steps) const {
@@ -43,7 +47,8 @@ SkinPanel Coachwork::CabinPanel(Post from, Post to, float bottom, float top, int
         return surface.Cabin({glm::mix(from.foot, to.foot, share), glm::mix(from.head, to.head, share)},
                              rise);
     };
-    return {side, SkinPanel::Steps(0, 1, steps), SkinPanel::Steps(bottom, top, top - bottom > 0.5f ? 3 : 1)};
+    return {side, SkinPanel::Steps(0, 1, steps),
+            SkinPanel::Steps(bottom, top, top - bottom > 0.5f ? Steps(3) : 1)};
 }
 
 SkinPanel Coachwork::CanopyPanel(const Samples& over, const Samples& across) const {

@@ -9,16 +9,23 @@ void Slab(const Shaper& pen, Vec3 from, Vec3 to, Color color, float chamfer = 0)
     pen.Box((from + to) / 2.f, glm::abs(to - from), color, chamfer);
 }
 
+// Seen through the glass from the middle distance, a seat is as good as a block.
+void Pad(const Shaper& pen, Detail detail, Vec3 center, Vec3 size, Color color, float rounding) {
+    if (detail == Detail::Near) pen.Cushion(center, size, color, rounding);
+    else pen.Box(center, size, color);
+}
+
 // Cushion and backrest, around the hips.
-void Upholstery(const Shaper& pen, float width, float height, Color color) {
-    pen.Cushion({0, -0.1f, 0.16f}, {width, 0.13f, 0.52f}, color, 0.045f);
-    pen.At({0, -0.08f, -0.13f}, Euler(-14, 0, 0))
-        .Cushion({0, height / 2, 0}, {width, height, 0.13f}, color, 0.05f);
+void Upholstery(const Shaper& pen, Detail detail, float width, float height, Color color) {
+    Pad(pen, detail, {0, -0.1f, 0.16f}, {width, 0.13f, 0.52f}, color, 0.045f);
+    Pad(pen.At({0, -0.08f, -0.13f}, Euler(-14, 0, 0)), detail, {0, height / 2, 0}, {width, height, 0.13f},
+        color, 0.05f);
 }
 
 } // namespace
 
 void Coachwork::Underbody(const Shaper& pen) const {
+    if (!Near()) return; // it shows only from below the sills
     const float spine = shape.HalfWidth() - shape.tyreWidth - 0.13f, wide = shape.HalfWidth() - 0.08f;
     const float front = shape.frontAxle - shape.ArchRadius(), rear = shape.rearAxle + shape.ArchRadius();
     const float end = shape.length / 2 - 0.16f;
@@ -56,9 +63,6 @@ void Coachwork::Dashboard(const Shaper& pen) const {
     const Vec3 wheel = SteeringWheel().position;
     const float face = wheel.z + 0.17f,
                 firewall = std::min(cowl + 0.08f, shape.frontAxle - shape.ArchRadius());
-    Slab(pen, {-half, shape.Floor(), firewall - 0.03f}, {half, top - 0.28f, firewall}, kCloth);
-    Slab(pen, {-half, top - 0.3f, firewall - 0.03f}, {half, top - 0.28f, cowl + 0.08f}, kCloth);
-    Slab(pen, {-half, top - 0.3f, cowl + 0.05f}, {half, top - 0.06f, cowl + 0.08f}, kCloth);
     pen.At({}, -90).Extrude({{cowl, top - 0.005f},
                              {face + 0.07f, top + 0.015f},
                              {face, top - 0.04f},
@@ -69,7 +73,11 @@ void Coachwork::Dashboard(const Shaper& pen) const {
     const auto shelf = [&](float across, float share) {
         return glm::mix(surface.Canopy(0, across), Vec3(across * half, top + 0.005f, face + 0.12f), share);
     };
-    SkinPanel(shelf, SkinPanel::Steps(-1, 1, 6), Samples{0, 1}).Outside(pen, kPlastic);
+    SkinPanel(shelf, SkinPanel::Steps(-1, 1, Steps(6)), Samples{0, 1}).Outside(pen, kPlastic);
+    if (!Near()) return; // what lies under the top hides behind it
+    Slab(pen, {-half, shape.Floor(), firewall - 0.03f}, {half, top - 0.28f, firewall}, kCloth);
+    Slab(pen, {-half, top - 0.3f, firewall - 0.03f}, {half, top - 0.28f, cowl + 0.08f}, kCloth);
+    Slab(pen, {-half, top - 0.3f, cowl + 0.05f}, {half, top - 0.06f, cowl + 0.08f}, kCloth);
     pen.Panel({0, top - 0.165f, face + 0.008f}, {2 * half, 0.035f}, shape.seats);
 
     const Shaper dials = pen.At({wheel.x, top - 0.02f, face + 0.04f});
@@ -95,8 +103,9 @@ void Coachwork::Seat(const Shaper& pen) const {
     const Vec3 hips = shape.Seat();
     const float height = std::min(0.6f, shape.roof - hips.y - 0.3f);
     const Shaper seat = pen.At(hips), back = seat.At({0, -0.08f, -0.13f}, Euler(-14, 0, 0));
-    Upholstery(seat, 0.46f, height, shape.seats);
-    back.Cushion({0, height + 0.08f, 0.01f}, {0.24f, 0.16f, 0.1f}, shape.seats, 0.04f);
+    Upholstery(seat, detail, 0.46f, height, shape.seats);
+    Pad(back, detail, {0, height + 0.08f, 0.01f}, {0.24f, 0.16f, 0.1f}, shape.seats, 0.04f);
+    if (!Near()) return;
     back.Box({0, height, 0}, {0.12f, 0.08f, 0.015f}, kSteel);
     Slab(seat, {-0.17f, shape.Floor() - hips.y, -0.05f}, {0.17f, -0.12f, 0.34f}, kSoot);
     if (build_ == Build::Closed) return;
@@ -114,7 +123,8 @@ void Coachwork::RearQuarters(const Shaper& pen) const {
     const float bulkhead = shape.tail == CarShape::Tail::Bed ? shape.back.foot + 0.03f
                            : shape.rearBench                 ? hips.z - 0.34f
                                                              : shape.doorPost.foot - 0.12f;
-    if (shape.rearBench) Upholstery(pen.At(hips), 2 * spine - 0.01f, waist - hips.y + 0.1f, shape.seats);
+    if (shape.rearBench)
+        Upholstery(pen.At(hips), detail, 2 * spine - 0.01f, waist - hips.y + 0.1f, shape.seats);
     Slab(pen, {-spine, shape.Floor(), bulkhead - 0.03f}, {spine, waist - 0.02f, bulkhead}, kCloth);
     Slab(pen, {-spine, shape.Floor() - 0.02f, end + 0.08f}, {spine, shape.bumper - 0.01f, bulkhead}, kSlate);
     Slab(pen, {-half + 0.06f, shape.bumper - 0.05f, end + 0.1f},
@@ -124,7 +134,9 @@ void Coachwork::RearQuarters(const Shaper& pen) const {
         const auto shelf = [&](float across, float share) {
             return glm::mix(surface.Canopy(3, across), Vec3(across * half, waist - 0.02f, bulkhead), share);
         };
-        SkinPanel(shelf, SkinPanel::Steps(-1, 1, 4), Samples{0, 1}).Outside(pen, kPlastic).Lining(pen, kIron);
+        SkinPanel(shelf, SkinPanel::Steps(-1, 1, Steps(4)), Samples{0, 1})
+            .Outside(pen, kPlastic)
+            .Lining(pen, kIron);
     }
     if (shape.tail != CarShape::Tail::Bed) return;
     const float inside = surface.LidHalfWidth() * 0.96f;

@@ -29,8 +29,8 @@ void Coachwork::Face(const Shaper& pen) const {
     const auto lens = [&](float along, float depth, float radius) {
         const Shaper lamp = OnWall(pen, along, surface.Waist(along) - depth, 0.012f);
         Plated(lamp).Lathe({{radius * 1.18f, -0.03f}, {radius * 1.18f, 0.012f}, {radius, 0.018f}}, kChrome,
-                           10);
-        Lit(lamp).Disc({0, 0.018f, 0}, radius, kWhite, kLampLight.Shaded(0.85f), 10);
+                           LampSides());
+        Lit(lamp).Disc({0, 0.018f, 0}, radius, kWhite, kLampLight.Shaded(0.85f), LampSides());
     };
     if (shape.roundLamps) {
         lens(corner + 0.07f, (upper + lower) / 2, (lower - upper) * 0.34f);
@@ -57,7 +57,7 @@ void Coachwork::Face(const Shaper& pen) const {
     const float beams = (upper + lampLower) / 2, radius = (lampLower - upper) * 0.34f;
     for (const float along : {corner - 0.065f, corner + 0.065f})
         Lit(OnWall(pen, along, surface.Waist(along) - beams, 0.018f))
-            .Disc({}, radius, kWhite, kLampLight, 10);
+            .Disc({}, radius, kWhite, kLampLight, LampSides());
 }
 
 void Coachwork::TailLamp(const Shaper& pen) const {
@@ -75,15 +75,18 @@ void Coachwork::DoorFurniture(const Shaper& pen, bool rear) const {
     const Shaper handle = OnWall(pen, back + 0.17f, waist - 0.15f);
     handle.Patch({0, 0.004f, 0}, {0.05f, 0.11f}, kSoot);
     Plated(handle).Box({0, 0.018f, 0}, {0.026f, 0.018f, 0.16f}, kChrome);
-    const Shaper card = OnWall(pen, Lerp(back, front, rear ? 0.65f : 0.45f), waist - 0.27f, -0.07f);
-    card.Box({}, {0.06f, 0.08f, 0.45f}, kPlastic);
-    card.Box({0, 0.02f, 0}, {0.2f, 0.02f, rear ? 0.5f : 0.72f}, shape.seats.Shaded(1.15f));
+    if (Near()) {
+        const Shaper card = OnWall(pen, Lerp(back, front, rear ? 0.65f : 0.45f), waist - 0.27f, -0.07f);
+        card.Box({}, {0.06f, 0.08f, 0.45f}, kPlastic);
+        card.Box({0, 0.02f, 0}, {0.2f, 0.02f, rear ? 0.5f : 0.72f}, shape.seats.Shaded(1.15f));
+    }
     if (rear) return;
 
     const Vec3 root = surface.Wall(front - 0.14f, surface.Waist(front) - 0.01f);
     const Vec3 mirror = root + Vec3(0.15f, 0.075f, 0), size(0.18f, shape.roof > 1.7f ? 0.17f : 0.11f, 0.08f);
     pen.Beam(root, mirror - kUp * 0.03f, {0.05f, 0.025f}, kSoot);
-    pen.Cushion(mirror, size, kPlastic, 0.03f);
+    if (Near()) pen.Cushion(mirror, size, kPlastic, 0.03f);
+    else pen.Box(mirror, size, kPlastic);
     Plated(pen).Panel(mirror - kForward * 0.042f, Vec2(size) - 0.045f, kPaneSheen);
 }
 
@@ -102,8 +105,8 @@ void Coachwork::BumperTrim(const Shaper& pen, bool front, PartVariant variant) c
             .Outside(Lit(pen), kTailLamp.Shaded(0.85f));
         const Shaper pipe = pen.At(OnBumper(corner - 0.12f, shape.sill + 0.06f), Euler(-90, 0, 0));
         const float bore = sport ? 0.05f : 0.034f;
-        Plated(pipe).Lathe({{bore, -0.05f}, {bore, 0.05f}, {bore * 0.8f, 0.05f}}, kChrome, 8);
-        pipe.Disc({0, 0.048f, 0}, bore * 0.8f, kSoot, kSoot, 8);
+        Plated(pipe).Lathe({{bore, -0.05f}, {bore, 0.05f}, {bore * 0.8f, 0.05f}}, kChrome, Steps(8));
+        pipe.Disc({0, 0.048f, 0}, bore * 0.8f, kSoot, kSoot, Steps(8));
     }
 
     if (sport) {
@@ -206,7 +209,8 @@ void Coachwork::LidExtras(const Shaper& pen) const {
             .Outside(Lit(side), kTailLamp);
     }
 
-    if (spare) ShapeWheel(pen.At(surface.Wall(end, waist - 0.06f, 0.12f), 90).Scaled(Vec3(0.8f)), shape);
+    if (spare)
+        ShapeWheel(pen.At(surface.Wall(end, waist - 0.06f, 0.12f), 90).Scaled(Vec3(0.8f)), shape, detail);
     if (style_ != CarStyle::Sports && style_ != CarStyle::Coupe) return;
     const bool wing = style_ == CarStyle::Sports;
     const Vec3 foot = surface.Deck(corner + 0.3f, 0.42f),

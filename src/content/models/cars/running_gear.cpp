@@ -2,21 +2,31 @@
 
 using namespace Palette;
 
-void ShapeWheel(const Shaper& pen, const CarShape& shape) {
-    constexpr int kSides = 18;
+void ShapeWheel(const Shaper& pen, const CarShape& shape, Detail detail) {
+    const bool near = detail == Detail::Near;
+    const int sides = near ? 18 : 10;
     const Shaper wheel = pen.At({}, Euler(0, 0, -90));
     const float radius = shape.wheelRadius, rim = radius * shape.rim, face = shape.tyreWidth / 2;
-    wheel.Lathe({{0, -face}, {radius - 0.02f, -face}, {radius, face - 0.04f}}, kRubber.Shaded(0.85f), kSides);
-    wheel.Lathe({{radius, face - 0.04f}, {radius - 0.03f, face}, {rim, face - 0.004f}}, kRubber.Shaded(1.15f),
-                kSides);
-    wheel.Lathe({{rim, face - 0.004f}, {rim - 0.022f, face - 0.008f}}, kChrome, kSides);
-    wheel.Lathe({{rim - 0.022f, face - 0.008f}, {rim - 0.035f, face - 0.06f}}, kIron, kSides);
-    wheel.Disc({0, face - 0.06f, 0}, rim - 0.035f, kSlate, kSoot, kSides);
-    wheel.Lathe({{0.06f, face - 0.03f}, {0.05f, face + 0.004f}}, kChrome, 8);
-    wheel.Disc({0, face + 0.004f, 0}, 0.05f, kIron, kSteel, 8);
+    const Vec2 tread(radius - 0.02f, -face), shoulder(radius, face - 0.04f), lip(rim, face - 0.004f),
+        well(rim - 0.035f, face - 0.06f);
+    if (near) {
+        wheel.Lathe({{0, -face}, tread, shoulder}, kRubber.Shaded(0.85f), sides);
+        wheel.Lathe({shoulder, {radius - 0.03f, face}, lip}, kRubber.Shaded(1.15f), sides);
+        wheel.Lathe({lip, {rim - 0.022f, face - 0.008f}}, kChrome, sides);
+        wheel.Lathe({{rim - 0.022f, face - 0.008f}, well}, kIron, sides);
+    } else {
+        wheel.Lathe({tread, shoulder}, kRubber.Shaded(0.85f), sides);
+        wheel.Lathe({shoulder, lip}, kRubber.Shaded(1.15f), sides);
+        wheel.Lathe({lip, well}, Lerp(kChrome, kIron, 0.35f), sides);
+    }
+    wheel.Disc({0, well.y, 0}, well.x, kSlate, kSoot, sides);
+    if (near) wheel.Lathe({{0.06f, face - 0.03f}, {0.05f, face + 0.004f}}, kChrome, 8);
+    wheel.Disc({0, face + 0.004f, 0}, 0.05f, kIron, kSteel, near ? 8 : 5);
 
     const float half = 0.14f / float(shape.spokes);
-    const auto rib = [](float z, float y, float width) {
+    // From the middle distance the bevels of a spoke are too narrow to see.
+    const auto rib = [&](float z, float y, float width) {
+        if (!near) return Shaper::Ring{{-width * 1.3f, y, z}, {width * 1.3f, y, z}};
         return Shaper::Ring{
             {-width * 1.3f, y - 0.03f, z}, {-width, y, z}, {width, y, z}, {width * 1.3f, y - 0.03f, z}};
     };
@@ -76,8 +86,13 @@ void ShapeGearbox(const Shaper& pen) {
     pen.Ball({0, 0.31f, -0.153f}, Vec3(0.032f), kRed);
 }
 
-void ShapeSteeringWheel(const Shaper& pen) {
+void ShapeSteeringWheel(const Shaper& pen, Detail detail) {
     constexpr float kRadius = 0.165f;
+    if (detail == Detail::Middle) {
+        pen.At({}, Euler(90, 0, 0)).Hoop(kRadius, 0.034f, kRubber, 6);
+        pen.Box({0, 0, 0.015f}, {0.11f, 0.1f, 0.06f}, kPlastic);
+        return;
+    }
     pen.At({}, Euler(90, 0, 0)).Hoop(kRadius, 0.034f, kRubber, 16);
     pen.Cushion({0, 0, 0.015f}, {0.11f, 0.1f, 0.06f}, kPlastic, 0.025f);
     pen.At({0, 0, -0.017f}, Euler(-90, 0, 0)).Disc({}, 0.022f, kChrome, kSteel, 8);
