@@ -73,6 +73,28 @@ void Variants(Studio& studio) {
     }
 }
 
+// Each car near and from the middle distance, side by side, at the size that the game shows it at each range:
+// where the one takes over from the other, the switch should not be seen.
+void Distances(Studio& studio) {
+    constexpr float kGameView = 60, kGameHeight = 720, kEyeHeight = 1.6f; // degrees, pixels, m
+    const float view = 2 * std::atan(std::tan(kGameView / 2 * kRadiansPerDegree) * 225 / kGameHeight);
+    for (const CarStyle style : kCarStyles) {
+        CarModel& car = CarModel::Of(style);
+        const CarLook look = CarLook::Of(car.shape.paint);
+        for (const float distance : {7.f, 10.f, 15.f}) {
+            for (const bool middle : {false, true}) {
+                studio.Stage([&](Object& root) {
+                    Show(root,
+                         look.Dress(middle ? Model{car.Middle(true), car.Whole().materials} : car.Whole()));
+                });
+                const Vec3 target(0, 0.7f, 0);
+                studio.ShootFrom(target + Euler(0, 38, 0) * kForward * distance + kUp * (kEyeHeight - 0.7f),
+                                 target, view / kRadiansPerDegree);
+            }
+        }
+    }
+}
+
 void Props(Studio& studio) {
     for (int i = 0; i < kPropCount; ++i) {
         const Model& model = PropModel(Prop(i));
@@ -132,11 +154,9 @@ void Widgets(Studio& studio) {
 
 std::vector<ContactSheet> ModelSheets() {
     std::vector<ContactSheet> sheets{
-        {"cars", {500, 260}, 4, Cars},
-        {"variants", {500, 280}, 4, Variants},
-        {"props", {300, 220}, 6, Props},
-        {"figures", {280, 360}, 6, Figures},
-        {"icons", ModelIcons::kCarSize, 5, Icons},
+        {"cars", {500, 260}, 4, Cars},           {"variants", {500, 280}, 4, Variants},
+        {"distances", {400, 225}, 6, Distances}, {"props", {300, 220}, 6, Props},
+        {"figures", {280, 360}, 6, Figures},     {"icons", ModelIcons::kCarSize, 5, Icons},
         {"widgets", {1280, 720}, 1, Widgets},
     };
     for (const CarStyle style : kCarStyles)
