@@ -22,7 +22,17 @@ Shaper::Shaper(ModelDraft& draft, const Mat4& matrix)
       normalMatrix_(glm::transpose(glm::inverse(glm::mat3(matrix)))),
       mirrored_(glm::determinant(glm::mat3(matrix)) < 0) {}
 
-Shaper Shaper::Within(const Mat4& matrix) const { return Shaper(*draft_, matrix_ * matrix).With(material_); }
+Shaper Shaper::Within(const Mat4& matrix) const {
+    Shaper other = Shaper(*draft_, matrix_ * matrix).With(material_);
+    other.plain_ = plain_;
+    return other;
+}
+
+Shaper Shaper::Plain() const {
+    Shaper other = *this;
+    other.plain_ = true;
+    return other;
+}
 
 Shaper Shaper::With(MaterialPtr material) const {
     Shaper other = *this;

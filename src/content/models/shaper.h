@@ -31,6 +31,8 @@ public:
     Shaper Mirrored() const { return Scaled({-1, 1, 1}); }
     std::array<Shaper, 2> BothSides() const { return {*this, Mirrored()}; }
     Shaper With(MaterialPtr material) const;
+    // For a model seen from afar: rounded shapes keep only their corners, and round ones few sides.
+    Shaper Plain() const;
 
     // Flat shapes. A face is convex, and clockwise as seen from its front.
 
@@ -84,4 +86,8 @@ private:
     glm::mat3 normalMatrix_;
     bool mirrored_;
     MaterialPtr material_ = Finishes::Get().matt;
+    bool plain_ = false;
+
+    int Sides(int sides) const { return plain_ ? std::min(sides, kPlainSides) : sides; }
+    static constexpr int kPlainSides = 5;
 };

@@ -23,6 +23,7 @@ void Shaper::Sheet(const std::vector<std::vector<Vertex>>& rows) const {
 }
 
 void Shaper::Tube(const std::vector<Vec3>& path, float radius, Color color, int sides) const {
+    sides = Sides(sides);
     const std::size_t last = path.size() - 1;
     const bool ring = glm::distance(path[0], path[last]) < 1e-4f;
     std::vector<std::vector<Vertex>> rows;
@@ -46,6 +47,7 @@ void Shaper::Tube(const std::vector<Vec3>& path, float radius, Color color, int 
 }
 
 void Shaper::Hoop(float radius, float thickness, Color color, int sides) const {
+    sides = Sides(sides);
     std::vector<Vec3> path;
     for (int i = 0; i <= sides; ++i)
         path.push_back(Euler(0, 360.f * float(i) / float(sides), 0) * kRight * radius);
@@ -53,6 +55,7 @@ void Shaper::Hoop(float radius, float thickness, Color color, int sides) const {
 }
 
 void Shaper::Cushion(Vec3 center, Vec3 size, Color color, float rounding) const {
+    if (plain_) return Box(center, size, color);
     // A chamfered box whose corners keep the normals of its six faces, so that the chamfers look round.
     constexpr Vec2 kCorners[] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
     const Vec3 core = size / 2.f - rounding;

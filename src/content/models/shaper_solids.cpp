@@ -57,10 +57,12 @@ void Shaper::Cap(Ring ring, Color color) const {
 }
 
 void Shaper::Disc(Vec3 center, float radius, Color middle, Color rim, int sides) const {
-    At(center).Loft({Circle(radius, 0, sides), Circle(0, 0, sides)}, rim, middle, Shading::Smooth);
+    At(center).Loft({Circle(radius, 0, Sides(sides)), Circle(0, 0, Sides(sides))}, rim, middle,
+                    Shading::Smooth);
 }
 
 void Shaper::Box(Vec3 center, Vec3 size, Color color, float chamfer) const {
+    if (plain_) chamfer = 0;
     const Vec3 bottom = center - kUp * (size.y / 2), top = center + kUp * (size.y / 2), rise = kUp * chamfer;
     if (chamfer > 0) {
         Loft({Octagon(bottom, size, chamfer, 0), Octagon(bottom + rise, size, chamfer, chamfer),
@@ -74,6 +76,7 @@ void Shaper::Box(Vec3 center, Vec3 size, Color color, float chamfer) const {
 }
 
 void Shaper::Block(Vec3 foot, Vec3 size, Color color, float chamfer) const {
+    if (plain_) chamfer = 0;
     const Vec3 top = foot + kUp * size.y;
     if (chamfer > 0) {
         const Ring shoulder = Octagon(top - kUp * chamfer, size, chamfer, chamfer);
@@ -97,13 +100,15 @@ void Shaper::Beam(Vec3 from, Vec3 to, Vec2 section, Color color) const {
 
 void Shaper::Rod(Vec3 from, Vec3 to, float radius, Color color, int sides) const {
     const Shaper rod = At(from, FromToRotation(kUp, to - from));
-    const Ring start = Circle(radius, 0, sides), end = Circle(radius, glm::distance(from, to), sides);
+    const Ring start = Circle(radius, 0, Sides(sides)),
+               end = Circle(radius, glm::distance(from, to), Sides(sides));
     rod.Loft({start, end}, color, color, Shading::Smooth);
     rod.Face(start, color);
     rod.Cap(end, color);
 }
 
 void Shaper::Ball(Vec3 center, Vec3 radii, Color color, int sides, Shading shading) const {
+    sides = Sides(sides);
     const int bands = std::max(3, sides / 2 + 1);
     std::vector<Ring> rings;
     for (int i = 0; i <= bands; ++i) {
@@ -114,6 +119,7 @@ void Shaper::Ball(Vec3 center, Vec3 radii, Color color, int sides, Shading shadi
 }
 
 void Shaper::Lathe(const std::vector<Vec2>& profile, Color color, int sides, Shading shading) const {
+    sides = Sides(sides);
     for (std::size_t i = 1; i < profile.size(); ++i) {
         Loft({Circle(profile[i - 1].x, profile[i - 1].y, sides), Circle(profile[i].x, profile[i].y, sides)},
              color, color, shading);

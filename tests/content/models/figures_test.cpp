@@ -57,6 +57,27 @@ TEST_F(FiguresTest, AStationBotStrikesOnlyWhileItWorks) {
     EXPECT_EQ(strikes, 3);
 }
 
+TEST_F(FiguresTest, FromAfarAFigureIsPlainerAndStillPosed) {
+    Build(AddWalkingBot, kWhite);
+    JointedModel& model = *animator->object->Get<JointedModel>();
+    const auto seen = [&](float distance) {
+        std::vector<DrawItem> items;
+        model.Collect({{kForward * -distance, {}}, 100, 1}, items);
+        return items.at(0);
+    };
+    const auto triangles = [](const DrawItem& item) {
+        return (*item.mesh)->Read().sections.at(0).size() / 3;
+    };
+    EXPECT_LT(triangles(seen(20)), triangles(seen(5)) * 2 / 3);
+
+    const float width = (*seen(20).mesh)->LocalBounds().Size().x;
+    animator->SetEnabled(false);
+    animator->object->Find("LeftArm")->SetLocalRotation(Euler(0, 0, -90));
+    const Bounds plain = (*seen(20).mesh)->LocalBounds(), near = (*seen(5).mesh)->LocalBounds();
+    EXPECT_GT(plain.Size().x, width + 0.3f) << "the arm held out from afar too";
+    EXPECT_NEAR(plain.Size().x, near.Size().x, 0.1f);
+}
+
 TEST_F(FiguresTest, ASeatedPassengerFitsUnderTheLowestRoof) {
     Build(AddPassenger, 3);
     animator->SetBool("EnterCar", true);

@@ -106,9 +106,10 @@ Ref<Animator> AddFigure(Object& object, const Anatomy& anatomy, std::string firs
     const auto model = object.Add<JointedModel>();
     const auto joint = [&](Object& parent, std::string name, Vec3 at, const Draw& draw) {
         const Ref<Object> added = parent.AddChild(std::move(name), at);
-        ModelDraft draft;
-        draw(Shaper(draft));
-        model->AddLimb(added, draft.Finish());
+        ModelDraft near, far;
+        draw(Shaper(near));
+        draw(Shaper(far).Plain());
+        model->AddLimb(added, near.Finish(), far.Finish());
         return added;
     };
 
