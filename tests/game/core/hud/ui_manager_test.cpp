@@ -35,7 +35,7 @@ protected:
 
 // The teleport does nothing for a car that is not ready to move, so it is not offered in one.
 TEST_F(UiManagerTest, TheTeleportIsOfferedAtTheWheelOnlyOfACarReadyToMove) {
-    EnterDay();
+    ContinueIntoTheDay();
     QueueKey(Key::Z);
     Play(1);
     GetIn();
@@ -50,7 +50,7 @@ TEST_F(UiManagerTest, TheTeleportIsOfferedAtTheWheelOnlyOfACarReadyToMove) {
 
 // One at a time, for a second and a half; what it does not know shows nothing and holds nothing up.
 TEST_F(UiManagerTest, AnErrorShowsAloneForAMomentInThePlayersLanguage) {
-    EnterDay();
+    ContinueIntoTheDay();
     UiManager& ui = *Links().uiManager;
     const auto shown = [&ui] { return ui.errorText->color.a == 1 ? ui.errorText->Text() : std::string(); };
     ui.ShowErrorMessage("NoSuchError");
@@ -74,17 +74,6 @@ TEST_F(UiManagerTest, AnErrorShowsAloneForAMomentInThePlayersLanguage) {
 // With ads, after the interstitial that may come with the way in.
 class HudBannerTest : public GameTest {
 protected:
-    void EnterDay() {
-        ASSERT_TRUE(PlayUntilScene("MainMenu"));
-        Tap("ContinueButton");
-        ASSERT_TRUE(PlayUntil(
-            [] {
-                return World::ActiveScene()->Name() == "Scene_Day" || WidgetNamed("CloseAdButton").tappable;
-            },
-            30));
-        if (WidgetNamed("CloseAdButton").tappable) Tap("CloseAdButton");
-        ASSERT_TRUE(PlayUntilScene("Scene_Day"));
-    }
     static bool BannerShown() { return static_cast<bool>(WidgetNamed("Banner").object); }
 };
 
