@@ -1,5 +1,6 @@
 #include "content/models/cars/car_model.h"
 
+#include "kits/paint/texel_map.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -75,9 +76,49 @@ TEST_F(CarModelTest, PaintHasItsOwnPlaceOnTheTexture) {
         CarModel& car = CarModel::Of(style);
         SCOPED_TRACE(car.shape.name);
         EXPECT_LT(PaintOverlap(car.Body()), 0.002f);
-        EXPECT_LT(PaintOverlap({car.Middle(false), car.Body().materials}), 0.002f);
         EXPECT_LT(PaintOverlap(car.Shell()), 0.002f);
         for (const CarPiece& piece : car.Pieces()) EXPECT_LT(PaintOverlap(piece.model), 0.002f) << piece.name;
+    }
+}
+
+// Paint is sprayed by place on the near model's texture, through its texel map. Wherever the middle model
+// is seen, the texel that it shows there must be one that such a spray puts there.
+TEST_F(CarModelTest, MiddleModelsShowThePaintWhereItIsSprayed) {
+    constexpr int kSide = 256;       // texels, as a car's paint
+    constexpr float kApart = 0.06f;  // m: the coarser curves of the middle model, and a texel or two
+    constexpr float kMostly = 0.98f; // of the places sampled: a few at the ends of the sills fall in seams
+    const Vec3 kPlaces[] = {Vec3(1.f / 3), {0.7f, 0.15f, 0.15f}, {0.15f, 0.7f, 0.15f}, {0.15f, 0.15f, 0.7f}};
+    for (const CarStyle style : kCarStyles) {
+        CarModel& car = CarModel::Of(style);
+        for (const bool withWheels : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", car.shape.name, withWheels ? " with wheels" : ""));
+            const Model& near = withWheels ? car.Whole() : car.Body();
+            const std::size_t paint =
+                std::ranges::find(near.materials, CarLook::Blank().paint) - near.materials.begin();
+            ASSERT_LT(paint, near.materials.size());
+            const TexelMap map(near.mesh->Read(), paint, kSide);
+            std::vector<std::optional<Vec3>> sprayedAt(std::size_t(kSide) * kSide);
+            for (const TexelMap::Texel& texel : map.Texels()) sprayedAt[texel.index] = texel.position;
+
+            const Geometry& middle = car.Middle(withWheels)->Read();
+            const Geometry::Section& section = middle.sections[paint];
+            ASSERT_FALSE(section.empty());
+            std::size_t samples = 0, right = 0;
+            for (std::size_t i = 0; i < section.size(); i += 3) {
+                const Vertex *a = &middle.vertices[section[i]], *b = &middle.vertices[section[i + 1]],
+                             *c = &middle.vertices[section[i + 2]];
+                for (const Vec3 w : kPlaces) {
+                    const Vec3 place = a->position * w.x + b->position * w.y + c->position * w.z;
+                    const Int2 texel =
+                        glm::clamp(Int2(glm::floor((a->uv * w.x + b->uv * w.y + c->uv * w.z) * float(kSide))),
+                                   Int2(0), Int2(kSide - 1));
+                    const std::optional<Vec3>& sprayed = sprayedAt[std::size_t(texel.y) * kSide + texel.x];
+                    ++samples;
+                    right += sprayed && glm::distance(*sprayed, place) < kApart;
+                }
+            }
+            EXPECT_GT(float(right) / float(samples), kMostly);
+        }
     }
 }
 

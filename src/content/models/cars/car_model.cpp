@@ -2,6 +2,7 @@
 
 #include "content/models/cars/coachwork.h"
 #include "content/models/cars/running_gear.h"
+#include "content/models/paint_layout.h"
 #include "content/models/unwrap.h"
 #include "engine/graphics/simplify.h"
 
@@ -32,10 +33,14 @@ std::vector<CarPart> PartsOf(const CarShape& shape) {
     return parts;
 }
 
-Model Drawn(const std::function<void(const Shaper&)>& draw) {
+Model Drafted(const std::function<void(const Shaper&)>& draw) {
     ModelDraft draft;
     draw(Shaper(draft));
-    const Model model = draft.Finish();
+    return draft.Finish();
+}
+
+Model Drawn(const std::function<void(const Shaper&)>& draw) {
+    const Model model = Drafted(draw);
     UnwrapForPainting(model, CarLook::Blank().paint);
     return model;
 }
@@ -46,10 +51,10 @@ const MeshPtr& Coarser(MeshPtr& slot, const Model& model, float cellSize) {
 }
 
 // A mesh drawn afresh to stand in for `near`: it takes one section for each of near's materials, in their
-// order, so that it wears whatever near wears.
+// order, so that it wears whatever near wears, and its paint lies on near's paint texture as near's does.
 const MeshPtr& StandIn(MeshPtr& slot, const Model& near, const std::function<void(const Shaper&)>& draw) {
     if (slot) return slot;
-    const Model drawn = Drawn(draw);
+    const Model drawn = Drafted(draw);
     Geometry geometry = drawn.mesh->Read();
     std::vector<Geometry::Section> sections(near.materials.size());
     for (std::size_t i = 0; i < drawn.materials.size(); ++i) {
@@ -60,6 +65,9 @@ const MeshPtr& StandIn(MeshPtr& slot, const Model& near, const std::function<voi
         sections[found - near.materials.begin()] = std::move(geometry.sections[i]);
     }
     geometry.sections = std::move(sections);
+    const std::size_t paint =
+        std::ranges::find(near.materials, CarLook::Blank().paint) - near.materials.begin();
+    if (paint < near.materials.size()) CopyPaintLayout(near.mesh->Read(), paint, geometry, paint);
     slot = std::make_shared<Mesh>(std::move(geometry));
     return slot;
 }
