@@ -3,6 +3,7 @@
 #include "content/models/icons.h"
 #include "content/screens/theme_sampler.h"
 #include "gallery/sheets.h"
+#include "kits/paint/paintable_model.h"
 
 namespace {
 
@@ -73,23 +74,49 @@ void Variants(Studio& studio) {
     }
 }
 
+// A stripe along the right side at the height of the door handles, and a spot on the hood: paint that is
+// not one colour shows whether the middle model wears it in the same places as the near one. The stripe is
+// the car's opposite colour, so that it shows on every car.
+void Spray(PaintableModel& paint, const CarShape& shape) {
+    constexpr float kStripe = 0.09f, kSpot = 0.3f, kStep = 0.05f; // m
+    const float height = Lerp(shape.sill, shape.waist, 0.7f);
+    const Color opposite{1 - shape.paint.r, 1 - shape.paint.g, 1 - shape.paint.b, 1};
+    for (float z = -shape.length * 0.4f; z <= shape.length * 0.4f; z += kStep)
+        paint.PaintSphere({shape.HalfWidth(), height, z}, kStripe, opposite);
+    paint.PaintSphere({0, shape.waist, (shape.windscreen.foot + shape.length / 2) / 2}, kSpot, kBlack);
+}
+
+void StageAtDistance(Studio& studio, CarStyle style, bool middle, bool sprayed) {
+    studio.Stage([=](Object& root) {
+        CarModel& car = CarModel::Of(style);
+        const CarLook look = CarLook::Of(car.shape.paint);
+        const auto body = root.AddChild("Model")->Add<MeshRenderer>(look.Dress(car.Whole()));
+        body->middleMesh = car.Middle(true);
+        body->middleDistance = middle ? 0 : CarModel::kFarDistance;
+        if (!sprayed) return;
+        const auto paint = body->object->Add<PaintableModel>();
+        paint->renderer = body;
+        paint->paint = look.paint;
+        paint->autoSave = false;
+        Spray(*paint, car.shape);
+    });
+}
+
 // Each car near and from the middle distance, side by side, at the size that the game shows it at each range:
-// where the one takes over from the other, the switch should not be seen.
+// where the one takes over from the other, the switch should not be seen. Each is shown plain and sprayed.
 void Distances(Studio& studio) {
     constexpr float kGameView = 60, kGameHeight = 720, kEyeHeight = 1.6f; // degrees, pixels, m
     const float view = 2 * std::atan(std::tan(kGameView / 2 * kRadiansPerDegree) * 225 / kGameHeight);
     for (const CarStyle style : kCarStyles) {
-        CarModel& car = CarModel::Of(style);
-        const CarLook look = CarLook::Of(car.shape.paint);
-        for (const float distance : {7.f, 10.f, 15.f}) {
-            for (const bool middle : {false, true}) {
-                studio.Stage([&](Object& root) {
-                    Show(root,
-                         look.Dress(middle ? Model{car.Middle(true), car.Whole().materials} : car.Whole()));
-                });
-                const Vec3 target(0, 0.7f, 0);
-                studio.ShootFrom(target + Euler(0, 38, 0) * kForward * distance + kUp * (kEyeHeight - 0.7f),
-                                 target, view / kRadiansPerDegree);
+        for (const bool sprayed : {false, true}) {
+            for (const float distance : {7.f, 10.f, 15.f}) {
+                for (const bool middle : {false, true}) {
+                    StageAtDistance(studio, style, middle, sprayed);
+                    const Vec3 target(0, 0.7f, 0);
+                    studio.ShootFrom(
+                        target + Euler(0, 38, 0) * kForward * distance + kUp * (kEyeHeight - 0.7f), target,
+                        view / kRadiansPerDegree);
+                }
             }
         }
     }
