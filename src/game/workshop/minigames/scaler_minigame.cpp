@@ -70,6 +70,7 @@ Routine ScalerMinigame::Step(float period) {
     for (int step = 0, direction = 1;;) {
         co_await Until([this] { return !isPause_; });
         ScaleHandle(step);
+        nextStepAt_ = Time::Now() + period;
         co_await Seconds(period);
         if (isPause_) continue;
         ZEB::AudioController::PlaySound(Random().Pick(cursorStepSounds));

@@ -59,6 +59,8 @@ public:
 
     bool Interactible() const { return isInteractible_; }
     Ref<Cell> CurrentCell() const { return curCell_; }
+    // Until the marker moves on, in seconds of scaled time.
+    float TimeToNextStep() const { return nextStepAt_ - Time::Now(); }
     // Nothing while the game goes on; else whether it is won.
     std::optional<bool> CheckCompletion() const;
 
@@ -91,4 +93,5 @@ private:
     RoutineHandle stepping_, delay_;
     int failurePoints_ = 0, succesfullPoints_ = 0;
     bool isInteractible_ = false, isPause_ = false;
+    float nextStepAt_ = 0;
 };
