@@ -4,8 +4,8 @@
 
 namespace {
 
-// Whether a tap now would score a cell of that colour: the tap is taken in the next frame, so the marker must
-// not move on before it.
+// Whether a tap now would score a cell of that colour. A tap is taken as the finger lifts, three frames on,
+// so the marker must not move on before then.
 Condition SparkIsOn(Playthrough& game, Words& words) {
     const bool green = words.Skip("green");
     if (!green && !words.Skip("red")) throw ScriptError("expected green or red");
@@ -14,7 +14,7 @@ Condition SparkIsOn(Playthrough& game, Words& words) {
         const Ref<ScalerMinigame> welding = World::Find<ScalerMinigame>();
         if (!welding || !welding->Interactible()) return Verdict{false, "the welding takes no tap"};
         const bool holds = welding->CurrentCell()->CellType() == wanted &&
-                           welding->TimeToNextStep() > 1.5 / static_cast<double>(game.FramesIn(1));
+                           welding->TimeToNextStep() > 3.5 / static_cast<double>(game.FramesIn(1));
         return Verdict{holds, holds ? "the spark is on that colour" : "the spark is on another colour"};
     };
 }
