@@ -80,10 +80,14 @@ Pane AddLinks(const Pane& screen, Menu menu) {
     return dialog;
 }
 
-// Over the whole menu, which it keeps from being touched while the game is loaded behind it.
+// Over the whole menu and the display's notch too, and keeps the menu from being touched while the game is
+// loaded behind it.
 Ref<Loading> AddLoadingScreen(const Pane& screen, Ref<Linker> linker) {
-    const Pane cover =
-        screen.Group("LoadingScreen").Stretch().Tinted(Palette::kPanel.WithAlpha(1)).Inactive();
+    const Pane cover = Pane(screen->Parent())
+                           .Group("LoadingScreen")
+                           .Stretch()
+                           .Tinted(Palette::kPanel.WithAlpha(1))
+                           .Inactive();
     const Ref<Loading> loading = cover->Add<Loading>();
     loading->loadingScreen = cover;
     loading->linker = linker;
