@@ -62,7 +62,9 @@ void BuildCar(Object& root, FactoryPlan::Car car) {
 
 void BuildItem(Object& root, Prop prop, std::string_view nameDetail) {
     root.tag = Tag::kLinePart;
-    root.Add<MeshRenderer>(PropModel(prop))->drawDistance = 28;
+    MeshRenderer& renderer = *root.Add<MeshRenderer>(PropModel(prop));
+    renderer.drawDistance = 28;
+    renderer.shadowModel = PlainPropModel(prop); // a belt carries many, and each moves
     root.Add<BoxCollider>(PropModel(prop).mesh->LocalBounds());
     CarPartsConveer& item = *root.Add<CarPartsConveer>();
     item.nameDetail = nameDetail;

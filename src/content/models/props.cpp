@@ -143,6 +143,8 @@ constexpr Recipe kRecipes[kPropCount] = {
     {"WeldingTorch", WeldingTorch},
 };
 
+struct PlainModels : std::map<Prop, Model> {};
+
 } // namespace
 
 const Model& PropModel(Prop prop) {
@@ -150,6 +152,16 @@ const Model& PropModel(Prop prop) {
     if (!model.mesh) {
         ModelDraft draft;
         kRecipes[static_cast<int>(prop)].draw(Shaper(draft));
+        model = draft.Finish();
+    }
+    return model;
+}
+
+const Model& PlainPropModel(Prop prop) {
+    Model& model = Global<PlainModels>()[prop];
+    if (!model.mesh) {
+        ModelDraft draft;
+        kRecipes[static_cast<int>(prop)].draw(Shaper(draft).Plain());
         model = draft.Finish();
     }
     return model;

@@ -24,4 +24,6 @@ inline constexpr float kAxleStandHeight = 0.4f;
 
 // Made on first use, and then shared.
 const Model& PropModel(Prop prop);
+// The same drawn plainly, with few sides to what is round: what it casts its shadow with.
+const Model& PlainPropModel(Prop prop);
 std::string_view PropName(Prop prop);
