@@ -142,6 +142,7 @@ void Physics::SetLayersCollide(int a, int b, bool collide) {
         apart = collide ? apart & ~(1u << other) : apart | 1u << other;
     }
     for (BodyProxy* body : simulation.bodies) body->NoteChange(); // which drops the contacts that they have
+    simulation.allStirred = true;
 }
 
 void Physics::IgnorePair(Collider& a, Collider& b, bool ignore) {
@@ -151,5 +152,6 @@ void Physics::IgnorePair(Collider& a, Collider& b, bool ignore) {
         std::erase_if(proxy.ignored, [&](Ref<Collider> each) { return !each || each == other; });
         if (ignore) proxy.ignored.push_back(other);
         if (proxy.body) proxy.body->NoteChange();
+        if (proxy.simulation) proxy.Stir();
     }
 }

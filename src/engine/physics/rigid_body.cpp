@@ -32,6 +32,7 @@ RigidBody::~RigidBody() { proxy_->Leave(); }
 void RigidBody::OnEnable() { proxy_->Join(); }
 void RigidBody::OnDisable() { proxy_->Leave(); }
 void RigidBody::OnPhysicsStep() { proxy_->simulation->ShowTruePoses(); }
+void RigidBody::OnMoved() { proxy_->NoteMoved(); }
 
 void RigidBody::OnReparented() {
     if (proxy_->simulation) proxy_->simulation->bodiesInOrder = false;

@@ -71,6 +71,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPhysicsStep() override;
+    void OnMoved() override;
     void OnReparented() override;
 
 private:

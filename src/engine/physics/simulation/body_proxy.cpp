@@ -147,13 +147,14 @@ void BodyProxy::PlaceBody() {
 }
 
 void BodyProxy::NoteShown() {
+    moved_ = false; // The object tells of the next move after this look at it.
     shown_ = owner.object->WorldPose();
     shownRevision_ = owner.object->TransformRevision();
 }
 
 // Position and rotation are taken apart: turning a body by hand must not set it back to where it is drawn.
 void BodyProxy::Pull() {
-    if (owner.object->TransformRevision() == shownRevision_) return;
+    if (!moved_ || owner.object->TransformRevision() == shownRevision_) return;
     const Pose before = shown_;
     NoteShown();
     const bool shifted = shown_.position != before.position, turned = shown_.rotation != before.rotation;
@@ -233,7 +234,7 @@ void BodyProxy::StopTunnelling() {
 void BodyProxy::Show(float blend) {
     const bool still = previous.position == current.position && previous.rotation == current.rotation;
     const bool wantsCurrent = still || blend >= 1 || !owner.interpolate;
-    const bool carried = owner.object->TransformRevision() != shownRevision_; // by a body above it
+    const bool carried = moved_ && owner.object->TransformRevision() != shownRevision_; // by a body above it
     if (carried && still && owner.Kinematic()) return Pull();
     if (still && showsCurrent_ && !carried) return;
 

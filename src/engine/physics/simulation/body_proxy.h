@@ -26,6 +26,7 @@ struct BodyProxy {
     void ApplyGravity();
     void Halt();
 
+    void NoteMoved() { moved_ = true; }
     // Follows the object, if something other than Show has moved it.
     void Pull();
     void BeforeStep();
@@ -61,5 +62,7 @@ private:
     Vec3 velocityBefore_, spinBefore_;
     Pose shown_;
     std::uint32_t shownRevision_ = 0;
+    // Since it was shown. Unless it was, the object is not looked at, for most bodies keep still.
+    bool moved_ = false;
     bool showsCurrent_ = true;
 };

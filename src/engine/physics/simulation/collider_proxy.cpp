@@ -25,6 +25,8 @@ void ColliderProxy::Leave() {
     if (!simulation) return;
     Detach();
     if (changes_) std::erase(simulation->changedColliders, this);
+    if (std::exchange(stirred, false)) std::erase(simulation->stirred, this);
+    simulation->gone.push_back(serial);
     if (changes_ & kReshaped) shape = nullptr;
     changes_ = 0;
     simulation = nullptr;
@@ -32,6 +34,7 @@ void ColliderProxy::Leave() {
 }
 
 void ColliderProxy::LeaveBody() {
+    Stir();
     Detach();
     Note(kReparented);
 }
@@ -46,6 +49,7 @@ void ColliderProxy::Note(Change change) {
 }
 
 void ColliderProxy::Refresh() {
+    Stir();
     BodyProxy* const newBody = changes_ & kReparented || !leaf ? FindBody() : body;
     const bool reshaped = NeedsNewShape(newBody);
     changes_ = 0;
@@ -61,6 +65,10 @@ void ColliderProxy::Refresh() {
     }
     if (shape) Attach();
     else body = nullptr;
+}
+
+void ColliderProxy::Stir() {
+    if (!std::exchange(stirred, true)) simulation->stirred.push_back(this);
 }
 
 bool ColliderProxy::NeedsNewShape(const BodyProxy* newBody) const {
@@ -94,7 +102,7 @@ void ColliderProxy::Follow() {
     const Bounds before = bounds;
     Place();
     Tree().Update(*this);
-    if (trigger) return;
+    if (trigger) return simulation->triggers.Update(*this);
     if (!body) {
         simulation->dynamics.updateSingleAabb(&placed);
         simulation->WakeWithin(before);
@@ -112,7 +120,7 @@ void ColliderProxy::Attach() {
     Tree().Add(*this);
     if (body) body->colliders.push_back(this);
     if (trigger) {
-        simulation->triggers.push_back(this);
+        simulation->triggers.Add(*this);
     } else if (body) {
         inBody = PoseInBody();
         body->AddPart(*this);
@@ -128,7 +136,7 @@ void ColliderProxy::Attach() {
 void ColliderProxy::Detach() {
     if (!leaf) return;
     Tree().Remove(*this);
-    if (trigger) std::erase(simulation->triggers, this);
+    if (trigger) simulation->triggers.Remove(*this);
     else if (body) body->RemovePart(*this);
     else simulation->dynamics.removeCollisionObject(&placed);
     if (body) std::erase(std::exchange(body, nullptr)->colliders, this);

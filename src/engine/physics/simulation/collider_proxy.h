@@ -22,6 +22,8 @@ struct ColliderProxy {
     void LeaveBody();
     void Note(Change change);
     void Refresh();
+    // Has the touches look at this collider anew: it was placed again, or changed.
+    void Stir();
 
     const btTransform& Transform() const { return placed.getWorldTransform(); }
     // Whether the layers, the ignored pairs and the tree of bodies let the two meet.
@@ -43,6 +45,8 @@ struct ColliderProxy {
     BodyProxy* body = nullptr;
     Pose inBody; // the shape's pose in the body's object
     btDbvtNode* leaf = nullptr;
+    btDbvtNode* triggerLeaf = nullptr;
+    bool stirred = false; // since touches were last gathered
 
 private:
     BodyProxy* FindBody() const;

@@ -5,16 +5,19 @@
 // Colliders by where they are.
 class ColliderTree {
 public:
+    // A proxy keeps its leaf of this tree in that member.
+    explicit ColliderTree(btDbvtNode* ColliderProxy::* leaf = &ColliderProxy::leaf) : leaf_(leaf) {}
+
     void Add(ColliderProxy& proxy) {
-        proxy.leaf = tree_.insert(Volume(proxy.bounds), &proxy);
+        proxy.*leaf_ = tree_.insert(Volume(proxy.bounds), &proxy);
         ++addedSinceBalance_;
     }
 
-    void Remove(ColliderProxy& proxy) { tree_.remove(std::exchange(proxy.leaf, nullptr)); }
+    void Remove(ColliderProxy& proxy) { tree_.remove(std::exchange(proxy.*leaf_, nullptr)); }
 
     void Update(const ColliderProxy& proxy) {
         btDbvtVolume volume = Volume(proxy.bounds);
-        tree_.update(proxy.leaf, volume, kSlack);
+        tree_.update(proxy.*leaf_, volume, kSlack);
     }
 
     // A scene adds its colliders row by row, which leaves the tree lopsided. True if it was rebuilt.
@@ -55,6 +58,7 @@ private:
         }
     }
 
+    btDbvtNode* ColliderProxy::* leaf_;
     btDbvt tree_;
     int addedSinceBalance_ = 0;
 };

@@ -30,6 +30,7 @@ void Simulation::Sync() {
     for (BodyProxy* body : changedBodies) body->Rebuild();
     changedBodies.clear();
     ofBodies.Balance();
+    triggers.Balance();
     if (ofWorld.Balance()) broadphase_.optimize();
 }
 
@@ -44,7 +45,7 @@ void Simulation::Step() {
     Show(1);
     Sync();
     touches_.Gather(*this);
-    touches_.Report();
+    touches_.Report(*this);
 }
 
 void Simulation::Interpolate() {

@@ -45,7 +45,13 @@ public:
 
     Dynamics dynamics{&dispatcher_, &broadphase_, &solver_, &configuration_};
     ColliderTree ofWorld, ofBodies;
-    std::vector<ColliderProxy*> triggers, changedColliders;
+    ColliderTree triggers{&ColliderProxy::triggerLeaf}; // also in one of the two above
+    std::vector<ColliderProxy*> changedColliders;
+    // Since touches were last gathered: the colliders that were refreshed or otherwise changed, the serials
+    // of those that left, and whether all have to be looked at anew.
+    std::vector<ColliderProxy*> stirred;
+    std::vector<std::uint32_t> gone;
+    bool allStirred = false;
     std::vector<BodyProxy*> bodies, changedBodies;
     bool bodiesInOrder = true; // each after those above it
     std::vector<JointProxy*> joints;

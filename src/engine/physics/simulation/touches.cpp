@@ -72,31 +72,77 @@ void Touches::InstallHooks() {
 void Touches::Gather(Simulation& simulation) {
     std::swap(now_, before_);
     now_.clear();
-    for (const ColliderProxy* trigger : simulation.triggers) GatherTrigger(simulation, *trigger);
+    contacts_.clear();
+    const std::size_t kept = GatherTriggers(simulation);
     btDispatcher& dispatcher = *simulation.dynamics.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
         GatherContacts(*dispatcher.getManifoldByIndexInternal(i));
 
-    PutInOrder();
+    PutInOrder(kept);
 }
 
-// A touch is too big to move about while sorting, so its key is sorted and each touch moved once. Among
-// equal keys the first found stays: two triggers find each other twice.
-void Touches::PutInOrder() {
+// Two colliders that were not stirred since the last step stand as they stood, with the same layers and
+// bodies, so they touch as they did: only the stirred ones are tested anew, each trigger against everything
+// and the others against the triggers.
+std::size_t Touches::GatherTriggers(Simulation& simulation) {
+    std::size_t kept = 0;
+    if (std::exchange(simulation.allStirred, false)) {
+        simulation.triggers.Search([](const Bounds&) { return true; },
+                                   [&](const ColliderProxy& trigger) { GatherTrigger(simulation, trigger); });
+    } else {
+        // By the serials alone, for the colliders of a touch lie all over memory.
+        unsettled_ = simulation.gone;
+        for (const ColliderProxy* proxy : simulation.stirred) unsettled_.push_back(proxy->serial);
+        std::ranges::sort(unsettled_);
+        const auto unsettled = [&](std::uint32_t serial) {
+            return std::ranges::binary_search(unsettled_, serial);
+        };
+        for (const Touch& touch : before_) {
+            if (touch.trigger && !unsettled(touch.serials[0]) && !unsettled(touch.serials[1]))
+                now_.push_back(touch);
+        }
+        kept = now_.size();
+        for (const ColliderProxy* other : simulation.stirred) {
+            if (!other->leaf) continue;
+            if (other->trigger) GatherTrigger(simulation, *other);
+            simulation.triggers.Within(other->bounds, [&](const ColliderProxy& trigger) {
+                if (!trigger.stirred) TestTrigger(trigger, *other);
+            });
+        }
+    }
+    for (ColliderProxy* proxy : simulation.stirred) proxy->stirred = false;
+    simulation.stirred.clear();
+    simulation.gone.clear();
+    return kept;
+}
+
+// The kept touches are in order, as they were in the last step. The others are few, and a touch is too big
+// to move about while sorting, so their keys are sorted, and then the two merged, each touch moved once.
+// Among equal keys the first found stays: two triggers find each other twice.
+void Touches::PutInOrder(std::size_t kept) {
     order_.clear();
-    for (std::uint32_t i = 0; i < now_.size(); ++i) order_.push_back({now_[i].Key(), i});
+    for (auto i = static_cast<std::uint32_t>(kept); i < now_.size(); ++i)
+        order_.push_back({now_[i].Key(), i});
     std::ranges::sort(order_);
-    order_.erase(std::ranges::unique(order_, {}, &Place::key).begin(), order_.end());
     std::swap(now_, found_);
     now_.clear();
-    for (const Place& place : order_) now_.push_back(std::move(found_[place.index]));
+    auto next = order_.begin();
+    for (std::size_t i = 0; i < kept || next != order_.end();) {
+        const bool keep = next == order_.end() || (i < kept && found_[i].Key() <= next->key);
+        Touch& touch = found_[keep ? i++ : (next++)->index];
+        if (now_.empty() || now_.back().Key() != touch.Key()) now_.push_back(std::move(touch));
+    }
 }
 
 Touches::Touch& Touches::Add(const ColliderProxy& a, const ColliderProxy& b) {
     if (a.serial > b.serial) return Add(b, a);
-    return now_.emplace_back(Touch{{a.serial, b.serial}, a.trigger || b.trigger, {a.collider, b.collider}});
+    Touch& touch =
+        now_.emplace_back(Touch{{a.serial, b.serial}, a.trigger || b.trigger, {a.collider, b.collider}});
+    touch.audience = AudienceOf(a, b);
+    return touch;
 }
 
+// Meets also tells that at least one of the two has a body.
 void Touches::GatherTrigger(const Simulation& simulation, const ColliderProxy& trigger) {
     const Piece piece{static_cast<const btConvexShape&>(trigger.shape->Solid()), trigger.Transform()};
     const auto test = [&](const ColliderProxy& other) {
@@ -104,6 +150,12 @@ void Touches::GatherTrigger(const Simulation& simulation, const ColliderProxy& t
     };
     simulation.ofBodies.Within(trigger.bounds, test);
     if (trigger.body) simulation.ofWorld.Within(trigger.bounds, test);
+}
+
+void Touches::TestTrigger(const ColliderProxy& trigger, const ColliderProxy& other) {
+    if (!trigger.Meets(other)) return;
+    const Piece piece{static_cast<const btConvexShape&>(trigger.shape->Solid()), trigger.Transform()};
+    if (Overlaps(piece, other)) Add(trigger, other);
 }
 
 void Touches::GatherContacts(const btPersistentManifold& manifold) {
@@ -120,23 +172,30 @@ void Touches::GatherContacts(const btPersistentManifold& manifold) {
             touch = &Add(a, b);
             touch->asleep = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
             touch->relativeVelocity = (VelocityOf(b, point) - VelocityOf(a, point)) * side;
+            touch->firstContact = static_cast<std::uint32_t>(contacts_.size());
         }
         touch->impulse += normal * contact.getAppliedImpulse();
-        touch->contacts[touch->contactCount++] = {point, normal};
+        contacts_.push_back({point, normal});
+        ++touch->contactCount;
     }
 }
 
-// Exits come first, so that whoever steps from one zone into the next ends up in the next.
-void Touches::Report() {
-    const auto among = [](const std::vector<Touch>& touches, const Touch& touch) {
-        return std::ranges::binary_search(touches, touch.Key(), {}, &Touch::Key);
+// Exits come first, so that whoever steps from one zone into the next ends up in the next. Both lists are in
+// order, so each is walked once alongside the other.
+void Touches::Report(const Simulation& simulation) {
+    const auto among = [](const std::vector<Touch>& touches, std::size_t& at, const Touch& touch) {
+        while (at < touches.size() && touches[at].Key() < touch.Key()) ++at;
+        return at < touches.size() && touches[at].Key() == touch.Key();
     };
+    std::size_t at = 0;
     for (const Touch& touch : before_) {
-        if (!among(now_, touch)) Tell({touch.serials, touch.trigger, touch.colliders}, Stage::Exit);
+        if (!among(now_, at, touch))
+            Tell(simulation, {touch.serials, touch.trigger, touch.colliders}, Stage::Exit);
     }
+    at = 0;
     for (const Touch& touch : now_) {
-        if (!among(before_, touch)) Tell(touch, Stage::Enter);
-        else if (!touch.asleep) Tell(touch, Stage::Stay);
+        if (!among(before_, at, touch)) Tell(simulation, touch, Stage::Enter);
+        else if (!touch.asleep) Tell(simulation, touch, Stage::Stay);
     }
 }
 
@@ -148,31 +207,29 @@ bool Touches::Lives(const Touch& touch) {
     return same(0) && same(1);
 }
 
-void Touches::Tell(const Touch& touch, Stage stage) {
-    if (!Lives(touch)) return;
-    std::array<Ref<Object>, 4> audience; // for each side, the collider's object and the body's
-    for (int side = 0; side < 2; ++side) {
-        const BodyProxy* body = ColliderProxy::Of(*touch.colliders[side]).body;
-        audience[2 * side] = touch.colliders[side]->object;
-        if (body && body->owner.object != audience[2 * side]) audience[2 * side + 1] = body->owner.object;
+std::array<Ref<Object>, 4> Touches::AudienceOf(const ColliderProxy& a, const ColliderProxy& b) {
+    std::array<Ref<Object>, 4> audience;
+    for (const ColliderProxy* side : {&a, &b}) {
+        const std::size_t first = side == &a ? 0 : 2;
+        audience[first] = side->collider.object;
+        if (side->body && side->body->owner.object != audience[first])
+            audience[first + 1] = side->body->owner.object;
     }
+    return audience;
+}
+
+// What was gathered holds as long as no collider has since left or been refreshed, and then the colliders
+// need not be looked at. An exit may come from a change of body, so it goes to the audience of now.
+void Touches::Tell(const Simulation& simulation, const Touch& touch, Stage stage) {
+    const bool settled = stage != Stage::Exit && simulation.stirred.empty() && simulation.gone.empty();
+    if (!settled && !Lives(touch)) return;
+    const std::array<Ref<Object>, 4> audience =
+        settled ? touch.audience
+                : AudienceOf(ColliderProxy::Of(*touch.colliders[0]), ColliderProxy::Of(*touch.colliders[1]));
     for (int i = 0; i < 4; ++i) {
         if (audience[i] && audience[i]->Active() && touch.colliders[0] && touch.colliders[1])
             TellObject(*audience[i], touch, i / 2, stage);
     }
-}
-
-template <class Listener, class Tell>
-void Touches::ForEachListener(Object& object, const Tell& tell) {
-    object.ForEach<Component>([&](Component& component) {
-        const auto [found, added] = hearing_.try_emplace(&typeid(component));
-        if (added) {
-            found->second = {dynamic_cast<TriggerListener*>(&component) != nullptr,
-                             dynamic_cast<CollisionListener*>(&component) != nullptr};
-        }
-        if (std::is_same_v<Listener, TriggerListener> ? found->second.triggers : found->second.collisions)
-            tell(*dynamic_cast<Listener*>(&component));
-    });
 }
 
 void Touches::TellObject(Object& object, const Touch& touch, int side, Stage stage) {
@@ -181,21 +238,25 @@ void Touches::TellObject(Object& object, const Touch& touch, int side, Stage sta
     if (touch.trigger) {
         constexpr std::array kNotices{&TriggerListener::OnTriggerEnter, &TriggerListener::OnTriggerStay,
                                       &TriggerListener::OnTriggerExit};
-        return ForEachListener<TriggerListener>(object, [&](TriggerListener& listener) {
+        return listeners_.ForEach<TriggerListener>(object, [&](TriggerListener& listener) {
             Guarded(where, [&] { (listener.*kNotices[int(stage)])(*other); });
         });
     }
-    ForEachListener<CollisionListener>(object, [&](CollisionListener& listener) {
+    listeners_.ForEach<CollisionListener>(object, [&](CollisionListener& listener) {
         constexpr std::array kNotices{&CollisionListener::OnCollisionEnter,
                                       &CollisionListener::OnCollisionStay,
                                       &CollisionListener::OnCollisionExit};
         const float sign = side == 0 ? 1 : -1;
-        auto contacts = touch.contacts;
-        for (ContactPoint& contact : contacts) contact.normal *= sign;
+        std::array<ContactPoint, MANIFOLD_CACHE_SIZE> contacts;
+        const std::size_t count = touch.contactCount;
+        for (std::size_t i = 0; i < count; ++i) {
+            contacts[i] = contacts_[touch.firstContact + i];
+            contacts[i].normal *= sign;
+        }
         Guarded(where, [&] {
             (listener.*kNotices[int(stage)])({touch.colliders[side], other, other->Body(),
                                               touch.relativeVelocity * sign, touch.impulse * sign,
-                                              std::span(contacts).first(touch.contactCount)});
+                                              std::span(contacts).first(count)});
         });
     });
 }

@@ -2,11 +2,10 @@
 
 #include <array>
 #include <tuple>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/simulation/collider_proxy.h"
+#include "engine/physics/simulation/listeners.h"
 
 class btPersistentManifold;
 
@@ -17,7 +16,7 @@ public:
     static void InstallHooks();
 
     void Gather(Simulation& simulation);
-    void Report();
+    void Report(const Simulation& simulation);
 
 private:
     enum class Stage { Enter, Stay, Exit };
@@ -29,8 +28,9 @@ private:
         std::array<Ref<Collider>, 2> colliders;
         bool asleep = false;
         Vec3 relativeVelocity, impulse;
-        std::array<ContactPoint, 4> contacts;
-        std::size_t contactCount = 0;
+        std::uint32_t firstContact = 0, contactCount = 0; // in `contacts_`
+        // For each side, the collider's object and the body's, as they were when the touch began.
+        std::array<Ref<Object>, 4> audience;
 
         auto Key() const { return std::tuple(serials[0], serials[1], trigger); }
     };
@@ -44,24 +44,20 @@ private:
     };
 
     Touch& Add(const ColliderProxy& a, const ColliderProxy& b);
-    void PutInOrder();
+    void PutInOrder(std::size_t kept);
+    // Returns how many touches it kept from the last step, which come first.
+    std::size_t GatherTriggers(Simulation& simulation);
     void GatherTrigger(const Simulation& simulation, const ColliderProxy& trigger);
+    void TestTrigger(const ColliderProxy& trigger, const ColliderProxy& other);
     void GatherContacts(const btPersistentManifold& manifold);
     static bool Lives(const Touch& touch);
-    void Tell(const Touch& touch, Stage stage);
+    static std::array<Ref<Object>, 4> AudienceOf(const ColliderProxy& a, const ColliderProxy& b);
+    void Tell(const Simulation& simulation, const Touch& touch, Stage stage);
     void TellObject(Object& object, const Touch& touch, int side, Stage stage);
-    // Calls `tell` with each component of the object that is a Listener.
-    template <class Listener, class Tell>
-    void ForEachListener(Object& object, const Tell& tell);
-
-    struct Hearing {
-        bool triggers, collisions;
-    };
 
     std::vector<Touch> now_, before_, found_;
+    std::vector<ContactPoint> contacts_; // of the touches now
     std::vector<Place> order_;
-    // Which kinds of component listen, by their type: a cast that fails costs much, and most do in every
-    // step.
-    std::unordered_map<const std::type_info*, Hearing>
-        hearing_; // by address, for a name is hashed letter by letter
+    std::vector<std::uint32_t> unsettled_; // serials, in order
+    Listeners listeners_;
 };
