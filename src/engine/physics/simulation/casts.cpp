@@ -13,8 +13,7 @@
 // millimetres on a floor the size of a town, which wheels and feet would feel.
 namespace {
 
-constexpr float kTouching = 1e-4f; // metres
-constexpr float kGrazing = 1e-3f;  // cosine below which a sweep passes by
+constexpr float kGrazing = 1e-3f; // cosine below which a sweep passes by
 constexpr int kMostAdvances = 24;
 
 // From one piece to another. Below zero they overlap, and nothing more is known.
@@ -143,7 +142,7 @@ std::optional<Passage> PassThrough(const Ray& ray, const Bounds& box) {
     for (int axis = 0; axis < 3; ++axis) {
         const float low = box.min[axis] - ray.origin[axis], high = box.max[axis] - ray.origin[axis],
                     along = ray.direction[axis];
-        if (std::abs(along) < 1e-9f) {
+        if (std::abs(along) < Sweep::kAlongAxis) {
             if (low > 0 || high < 0) return std::nullopt;
             continue;
         }
@@ -225,12 +224,6 @@ Sweep::Sweep(const Piece& piece, Vec3 direction, float distance)
       distance_(distance),
       piece_(piece),
       halfSize_(BoundsOf(piece.shape, piece.transform).Size() / 2.f) {}
-
-bool Sweep::Reaches(const Bounds& bounds) const {
-    const auto passage =
-        PassThrough(ray_, {bounds.min - halfSize_ - kTouching, bounds.max + halfSize_ + kTouching});
-    return passage && passage->enter <= distance_;
-}
 
 void Sweep::Test(const ColliderProxy& collider, std::optional<RayHit>& nearest) const {
     const float distance = nearest ? nearest->distance : distance_;

@@ -5,6 +5,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/simulation/collider_proxy.h"
 
+inline constexpr float kTouching = 1e-4f; // metres
+
 // A convex shape somewhere.
 struct Piece {
     const btConvexShape& shape;
@@ -17,9 +19,13 @@ Vec3 ClosestPointOn(const ColliderProxy& collider, Vec3 point);
 // A ray, or a piece that moves along one, to be tested against colliders.
 class Sweep {
 public:
+    // A ray with less of its direction along an axis runs parallel to the faces across that axis.
+    static constexpr float kAlongAxis = 1e-9f;
+
     Sweep(const Ray& ray, float distance) : ray_(ray), distance_(distance) {}
     Sweep(const Piece& piece, Vec3 direction, float distance);
 
+    // Searches ask this of every box in the trees that they go through.
     bool Reaches(const Bounds& bounds) const;
     // Replaces `nearest` if the collider is hit before it.
     void Test(const ColliderProxy& collider, std::optional<RayHit>& nearest) const;
@@ -35,3 +41,22 @@ private:
     std::optional<Piece> piece_;
     Vec3 halfSize_; // of the box around the piece
 };
+
+// Whether the ray passes through the box grown by the piece, no farther than the distance, as the passage
+// through a box is found where a ray hits one, but it stops at the first axis that rules the box out.
+inline bool Sweep::Reaches(const Bounds& bounds) const {
+    const Vec3 min = bounds.min - halfSize_ - kTouching, max = bounds.max + halfSize_ + kTouching;
+    float enter = std::numeric_limits<float>::lowest(), leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = min[axis] - ray_.origin[axis], high = max[axis] - ray_.origin[axis],
+                    along = ray_.direction[axis];
+        if (std::abs(along) < kAlongAxis) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        enter = std::max(enter, (along > 0 ? low : high) / along);
+        leave = std::min(leave, (along > 0 ? high : low) / along);
+        if (enter > leave || leave < 0 || enter > distance_) return false;
+    }
+    return true;
+}

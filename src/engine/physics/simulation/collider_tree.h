@@ -11,13 +11,17 @@ public:
     void Add(ColliderProxy& proxy) {
         proxy.*leaf_ = tree_.insert(Volume(proxy.bounds), &proxy);
         ++addedSinceBalance_;
+        Changed();
     }
 
-    void Remove(ColliderProxy& proxy) { tree_.remove(std::exchange(proxy.*leaf_, nullptr)); }
+    void Remove(ColliderProxy& proxy) {
+        tree_.remove(std::exchange(proxy.*leaf_, nullptr));
+        Changed();
+    }
 
     void Update(const ColliderProxy& proxy) {
         btDbvtVolume volume = Volume(proxy.bounds);
-        tree_.update(proxy.*leaf_, volume, kSlack);
+        if (tree_.update(proxy.*leaf_, volume, kSlack)) Changed();
     }
 
     // A scene adds its colliders row by row, which leaves the tree lopsided. True if it was rebuilt.
@@ -25,13 +29,27 @@ public:
         if (addedSinceBalance_ < std::max(kFewestToBalance, tree_.m_leaves / 2)) return false;
         tree_.optimizeTopDown(kBottomUpBelow);
         addedSinceBalance_ = 0;
+        Changed();
         return true;
     }
 
-    // Visits the colliders whose bounds `reaches` accepts. It must accept any bounds around those too.
+    // Visits the colliders whose bounds `reaches` accepts, depth first. It must accept any bounds around
+    // those too.
     template <class Reaches, class Visit>
     void Search(const Reaches& reaches, const Visit& visit) const {
-        if (tree_.m_root) Descend(*tree_.m_root, reaches, visit);
+        if (!tree_.m_root) return;
+        if (flat_.empty() && ++searchesSinceChange_ < tree_.m_leaves / kLeavesPerSearch)
+            return Descend(*tree_.m_root, reaches, visit);
+        if (flat_.empty()) Flatten(*tree_.m_root);
+        for (std::size_t i = 0; i < flat_.size();) {
+            const Node& node = flat_[i];
+            if (!reaches(node.bounds)) {
+                i = node.after;
+                continue;
+            }
+            if (node.proxy && reaches(node.proxy->bounds)) visit(*node.proxy);
+            ++i;
+        }
     }
 
     template <class Visit>
@@ -42,9 +60,24 @@ public:
 private:
     static constexpr float kSlack = 0.2f; // metres that a collider may move before the tree has to change
     static constexpr int kFewestToBalance = 64, kBottomUpBelow = 8;
+    static constexpr int kLeavesPerSearch = 8;
+
+    // The library's nodes lie all over memory, so searches go through a copy of the tree laid out flat,
+    // depth first, as soon as the tree has stood still through a search for every few leaves, which pays
+    // for the copy. Most colliders of the world keep still; bodies and triggers may move in every step.
+    struct Node {
+        Bounds bounds;
+        std::uint32_t after;  // the index past this node and all under it
+        ColliderProxy* proxy; // of a leaf
+    };
 
     static btDbvtVolume Volume(const Bounds& bounds) {
         return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+    }
+
+    void Changed() {
+        flat_.clear();
+        searchesSinceChange_ = 0;
     }
 
     template <class Reaches, class Visit>
@@ -58,7 +91,21 @@ private:
         }
     }
 
+    void Flatten(const btDbvtNode& node) const {
+        const std::size_t at = flat_.size();
+        flat_.push_back({{FromBullet(node.volume.Mins()), FromBullet(node.volume.Maxs())},
+                         0,
+                         node.isinternal() ? nullptr : static_cast<ColliderProxy*>(node.data)});
+        if (node.isinternal()) {
+            Flatten(*node.childs[0]);
+            Flatten(*node.childs[1]);
+        }
+        flat_[at].after = static_cast<std::uint32_t>(flat_.size());
+    }
+
     btDbvtNode* ColliderProxy::* leaf_;
     btDbvt tree_;
+    mutable std::vector<Node> flat_; // empty until it is needed
+    mutable int searchesSinceChange_ = 0;
     int addedSinceBalance_ = 0;
 };

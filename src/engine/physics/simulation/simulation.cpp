@@ -13,7 +13,6 @@ int DepthOf(const Object& object) { return object.Parent() ? DepthOf(*object.Par
 
 Simulation::Simulation() {
     Touches::InstallHooks();
-    dynamics.setForceUpdateAllAabbs(false);
     btContactSolverInfo& solving = dynamics.getSolverInfo();
     solving.m_splitImpulsePenetrationThreshold = 0; // Parting two bodies gives them no speed.
     solving.m_restitutionVelocityThreshold = kLeastBounceSpeed;

@@ -3,21 +3,15 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
-#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "engine/physics/simulation/collider_tree.h"
+#include "engine/physics/simulation/dynamics.h"
 #include "engine/physics/simulation/joint_proxy.h"
 #include "engine/physics/simulation/touches.h"
 
 // The application's one physical world. The library moves the bodies; queries and triggers go through two
 // trees of our own, which hold each collider by itself.
 class Simulation {
-    // Kinematic bodies get their velocities from BodyProxy.
-    class Dynamics : public btDiscreteDynamicsWorld {
-        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-        void saveKinematicState(btScalar) override {}
-    };
-
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
