@@ -223,7 +223,18 @@ Sweep::Sweep(const Piece& piece, Vec3 direction, float distance)
     : ray_{FromBullet(piece.transform.getOrigin()), direction},
       distance_(distance),
       piece_(piece),
-      halfSize_(BoundsOf(piece.shape, piece.transform).Size() / 2.f) {}
+      halfSize_(BoundsOf(piece.shape, piece.transform).Size() / 2.f) {
+    Enclose();
+}
+
+// The slack is many times what rounding could take from a passage through a box, so that only boxes that the
+// passage would rule out are ruled out here.
+void Sweep::Enclose() {
+    constexpr float kSlack = 1e-5f; // of the distances involved
+    const Vec3 end = ray_.At(distance_), far = glm::max(glm::abs(ray_.origin), glm::abs(end));
+    const float slack = kTouching + kSlack * (1 + std::max({far.x, far.y, far.z}) + distance_);
+    reach_ = {glm::min(ray_.origin, end) - halfSize_ - slack, glm::max(ray_.origin, end) + halfSize_ + slack};
+}
 
 void Sweep::Test(const ColliderProxy& collider, std::optional<RayHit>& nearest) const {
     const float distance = nearest ? nearest->distance : distance_;

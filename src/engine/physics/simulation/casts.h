@@ -22,16 +22,20 @@ public:
     // A ray with less of its direction along an axis runs parallel to the faces across that axis.
     static constexpr float kAlongAxis = 1e-9f;
 
-    Sweep(const Ray& ray, float distance) : ray_(ray), distance_(distance) {}
+    Sweep(const Ray& ray, float distance) : ray_(ray), distance_(distance) { Enclose(); }
     Sweep(const Piece& piece, Vec3 direction, float distance);
 
     // Searches ask this of every box in the trees that they go through.
     bool Reaches(const Bounds& bounds) const;
     // Replaces `nearest` if the collider is hit before it.
     void Test(const ColliderProxy& collider, std::optional<RayHit>& nearest) const;
-    void ShortenTo(float distance) { distance_ = distance; }
+    void ShortenTo(float distance) {
+        distance_ = distance;
+        Enclose();
+    }
 
 private:
+    void Enclose();
     std::optional<RayHit> CastRay(const ColliderProxy& collider, float distance) const;
     std::optional<RayHit> CastPiece(const ColliderProxy& collider, float distance) const;
     std::optional<RayHit> Advance(const Piece& obstacle, float distance) const;
@@ -40,11 +44,16 @@ private:
     float distance_;
     std::optional<Piece> piece_;
     Vec3 halfSize_; // of the box around the piece
+    // Around all that the sweep can reach, grown by far more than any rounding: a box apart from it is out
+    // of reach at a glance.
+    Bounds reach_;
 };
 
 // Whether the ray passes through the box grown by the piece, no farther than the distance, as the passage
 // through a box is found where a ray hits one, but it stops at the first axis that rules the box out.
 inline bool Sweep::Reaches(const Bounds& bounds) const {
+    if (glm::any(glm::greaterThan(bounds.min, reach_.max)) || glm::any(glm::lessThan(bounds.max, reach_.min)))
+        return false;
     const Vec3 min = bounds.min - halfSize_ - kTouching, max = bounds.max + halfSize_ + kTouching;
     float enter = std::numeric_limits<float>::lowest(), leave = std::numeric_limits<float>::max();
     for (int axis = 0; axis < 3; ++axis) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 #include "engine/physics/simulation/collider_proxy.h"
 
 // Colliders by where they are.
@@ -40,7 +42,11 @@ public:
         if (!tree_.m_root) return;
         if (flat_.empty() && ++searchesSinceChange_ < tree_.m_leaves / kLeavesPerSearch)
             return Descend(*tree_.m_root, reaches, visit);
-        if (flat_.empty()) Flatten(*tree_.m_root);
+        if (flat_.empty()) {
+            // A power of two, so that a few more colliders find room without a new copy.
+            flat_.reserve(std::bit_ceil(2 * static_cast<std::size_t>(tree_.m_leaves)));
+            Flatten(*tree_.m_root);
+        }
         for (std::size_t i = 0; i < flat_.size();) {
             const Node& node = flat_[i];
             if (!reaches(node.bounds)) {

@@ -13,7 +13,7 @@ std::size_t Hash(const Object* object, std::size_t slots) {
 } // namespace
 
 Listeners::Span Listeners::Find(Object& object) {
-    if (found_.size() > 4 * slots_.size()) Forget(); // Most of those found were found again since.
+    if (found_.size() > kMostFound) Forget(); // Most of those found were found again since.
     std::uint32_t count = 0;
     Component* last = nullptr;
     object.ForEach<Component>([&](Component& component) {

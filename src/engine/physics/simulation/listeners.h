@@ -13,6 +13,8 @@
 // component.
 class Listeners {
 public:
+    Listeners() { found_.reserve(kRoom); }
+
     // Calls `visit` with each component of the object that is a Listener, in order, also with those that
     // the notices add.
     template <class Listener, class Visit>
@@ -42,6 +44,9 @@ private:
     };
 
     static constexpr std::size_t kSlots = 1024; // a power of two, for more objects than hear in a step
+    // Listeners found since it last forgot, beyond which it forgets again. It keeps room for more, so that
+    // it never allocates.
+    static constexpr std::size_t kMostFound = 3 * kSlots, kRoom = 4 * kSlots;
 
     Span Find(Object& object);
     Span Search(Object& object);

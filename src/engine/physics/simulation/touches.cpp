@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kContactGap = 0.005f; // metres
+constexpr std::size_t kLookAhead = 4; // touches
 
 const ColliderProxy* ProxyOf(const btCollisionShape* shape) {
     return static_cast<const ColliderProxy*>(shape->getUserPointer());
@@ -180,6 +181,14 @@ void Touches::GatherContacts(const btPersistentManifold& manifold) {
     }
 }
 
+// The objects of the touches lie all over memory, and each step finds them gone from the caches: while one
+// touch is told, those of one a few places on are fetched.
+void Touches::Prefetch(const Touch& touch) {
+    for (const Ref<Object>& object : touch.audience) {
+        if (const Object* present = object.Get()) __builtin_prefetch(present);
+    }
+}
+
 // Exits come first, so that whoever steps from one zone into the next ends up in the next. Both lists are in
 // order, so each is walked once alongside the other.
 void Touches::Report(const Simulation& simulation) {
@@ -193,7 +202,9 @@ void Touches::Report(const Simulation& simulation) {
             Tell(simulation, {touch.serials, touch.trigger, touch.colliders}, Stage::Exit);
     }
     at = 0;
-    for (const Touch& touch : now_) {
+    for (std::size_t i = 0; i < now_.size(); ++i) {
+        const Touch& touch = now_[i];
+        if (i + kLookAhead < now_.size()) Prefetch(now_[i + kLookAhead]);
         if (!among(before_, at, touch)) Tell(simulation, touch, Stage::Enter);
         else if (!touch.asleep) Tell(simulation, touch, Stage::Stay);
     }

@@ -52,6 +52,7 @@ private:
     void GatherContacts(const btPersistentManifold& manifold);
     static bool Lives(const Touch& touch);
     static std::array<Ref<Object>, 4> AudienceOf(const ColliderProxy& a, const ColliderProxy& b);
+    static void Prefetch(const Touch& touch);
     void Tell(const Simulation& simulation, const Touch& touch, Stage stage);
     void TellObject(Object& object, const Touch& touch, int side, Stage stage);
 
