@@ -15,10 +15,12 @@ void Scan(const QueryFilter& filter, const Reaches& reaches, const Visit& visit)
     auto& simulation = Global<Simulation>();
     simulation.Sync();
     const RigidBody* except = filter.except.Get();
-    simulation.Search(reaches, [&](const ColliderProxy& collider) {
+    const auto each = [&](const ColliderProxy& collider) {
         if (!(filter.layers >> collider.layer & 1) || (collider.trigger && !filter.triggers)) return;
         if (!collider.body || &collider.body->owner != except) visit(collider);
-    });
+    };
+    if (!filter.bodiesOnly) simulation.ofWorld.Search(reaches, each);
+    simulation.ofBodies.Search(reaches, each);
 }
 
 std::optional<RayHit> Nearest(Sweep sweep, const QueryFilter& filter) {

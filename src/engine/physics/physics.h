@@ -22,7 +22,8 @@ struct QueryFilter {
 
     std::uint32_t layers = ~(1u << kUnseenLayer);
     bool triggers = false;
-    Ref<RigidBody> except; // whose colliders are left out
+    Ref<RigidBody> except;   // whose colliders are left out
+    bool bodiesOnly = false; // The colliders of the world are left out, and never looked at.
 };
 
 // Questions to the colliders, as their objects stand at this moment, and the rules of who meets whom.

@@ -30,7 +30,7 @@ Pose TrafficCar::PoseAt(float distance, float aside) const {
 
 bool TrafficCar::Occupied(const Pose& place, bool* standing) {
     Physics::OverlapBox({place.position + kUp * kFeelerHeight, place.rotation}, kFeeler, found_,
-                        {.except = body_});
+                        {.except = body_, .bodiesOnly = true});
     const auto hit =
         std::ranges::find_if(found_, [](const Ref<Collider>& each) { return bool(each->Body()); });
     if (hit == found_.end()) return false;

@@ -49,6 +49,7 @@ TEST_F(Queries, FiltersAndFreshPoses) {
     EXPECT_EQ(Physics::Raycast({}, 9, {.except = crate})->collider.Get(), wall.Get());
 
     wall->object->SetPosition({0, 0, 1});
+    EXPECT_EQ(Physics::Raycast({}, 9, {.bodiesOnly = true})->body, crate);
     std::vector<RayHit> hits;
     Physics::RaycastAll({}, 9, hits);
     ASSERT_EQ(hits.size(), 2u);

@@ -9,8 +9,8 @@
 #include "engine/physics/simulation/joint_proxy.h"
 #include "engine/physics/simulation/touches.h"
 
-// The application's one physical world. The library moves the bodies; queries and triggers go through two
-// trees of our own, which hold each collider by itself.
+// The application's one physical world. The library moves the bodies; queries and triggers go through trees
+// of our own, which hold each collider by itself.
 class Simulation {
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
