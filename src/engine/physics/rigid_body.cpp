@@ -31,7 +31,8 @@ RigidBody::~RigidBody() { proxy_->Leave(); }
 
 void RigidBody::OnEnable() { proxy_->Join(); }
 void RigidBody::OnDisable() { proxy_->Leave(); }
-void RigidBody::OnPhysicsStep() { proxy_->simulation->ShowTruePoses(); }
+// Every body runs this in each step, though only the first does anything, so it does not look at its proxy.
+void RigidBody::OnPhysicsStep() { Global<Simulation>().ShowTruePoses(); }
 void RigidBody::OnMoved() { proxy_->NoteMoved(); }
 
 void RigidBody::OnReparented() {
