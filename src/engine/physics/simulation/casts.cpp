@@ -13,7 +13,8 @@
 // millimetres on a floor the size of a town, which wheels and feet would feel.
 namespace {
 
-constexpr float kGrazing = 1e-3f; // cosine below which a sweep passes by
+constexpr float kTouching = 1e-4f; // metres
+constexpr float kGrazing = 1e-3f;  // cosine below which a sweep passes by
 constexpr int kMostAdvances = 24;
 
 // From one piece to another. Below zero they overlap, and nothing more is known.
@@ -142,7 +143,7 @@ std::optional<Passage> PassThrough(const Ray& ray, const Bounds& box) {
     for (int axis = 0; axis < 3; ++axis) {
         const float low = box.min[axis] - ray.origin[axis], high = box.max[axis] - ray.origin[axis],
                     along = ray.direction[axis];
-        if (std::abs(along) < Sweep::kAlongAxis) {
+        if (std::abs(along) < 1e-9f) {
             if (low > 0 || high < 0) return std::nullopt;
             continue;
         }
@@ -234,6 +235,12 @@ void Sweep::Enclose() {
     const Vec3 end = ray_.At(distance_), far = glm::max(glm::abs(ray_.origin), glm::abs(end));
     const float slack = kTouching + kSlack * (1 + std::max({far.x, far.y, far.z}) + distance_);
     reach_ = {glm::min(ray_.origin, end) - halfSize_ - slack, glm::max(ray_.origin, end) + halfSize_ + slack};
+}
+
+bool Sweep::PassesThrough(const Bounds& bounds) const {
+    const auto passage =
+        PassThrough(ray_, {bounds.min - halfSize_ - kTouching, bounds.max + halfSize_ + kTouching});
+    return passage && passage->enter <= distance_;
 }
 
 void Sweep::Test(const ColliderProxy& collider, std::optional<RayHit>& nearest) const {

@@ -5,8 +5,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/simulation/collider_proxy.h"
 
-inline constexpr float kTouching = 1e-4f; // metres
-
 // A convex shape somewhere.
 struct Piece {
     const btConvexShape& shape;
@@ -19,9 +17,6 @@ Vec3 ClosestPointOn(const ColliderProxy& collider, Vec3 point);
 // A ray, or a piece that moves along one, to be tested against colliders.
 class Sweep {
 public:
-    // A ray with less of its direction along an axis runs parallel to the faces across that axis.
-    static constexpr float kAlongAxis = 1e-9f;
-
     Sweep(const Ray& ray, float distance) : ray_(ray), distance_(distance) { Enclose(); }
     Sweep(const Piece& piece, Vec3 direction, float distance);
 
@@ -36,6 +31,8 @@ public:
 
 private:
     void Enclose();
+    // Whether the ray passes through the box grown by the piece, no farther than the distance.
+    bool PassesThrough(const Bounds& bounds) const;
     std::optional<RayHit> CastRay(const ColliderProxy& collider, float distance) const;
     std::optional<RayHit> CastPiece(const ColliderProxy& collider, float distance) const;
     std::optional<RayHit> Advance(const Piece& obstacle, float distance) const;
@@ -49,23 +46,8 @@ private:
     Bounds reach_;
 };
 
-// Whether the ray passes through the box grown by the piece, no farther than the distance, as the passage
-// through a box is found where a ray hits one, but it stops at the first axis that rules the box out.
 inline bool Sweep::Reaches(const Bounds& bounds) const {
     if (glm::any(glm::greaterThan(bounds.min, reach_.max)) || glm::any(glm::lessThan(bounds.max, reach_.min)))
         return false;
-    const Vec3 min = bounds.min - halfSize_ - kTouching, max = bounds.max + halfSize_ + kTouching;
-    float enter = std::numeric_limits<float>::lowest(), leave = std::numeric_limits<float>::max();
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = min[axis] - ray_.origin[axis], high = max[axis] - ray_.origin[axis],
-                    along = ray_.direction[axis];
-        if (std::abs(along) < kAlongAxis) {
-            if (low > 0 || high < 0) return false;
-            continue;
-        }
-        enter = std::max(enter, (along > 0 ? low : high) / along);
-        leave = std::min(leave, (along > 0 ? high : low) / along);
-        if (enter > leave || leave < 0 || enter > distance_) return false;
-    }
-    return true;
+    return PassesThrough(bounds);
 }

@@ -145,10 +145,7 @@ Touches::Touch& Touches::Add(const ColliderProxy& a, const ColliderProxy& b) {
 
 // Meets also tells that at least one of the two has a body.
 void Touches::GatherTrigger(const Simulation& simulation, const ColliderProxy& trigger) {
-    const Piece piece{static_cast<const btConvexShape&>(trigger.shape->Solid()), trigger.Transform()};
-    const auto test = [&](const ColliderProxy& other) {
-        if (trigger.Meets(other) && Overlaps(piece, other)) Add(trigger, other);
-    };
+    const auto test = [&](const ColliderProxy& other) { TestTrigger(trigger, other); };
     simulation.ofBodies.Within(trigger.bounds, test);
     if (trigger.body) simulation.ofWorld.Within(trigger.bounds, test);
 }
