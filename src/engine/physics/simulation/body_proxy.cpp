@@ -165,9 +165,11 @@ void BodyProxy::Pull() {
     body.activate(true);
 }
 
+// In a step, the library's kinematic flag is the owner's, as the last Rebuild took it over, and it spares a
+// look at the owner.
 void BodyProxy::BeforeStep() {
     previous = current;
-    if (owner.Kinematic()) AimAtTarget();
+    if (body.isKinematicObject()) AimAtTarget();
     else if (body.isActive()) Damp();
     velocityBefore_ = FromBullet(body.getLinearVelocity());
     spinBefore_ = FromBullet(body.getAngularVelocity());
@@ -196,7 +198,7 @@ void BodyProxy::Damp() {
 }
 
 void BodyProxy::AfterStep() {
-    if (owner.Kinematic()) {
+    if (body.isKinematicObject()) {
         if (!target) return body.forceActivationState(ISLAND_SLEEPING);
         current = *std::exchange(target, std::nullopt);
         PlaceBody();
@@ -233,6 +235,7 @@ void BodyProxy::StopTunnelling() {
 
 void BodyProxy::Show(float blend) {
     const bool still = previous.position == current.position && previous.rotation == current.rotation;
+    if (still && showsCurrent_ && !moved_) return; // as most bodies do, without a look at the owner
     const bool wantsCurrent = still || blend >= 1 || !owner.interpolate;
     const bool carried = moved_ && owner.object->TransformRevision() != shownRevision_; // by a body above it
     if (carried && still && owner.Kinematic()) return Pull();
