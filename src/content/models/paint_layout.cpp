@@ -4,6 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "content/models/unwrap.h"
+
 namespace {
 
 using Cell = glm::ivec3;
@@ -62,13 +64,7 @@ Vec3 NearestWeights(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
 class PaintedSurface {
 public:
     PaintedSurface(const Geometry& geometry, const Geometry::Section& section) {
-        std::vector<std::uint32_t> leader(geometry.vertices.size());
-        std::iota(leader.begin(), leader.end(), 0);
-        const auto find = [&](std::uint32_t index) {
-            while (leader[index] != index) index = leader[index] = leader[leader[index]];
-            return index;
-        };
-        for (std::size_t i = 0; i < section.size(); ++i) leader[find(section[i])] = find(section[i - i % 3]);
+        const std::vector<std::uint32_t> patchOf = PatchOfEachVertex(geometry, section);
 
         for (std::size_t i = 0; i + 2 < section.size(); i += 3) {
             Triangle triangle{};
@@ -81,7 +77,7 @@ public:
                 glm::cross(triangle.corner[1] - triangle.corner[0], triangle.corner[2] - triangle.corner[0]);
             if (glm::dot(across, across) == 0) continue;
             triangle.normal = glm::normalize(across);
-            triangle.patch = find(section[i]);
+            triangle.patch = patchOf[section[i]];
             triangles_.push_back(triangle);
         }
         Sort();

@@ -13,13 +13,8 @@ struct Patch {
 };
 
 std::vector<Patch> ConnectedPatches(const Geometry& geometry, const Geometry::Section& section) {
-    std::vector<std::uint32_t> leader(geometry.vertices.size());
-    std::iota(leader.begin(), leader.end(), 0);
-    const auto find = [&](std::uint32_t index) {
-        while (leader[index] != index) index = leader[index] = leader[leader[index]];
-        return index;
-    };
-    for (std::size_t i = 0; i < section.size(); ++i) leader[find(section[i])] = find(section[i - i % 3]);
+    const std::vector<std::uint32_t> leader = PatchOfEachVertex(geometry, section);
+    const auto find = [&](std::uint32_t index) { return leader[index]; };
 
     std::map<std::uint32_t, Patch> byLeader;
     const auto at = [&](std::size_t i) { return geometry.vertices[section[i]].position; };
@@ -62,6 +57,18 @@ bool Pack(std::vector<Patch>& patches, float side) {
 }
 
 } // namespace
+
+std::vector<std::uint32_t> PatchOfEachVertex(const Geometry& geometry, const Geometry::Section& section) {
+    std::vector<std::uint32_t> leader(geometry.vertices.size());
+    std::iota(leader.begin(), leader.end(), 0);
+    const auto find = [&](std::uint32_t index) {
+        while (leader[index] != index) index = leader[index] = leader[leader[index]];
+        return index;
+    };
+    for (std::size_t i = 0; i < section.size(); ++i) leader[find(section[i])] = find(section[i - i % 3]);
+    for (std::uint32_t& each : leader) each = find(each);
+    return leader;
+}
 
 void UnwrapForPainting(const Model& model, const MaterialPtr& material) {
     const std::size_t section = std::ranges::find(model.materials, material) - model.materials.begin();
