@@ -32,22 +32,34 @@ class Renderer::Passes {
 public:
     explicit Passes(Output output) : output_(output) {}
 
+    void Prepare() {
+        onScreen_ = Camera::OnScreen();
+        seen_.clear();
+        if (onScreen_) Gather(*onScreen_, seen_);
+        overlay_.Clear();
+        Overlay()(overlay_);
+        overlay_.Seal();
+        prepared_ = true;
+    }
+
     void DrawFrame() {
+        if (!prepared_) Prepare();
+        prepared_ = false;
         gpu.BeginFrame();
         for (const Portrait& portrait : Portrait::TakePending()) DrawPortrait(portrait);
         for (const Camera* camera : Camera::AllRunning()) {
-            if (camera->target) DrawView(*camera, gpu.TargetOf(camera->target), false);
+            if (!camera->target) continue;
+            Gather(*camera, items_);
+            DrawView(*camera, items_, gpu.TargetOf(camera->target), false);
         }
 
         if (output_ == Output::Memory) screen.Resize(Display::Get().size);
         else screen.StandForWindow(Display::Get().size);
         DrawWorld();
 
-        overlay_.Clear();
-        Overlay()(overlay_);
-        overlay_.Seal();
         screen.Bind();
         flat_.Draw(overlay_, screen.Size());
+        glFlush(); // The rasteriser starts on the rest while the next frame is worked out.
     }
 
     gl::Gpu gpu;
@@ -55,40 +67,48 @@ public:
 
 private:
     void DrawWorld() {
-        const Ref<Camera> camera = Camera::OnScreen();
-        if (!camera) return screen.Clear(kBlack);
+        if (!onScreen_) return screen.Clear(kBlack);
         const GraphicsSettings& settings = GraphicsSettings::Get();
         const Int2 size = glm::max(Int2(Vec2(screen.Size()) * Clamp(settings.renderScale, 0.1f, 1)), Int2(1));
-        if (size == screen.Size() && !settings.edgeFilter) return DrawView(*camera, screen, true);
+        if (size == screen.Size() && !settings.edgeFilter) return DrawView(*onScreen_, seen_, screen, true);
 
         scratch_.Resize(size);
-        DrawView(*camera, scratch_, true);
+        DrawView(*onScreen_, seen_, scratch_, true);
         screen.Bind();
         flat_.Stretch(scratch_, settings.edgeFilter);
     }
 
-    void DrawView(const Camera& camera, const gl::RenderTarget& target, bool withShadows) {
+    // What a camera sees, into `items`: all that its picture takes before anything is drawn.
+    static void Gather(const Camera& camera, std::vector<DrawItem>& items) {
         Camera::Drawing()(camera, true);
-        const GraphicsSettings::Quality& quality = GraphicsSettings::Get().CurrentQuality();
-        const Viewpoint viewpoint{camera.object->WorldPose(), camera.farPlane, quality.detail};
-        items_.clear();
+        const Viewpoint viewpoint = ViewpointOf(camera);
+        items.clear();
         for (Drawable* drawable : Drawable::AllRunning()) {
-            if (camera.layers >> drawable->object->Layer() & 1) drawable->Collect(viewpoint, items_);
+            if (camera.layers >> drawable->object->Layer() & 1) drawable->Collect(viewpoint, items);
         }
+        if (camera.orthographic) return;
+        const Frustum frustum(camera.Projection() * camera.ViewMatrix());
+        for (Room* room : Room::AllRunning()) room->Hide(items, viewpoint.eye.position, frustum);
+    }
 
-        gl::SceneView view{camera.Projection() * camera.ViewMatrix(), viewpoint.eye, Sky::Current()};
-        if (!camera.orthographic) {
-            const Frustum frustum(view.viewProjection);
-            for (Room* room : Room::AllRunning()) room->Hide(items_, view.eye.position, frustum);
-        }
+    static Viewpoint ViewpointOf(const Camera& camera) {
+        return {camera.object->WorldPose(), camera.farPlane, GraphicsSettings::Get().CurrentQuality().detail};
+    }
+
+    void DrawView(const Camera& camera, std::span<const DrawItem> items, const gl::RenderTarget& target,
+                  bool withShadows) {
+        gl::SceneView view{camera.Projection() * camera.ViewMatrix(), ViewpointOf(camera).eye,
+                           Sky::Current()};
         if (const Sun* sun = Sun::AllRunning().empty() ? nullptr : Sun::AllRunning().back()) {
             view.sunDirection = sun->object->Forward();
             view.sunColor = sun->color;
-            if (withShadows && sun->shadows)
-                view.shadows = &shadows_.Update(items_, view.eye, view.sunDirection, quality);
+            if (withShadows && sun->shadows) {
+                view.shadows = &shadows_.Update(items, view.eye, Frustum(view.viewProjection),
+                                                view.sunDirection, GraphicsSettings::Get().CurrentQuality());
+            }
         }
         target.Clear(camera.background);
-        scene_.Draw(items_, view, target.Size());
+        scene_.Draw(items, view, target.Size());
         Camera::Drawing()(camera, false);
     }
 
@@ -131,7 +151,11 @@ private:
     gl::FlatPass flat_{gpu};
     gl::RenderTarget scratch_;
     std::vector<DrawItem> items_;
+    // What Prepare worked out for the next frame.
+    Ref<Camera> onScreen_;
+    std::vector<DrawItem> seen_;
     FlatDrawList overlay_;
+    bool prepared_ = false;
 };
 
 Renderer::Renderer(Output output) : passes_(std::make_unique<Passes>(output)) {}
@@ -144,6 +168,7 @@ void Renderer::TuneAllocator() {
     mallopt(M_TOP_PAD, 64 << 20);
 }
 
+void Renderer::Prepare() { passes_->Prepare(); }
 void Renderer::DrawFrame() { passes_->DrawFrame(); }
 void Renderer::Finish() { glFinish(); }
 Renderer::Stats Renderer::LastFrame() const { return {passes_->gpu.drawCalls, passes_->gpu.triangles}; }

@@ -37,7 +37,7 @@ public:
         Display::Get().size = window_.PixelSize();
         Storage::OfApplication(); // A second instance is refused before it does anything.
         AudioSystem::Get().Connect(Speaker::OpenSoundCard());
-        Global<FrameLoop>().At(Phase::Draw) += {&renderer_, &Renderer::DrawFrame};
+        Global<FrameLoop>().At(Phase::Draw) += {this, &WindowHost::Draw};
     }
 
     void Run(GameDefinition game) {
@@ -67,13 +67,26 @@ private:
 
     void RunFrame() {
         app_.RunFrame(TakeElapsed());
-        window_.Present();
 
         const int cap = Display::Get().frameCap;
         const auto period = RealClock::duration(std::chrono::seconds(1)) /
                             (cap > 0 ? std::min(cap, kHighestFrameCap) : kHighestFrameCap);
+        // A frame with time to spare is shown at once. A late one is shown once the next has been worked out,
+        // which the rasteriser's threads meanwhile finish drawing.
+        if (RealClock::now() < nextFrame_ + period) Show();
         nextFrame_ = std::max(nextFrame_ + period, RealClock::now()); // A late frame is not made up for.
         std::this_thread::sleep_until(nextFrame_);
+    }
+
+    void Draw() {
+        renderer_.Prepare();
+        Show();
+        renderer_.DrawFrame();
+        unshown_ = true;
+    }
+
+    void Show() {
+        if (std::exchange(unshown_, false)) window_.Present();
     }
 
     double TakeElapsed() {
@@ -85,6 +98,7 @@ private:
     Renderer renderer_{Renderer::Output::Window};
     Application app_;
     RealClock::time_point lastFrame_, nextFrame_;
+    bool unshown_ = false; // a frame has been drawn and not yet shown
 };
 
 } // namespace

@@ -132,4 +132,32 @@ TEST_F(RendererTest, AShadowModelCastsInsteadOfTheModelAndIsNeverSeen) {
     }
 }
 
+TEST_F(RendererTest, AMovingThingOutOfSightCastsOnlyAShadowThatIsInSight) {
+    const int sunlit = SeenAt({-4, 0, 0}).r;
+    // Beside the camera and high up: its shadow falls ten metres along x, into the picture.
+    Place(Square(1, kWhite), {-14, 10, 0});
+    EXPECT_LT(SeenAt({-4, 0, 0}).r, sunlit - 20);
+
+    constexpr int kTriangles = 2 * 10 * 10;
+    const auto unseen = Place(Grid(1, 10, kWhite), {0, 1, -16}); // and its shadow beside it
+    SeenAt({});
+    EXPECT_LT(renderer.LastFrame().triangles, kTriangles) << "neither it nor its shadow is drawn";
+    unseen->object->SetPosition({0, 1, -3});
+    SeenAt({});
+    EXPECT_GE(renderer.LastFrame().triangles, 2 * kTriangles) << "it is seen, and casts";
+}
+
+TEST_F(RendererTest, AFrameWorkedOutAheadIsDrawnAsItWasThen) {
+    const auto thing = Place(Square(1, {1, 0, 0}), {0, 1, 0});
+    renderer.DrawFrame();
+    const Bitmap drawnAtOnce = renderer.Screenshot();
+    renderer.Prepare();
+    renderer.Finish();
+    renderer.DrawFrame();
+    EXPECT_TRUE(std::ranges::equal(renderer.Screenshot().Pixels(), drawnAtOnce.Pixels()));
+
+    thing->object->SetPosition({0, 1, 30}); // The next frame looks again.
+    EXPECT_LT(SeenAt({0, 1, 0}).r, 200);
+}
+
 } // namespace

@@ -47,6 +47,8 @@ void Bench(Playthrough& game, Words& words, Json& answer) {
     renderer.DrawFrame(); // Nothing may have been drawn yet: shaders and uploads are not a frame's cost.
     renderer.Finish();
 
+    // As the game runs when it has no time to spare: each frame is worked out while the last is being
+    // finished, and the two meet before the new one is drawn.
     std::vector<double> whole(frames), simulation(frames);
     double drawCalls = 0, triangles = 0;
     const std::optional<std::uint64_t> allocatedBefore = AllocationCount();
@@ -55,12 +57,14 @@ void Bench(Playthrough& game, Words& words, Json& answer) {
         game.Frame();
         simulation[i] = MillisecondsSince(start);
         game.RequireRunning();
-        renderer.DrawFrame();
+        renderer.Prepare();
         renderer.Finish();
+        renderer.DrawFrame();
         whole[i] = MillisecondsSince(start);
         drawCalls += renderer.LastFrame().drawCalls;
         triangles += renderer.LastFrame().triangles;
     }
+    renderer.Finish();
     const std::optional<std::uint64_t> allocated = AllocationCount();
 
     const auto perFrame = [&](double total) { return Json(Hundredths(total / static_cast<double>(frames))); };

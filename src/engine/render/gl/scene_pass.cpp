@@ -68,9 +68,14 @@ struct ScenePass::Variant : Program {
         glUniform1i(Uniform("stillMap"), 1);
         glUniform1i(Uniform("movingMap"), 2);
         if (!view.shadows) return;
-        Set(Uniform("toStillMap"), view.shadows->still.projection);
-        Set(Uniform("toMovingMap"), view.shadows->moving.projection);
-        Set(Uniform("shadowTexels"), Vec2(view.shadows->still.texel, view.shadows->moving.texel));
+        const ShadowMaps::Map &still = view.shadows->still, &moving = view.shadows->moving;
+        Set(Uniform("toStillMap"), still.projection);
+        glUniform1f(Uniform("shadowTexel"), std::max(still.texel, moving.texel));
+        // From the still map's texture coordinates to the moving one's, which differ by a scale and a move.
+        const Mat4 stillToMoving = moving.projection * glm::inverse(still.projection);
+        const Vec3 scale(stillToMoving[0][0], stillToMoving[1][1], stillToMoving[2][2]);
+        Set(Uniform("stillToMovingScale"), scale);
+        Set(Uniform("stillToMovingOffset"), (Vec3(stillToMoving[3]) + 1.f - scale) * 0.5f);
         Set(Uniform("shadowFade"), Ramp(view.shadows->distance * 0.8f, view.shadows->distance * 1.1f));
     }
 

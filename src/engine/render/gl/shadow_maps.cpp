@@ -3,8 +3,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/frustum.h"
-
 namespace gl {
 namespace {
 
@@ -34,12 +32,21 @@ bool HasSolidSection(const DrawItem& item) {
     return false;
 }
 
+// The space that a thing's shadow may darken: its box, drawn out along the sun down to `floor`.
+Bounds ShadowReach(const Bounds& bounds, Vec3 sunDirection, float floor) {
+    const float drop = std::max(bounds.max.y - floor, 0.f);
+    const float length = std::min(drop / std::max(-sunDirection.y, 0.1f), 2 * kMovingRadius);
+    Bounds reach = bounds;
+    reach.Add({bounds.min + sunDirection * length, bounds.max + sunDirection * length});
+    return reach;
+}
+
 } // namespace
 
 ShadowMaps::ShadowMaps(Gpu& gpu) : gpu_(gpu), program_(kVertex, "void main() {}") {}
 
-const ShadowMaps& ShadowMaps::Update(std::span<const DrawItem> items, const Pose& eye, Vec3 sunDirection,
-                                     const GraphicsSettings::Quality& quality) {
+const ShadowMaps& ShadowMaps::Update(std::span<const DrawItem> items, const Pose& eye, const Frustum& view,
+                                     Vec3 sunDirection, const GraphicsSettings::Quality& quality) {
     distance = quality.shadowDistance;
     Resize(still, quality.shadowMapSize);
     Resize(nextStill_, quality.shadowMapSize);
@@ -49,7 +56,17 @@ const ShadowMaps& ShadowMaps::Update(std::span<const DrawItem> items, const Pose
     const Vec3 ahead = eye.position + eye.rotation * kForward * (kMovingRadius / 2);
     if (!moving.focus || glm::distance(*moving.focus, ahead) > kMovingRadius * kLeash) moving.focus = ahead;
     Aim(moving, kMovingRadius, sunDirection);
-    Redraw(moving, items, ShadowCasting::Moving);
+    // What moves is drawn anew most frames, so a thing whose shadow falls out of sight is left out of it. A
+    // shadow falls no lower than the lowest thing in sight.
+    float floor = eye.position.y;
+    for (const DrawItem& item : items) {
+        if (item.visible && !item.backdrop && item.bounds.min.y < floor && view.Touches(item.bounds))
+            floor = item.bounds.min.y;
+    }
+    const auto inSight = [&](const DrawItem& item) {
+        return view.Touches(ShadowReach(item.bounds, sunDirection, floor));
+    };
+    Redraw(moving, items, ShadowCasting::Moving, inSight);
     return *this;
 }
 
@@ -106,12 +123,15 @@ void ShadowMaps::Aim(Map& map, float radius, Vec3 sunDirection) {
                      toSun;
 }
 
-std::size_t ShadowMaps::Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind) {
+std::size_t ShadowMaps::Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind,
+                               const Filter& keep) {
     const Frustum box(map.projection);
     std::size_t contents = HashOfBytes(map.projection);
     casters_.clear();
     for (const DrawItem& item : items) {
-        if (item.shadow != kind || !box.Touches(item.bounds) || !HasSolidSection(item)) continue;
+        if (item.shadow != kind || !box.Touches(item.bounds) || (keep && !keep(item)) ||
+            !HasSolidSection(item))
+            continue;
         casters_.push_back(&item);
         contents += HashOfBytes(item.matrix) * (std::hash<const void*>()(item.mesh->get()) | 1) +
                     (*item.mesh)->Revision();
@@ -119,8 +139,8 @@ std::size_t ShadowMaps::Gather(const Map& map, std::span<const DrawItem> items, 
     return contents;
 }
 
-void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind) {
-    const std::size_t contents = Gather(map, items, kind);
+void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind, const Filter& keep) {
+    const std::size_t contents = Gather(map, items, kind, keep);
     if (map.contents == contents) return;
     std::size_t done = 0;
     DrawOn(map, contents, std::numeric_limits<int>::max(), done);

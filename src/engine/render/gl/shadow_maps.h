@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/render/frustum.h"
 #include "engine/render/gl/gpu.h"
 #include "engine/render/graphics_settings.h"
 
@@ -27,8 +28,9 @@ public:
 
     explicit ShadowMaps(Gpu& gpu);
 
-    const ShadowMaps& Update(std::span<const DrawItem> items, const Pose& eye, Vec3 sunDirection,
-                             const GraphicsSettings::Quality& quality);
+    // `view` is what the camera sees, and what moving shadows must fall on to be drawn.
+    const ShadowMaps& Update(std::span<const DrawItem> items, const Pose& eye, const Frustum& view,
+                             Vec3 sunDirection, const GraphicsSettings::Quality& quality);
 
     Map still, moving;
     float distance = 0; // at which they have faded out
@@ -37,9 +39,11 @@ private:
     static void Resize(Map& map, int size);
     static void Aim(Map& map, float radius, Vec3 sunDirection);
     void FollowStill(std::span<const DrawItem> items, Vec3 eye, float radius, Vec3 sunDirection);
-    void Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind);
-    // The map's casters into `casters_`; what they are, as a hash.
-    std::size_t Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind);
+    using Filter = std::function<bool(const DrawItem&)>;
+    void Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind, const Filter& keep = {});
+    // The map's casters, those of them that `keep` keeps, into `casters_`; what they are, as a hash.
+    std::size_t Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind,
+                       const Filter& keep = {});
     // Draws on from the caster `done` of `casters_` until at least `triangles` have been drawn, clearing the
     // map first when it starts or its casters have changed. Tells whether it is whole.
     bool DrawOn(Map& map, std::size_t contents, int triangles, std::size_t& done);

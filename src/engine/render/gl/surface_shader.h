@@ -10,16 +10,17 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 
-uniform mat4 model, viewProjection, toStillMap, toMovingMap;
+uniform mat4 model, viewProjection, toStillMap;
 uniform mat3 normalMatrix;
 uniform vec3 eye, eyeForward, toSun, sunColor, lightFromAbove, lightFromBelow, glow;
-uniform vec2 shadowTexels, outlineWidth, finish;
+uniform vec2 outlineWidth, finish;
+uniform float shadowTexel;
 uniform vec4 tint;
 
 out vec4 vShaded; // the colour in the shade, and alpha
 out vec4 vSunlit; // what the sun adds, and the distance ahead
 out vec2 vUv;
-out vec3 vStill, vMoving, vNormal, vToEye, vAlbedo;
+out vec3 vStill, vNormal, vToEye, vAlbedo;
 
 void main() {
     vec3 world = (model * vec4(position, 1.0)).xyz;
@@ -42,8 +43,7 @@ void main() {
 #endif
     vShaded.rgb += glow;
     // Looked up a little off the surface, which would otherwise shade itself.
-    vStill = (toStillMap * vec4(world + (facing * 1.4 + toSun) * shadowTexels.x, 1.0)).xyz * 0.5 + 0.5;
-    vMoving = (toMovingMap * vec4(world + (facing * 1.4 + toSun) * shadowTexels.y, 1.0)).xyz * 0.5 + 0.5;
+    vStill = (toStillMap * vec4(world + (facing * 1.4 + toSun) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
     vNormal = facing;
     vToEye = eye - world;
     vAlbedo = albedo.rgb;
@@ -55,16 +55,22 @@ uniform highp sampler2DShadow stillMap, movingMap;
 uniform vec3 toSun, sunColor, zenith, horizon, lightFromBelow;
 uniform vec2 haze, shadowFade; // each a scale and an offset of the distance
 uniform vec2 finish;           // smoothness, metallic
+// Both maps look along the sun, so the one's place is the other's scaled and moved, and a pixel needs only
+// one place passed to it.
+uniform vec3 stillToMovingScale, stillToMovingOffset;
 
 in vec4 vShaded, vSunlit;
 in vec2 vUv;
-in vec3 vStill, vMoving, vNormal, vToEye, vAlbedo;
+in vec3 vStill, vNormal, vToEye, vAlbedo;
 out vec4 result;
 
 void main() {
     float sun = 1.0;
 #ifdef SHADOWS
-    sun = texture(stillMap, vStill) * texture(movingMap, vMoving);
+    sun = texture(stillMap, vStill);
+    vec3 moving = vStill * stillToMovingScale + stillToMovingOffset;
+    // Pixels beyond the narrow map skip it, and where they all do it costs nothing.
+    if (all(lessThan(abs(moving.xy - 0.5), vec2(0.5)))) sun *= texture(movingMap, moving);
     sun = max(sun, min(vSunlit.w * shadowFade.x + shadowFade.y, 1.0));
 #endif
     vec4 texel = vec4(1.0);
