@@ -33,9 +33,14 @@ public:
     explicit Passes(Output output) : output_(output) {}
 
     void Prepare() {
+        gpu.BeginFrame();
         onScreen_ = Camera::OnScreen();
         seen_.clear();
-        if (onScreen_) Gather(*onScreen_, seen_);
+        shadows_ = nullptr;
+        if (onScreen_) {
+            Gather(*onScreen_, seen_);
+            shadows_ = DrawShadows(*onScreen_, seen_);
+        }
         overlay_.Clear();
         Overlay()(overlay_);
         overlay_.Seal();
@@ -45,12 +50,11 @@ public:
     void DrawFrame() {
         if (!prepared_) Prepare();
         prepared_ = false;
-        gpu.BeginFrame();
         for (const Portrait& portrait : Portrait::TakePending()) DrawPortrait(portrait);
         for (const Camera* camera : Camera::AllRunning()) {
             if (!camera->target) continue;
             Gather(*camera, items_);
-            DrawView(*camera, items_, gpu.TargetOf(camera->target), false);
+            DrawView(*camera, items_, gpu.TargetOf(camera->target));
         }
 
         if (output_ == Output::Memory) screen.Resize(Display::Get().size);
@@ -70,10 +74,11 @@ private:
         if (!onScreen_) return screen.Clear(kBlack);
         const GraphicsSettings& settings = GraphicsSettings::Get();
         const Int2 size = glm::max(Int2(Vec2(screen.Size()) * Clamp(settings.renderScale, 0.1f, 1)), Int2(1));
-        if (size == screen.Size() && !settings.edgeFilter) return DrawView(*onScreen_, seen_, screen, true);
+        if (size == screen.Size() && !settings.edgeFilter)
+            return DrawView(*onScreen_, seen_, screen, shadows_);
 
         scratch_.Resize(size);
-        DrawView(*onScreen_, seen_, scratch_, true);
+        DrawView(*onScreen_, seen_, scratch_, shadows_);
         screen.Bind();
         flat_.Stretch(scratch_, settings.edgeFilter);
     }
@@ -95,17 +100,22 @@ private:
         return {camera.object->WorldPose(), camera.farPlane, GraphicsSettings::Get().CurrentQuality().detail};
     }
 
+    const gl::ShadowMaps* DrawShadows(const Camera& camera, std::span<const DrawItem> items) {
+        const Sun* sun = Sun::AllRunning().empty() ? nullptr : Sun::AllRunning().back();
+        if (!sun || !sun->shadows) return nullptr;
+        const Mat4 viewProjection = camera.Projection() * camera.ViewMatrix();
+        return &shadowMaps_.Update(items, ViewpointOf(camera).eye, Frustum(viewProjection),
+                                   sun->object->Forward(), GraphicsSettings::Get().CurrentQuality());
+    }
+
     void DrawView(const Camera& camera, std::span<const DrawItem> items, const gl::RenderTarget& target,
-                  bool withShadows) {
+                  const gl::ShadowMaps* shadows = nullptr) {
         gl::SceneView view{camera.Projection() * camera.ViewMatrix(), ViewpointOf(camera).eye,
                            Sky::Current()};
         if (const Sun* sun = Sun::AllRunning().empty() ? nullptr : Sun::AllRunning().back()) {
             view.sunDirection = sun->object->Forward();
             view.sunColor = sun->color;
-            if (withShadows && sun->shadows) {
-                view.shadows = &shadows_.Update(items, view.eye, Frustum(view.viewProjection),
-                                                view.sunDirection, GraphicsSettings::Get().CurrentQuality());
-            }
+            view.shadows = shadows;
         }
         target.Clear(camera.background);
         scene_.Draw(items, view, target.Size());
@@ -146,7 +156,7 @@ private:
     }
 
     Output output_;
-    gl::ShadowMaps shadows_{gpu};
+    gl::ShadowMaps shadowMaps_{gpu};
     gl::ScenePass scene_{gpu};
     gl::FlatPass flat_{gpu};
     gl::RenderTarget scratch_;
@@ -154,6 +164,7 @@ private:
     // What Prepare worked out for the next frame.
     Ref<Camera> onScreen_;
     std::vector<DrawItem> seen_;
+    const gl::ShadowMaps* shadows_ = nullptr;
     FlatDrawList overlay_;
     bool prepared_ = false;
 };

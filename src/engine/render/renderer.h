@@ -24,8 +24,9 @@ public:
     // Call at start: without it the software rasteriser spends most of its time giving memory back.
     static void TuneAllocator();
 
-    // Works out what the next frame shows, and draws nothing, so it may run while the last frame is still
-    // being drawn. Nothing may change before DrawFrame, which otherwise does this itself.
+    // Works out what the next frame shows, and draws its shadows into maps that the last frame does not read:
+    // so it may run while the last frame is still being drawn. Nothing may change before DrawFrame, which
+    // otherwise does this itself.
     void Prepare();
     // Hands the frame to the rasteriser, which goes on drawing it after this returns.
     void DrawFrame();

@@ -37,8 +37,12 @@ void Gpu::DrawIndices(std::size_t first, std::size_t count) {
 
 void Gpu::Upload(const Geometry& geometry, const MeshCopy& copy) {
     const GLenum usage = copy.revision == 0u ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    // Fresh storage first: the last frame may still be drawing from the old, and the software rasteriser
+    // would wait for it to finish before writing over it.
+    const std::size_t size = std::span(geometry.vertices).size_bytes();
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::span(geometry.vertices).size_bytes(), geometry.vertices.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, usage);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, size, geometry.vertices.data());
     SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));

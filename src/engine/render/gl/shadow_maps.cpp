@@ -51,11 +51,13 @@ const ShadowMaps& ShadowMaps::Update(std::span<const DrawItem> items, const Pose
     Resize(still, quality.shadowMapSize);
     Resize(nextStill_, quality.shadowMapSize);
     Resize(moving, kMovingSize);
+    Resize(spareMoving_, kMovingSize);
     // The wide map does not follow where the camera looks, so that turning round costs nothing.
     FollowStill(items, eye.position, distance / (1 - kLeash), sunDirection);
     const Vec3 ahead = eye.position + eye.rotation * kForward * (kMovingRadius / 2);
-    if (!moving.focus || glm::distance(*moving.focus, ahead) > kMovingRadius * kLeash) moving.focus = ahead;
-    Aim(moving, kMovingRadius, sunDirection);
+    spareMoving_.focus =
+        moving.focus && glm::distance(*moving.focus, ahead) <= kMovingRadius * kLeash ? moving.focus : ahead;
+    Aim(spareMoving_, kMovingRadius, sunDirection);
     // What moves is drawn anew most frames, so a thing whose shadow falls out of sight is left out of it. A
     // shadow falls no lower than the lowest thing in sight.
     float floor = eye.position.y;
@@ -66,7 +68,13 @@ const ShadowMaps& ShadowMaps::Update(std::span<const DrawItem> items, const Pose
     const auto inSight = [&](const DrawItem& item) {
         return view.Touches(ShadowReach(item.bounds, sunDirection, floor));
     };
-    Redraw(moving, items, ShadowCasting::Moving, inSight);
+    // A changed map is drawn into the spare, which the last frame does not read, and then changes places.
+    const std::size_t contents = Gather(spareMoving_, items, ShadowCasting::Moving, inSight);
+    if (contents == moving.contents) return *this;
+    std::size_t done = 0;
+    if (contents != spareMoving_.contents)
+        DrawOn(spareMoving_, contents, std::numeric_limits<int>::max(), done);
+    moving.Swap(spareMoving_);
     return *this;
 }
 
@@ -139,8 +147,8 @@ std::size_t ShadowMaps::Gather(const Map& map, std::span<const DrawItem> items, 
     return contents;
 }
 
-void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind, const Filter& keep) {
-    const std::size_t contents = Gather(map, items, kind, keep);
+void ShadowMaps::Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind) {
+    const std::size_t contents = Gather(map, items, kind);
     if (map.contents == contents) return;
     std::size_t done = 0;
     DrawOn(map, contents, std::numeric_limits<int>::max(), done);

@@ -9,7 +9,9 @@ namespace gl {
 
 // The sun's shadows around the camera, in two maps: a wide one of what stands still and a narrow one of what
 // moves. Each is redrawn only when something in it has changed or the camera has gone too far. The wide one
-// holds many things, so its successor is drawn a part a frame while the camera nears its edge.
+// holds many things, so its successor is drawn a part a frame while the camera nears its edge. The narrow one
+// changes most frames, and is drawn into a spare that the frame before does not read: so the next frame's
+// shadows can be drawn while the last is still being finished.
 class ShadowMaps {
 public:
     struct Map {
@@ -40,7 +42,7 @@ private:
     static void Aim(Map& map, float radius, Vec3 sunDirection);
     void FollowStill(std::span<const DrawItem> items, Vec3 eye, float radius, Vec3 sunDirection);
     using Filter = std::function<bool(const DrawItem&)>;
-    void Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind, const Filter& keep = {});
+    void Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind);
     // The map's casters, those of them that `keep` keeps, into `casters_`; what they are, as a hash.
     std::size_t Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind,
                        const Filter& keep = {});
@@ -51,7 +53,7 @@ private:
     Gpu& gpu_;
     Program program_;
     std::vector<const DrawItem*> casters_;
-    Map nextStill_;
+    Map nextStill_, spareMoving_;
     std::size_t nextDone_ = 0; // casters of it drawn
 };
 
