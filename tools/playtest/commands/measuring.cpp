@@ -51,8 +51,10 @@ void Bench(Playthrough& game, Words& words, Json& answer) {
     // finished, and the two meet before the new one is drawn.
     std::vector<double> whole(frames), simulation(frames);
     double drawCalls = 0, triangles = 0;
+    long allocatingFrames = 0;
     const std::optional<std::uint64_t> allocatedBefore = AllocationCount();
     for (long i = 0; i < frames; ++i) {
+        const std::optional<std::uint64_t> allocatedThen = AllocationCount();
         const RealClock::time_point start = RealClock::now();
         game.Frame();
         simulation[i] = MillisecondsSince(start);
@@ -63,6 +65,7 @@ void Bench(Playthrough& game, Words& words, Json& answer) {
         whole[i] = MillisecondsSince(start);
         drawCalls += renderer.LastFrame().drawCalls;
         triangles += renderer.LastFrame().triangles;
+        if (AllocationCount() != allocatedThen) ++allocatingFrames;
     }
     renderer.Finish();
     const std::optional<std::uint64_t> allocated = AllocationCount();
@@ -74,6 +77,8 @@ void Bench(Playthrough& game, Words& words, Json& answer) {
     answer.Set("triangles", perFrame(triangles));
     answer.Set("allocations_per_frame",
                allocated ? perFrame(static_cast<double>(*allocated - *allocatedBefore)) : Json());
+    // A quiet frame allocates nothing; those that do had something happen in them.
+    answer.Set("allocating_frames", allocated ? Json(allocatingFrames) : Json());
 }
 
 // "played under 600": the seconds of play over all launches, as `stats` gives them.

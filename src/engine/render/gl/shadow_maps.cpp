@@ -32,16 +32,16 @@ bool HasSolidSection(const DrawItem& item) {
     return false;
 }
 
-// The space that a thing's shadow may darken: its box, drawn out along the sun down to `floor`.
-Bounds ShadowReach(const Bounds& bounds, Vec3 sunDirection, float floor) {
+} // namespace
+
+// Whether a thing's shadow may fall in sight: the thing's box, drawn out along the sun down to `floor`, is.
+bool ShadowMaps::Sight::Reaches(const Bounds& bounds) const {
     const float drop = std::max(bounds.max.y - floor, 0.f);
     const float length = std::min(drop / std::max(-sunDirection.y, 0.1f), 2 * kMovingRadius);
     Bounds reach = bounds;
     reach.Add({bounds.min + sunDirection * length, bounds.max + sunDirection * length});
-    return reach;
+    return view->Touches(reach);
 }
-
-} // namespace
 
 ShadowMaps::ShadowMaps(Gpu& gpu) : gpu_(gpu), program_(kVertex, "void main() {}") {}
 
@@ -60,16 +60,13 @@ const ShadowMaps& ShadowMaps::Update(std::span<const DrawItem> items, const Pose
     Aim(spareMoving_, kMovingRadius, sunDirection);
     // What moves is drawn anew most frames, so a thing whose shadow falls out of sight is left out of it. A
     // shadow falls no lower than the lowest thing in sight.
-    float floor = eye.position.y;
+    Sight sight{&view, sunDirection, eye.position.y};
     for (const DrawItem& item : items) {
-        if (item.visible && !item.backdrop && item.bounds.min.y < floor && view.Touches(item.bounds))
-            floor = item.bounds.min.y;
+        if (item.visible && !item.backdrop && item.bounds.min.y < sight.floor && view.Touches(item.bounds))
+            sight.floor = item.bounds.min.y;
     }
-    const auto inSight = [&](const DrawItem& item) {
-        return view.Touches(ShadowReach(item.bounds, sunDirection, floor));
-    };
     // A changed map is drawn into the spare, which the last frame does not read, and then changes places.
-    const std::size_t contents = Gather(spareMoving_, items, ShadowCasting::Moving, inSight);
+    const std::size_t contents = Gather(spareMoving_, items, ShadowCasting::Moving, &sight);
     if (contents == moving.contents) return *this;
     std::size_t done = 0;
     if (contents != spareMoving_.contents)
@@ -132,12 +129,12 @@ void ShadowMaps::Aim(Map& map, float radius, Vec3 sunDirection) {
 }
 
 std::size_t ShadowMaps::Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind,
-                               const Filter& keep) {
+                               const Sight* sight) {
     const Frustum box(map.projection);
     std::size_t contents = HashOfBytes(map.projection);
     casters_.clear();
     for (const DrawItem& item : items) {
-        if (item.shadow != kind || !box.Touches(item.bounds) || (keep && !keep(item)) ||
+        if (item.shadow != kind || !box.Touches(item.bounds) || (sight && !sight->Reaches(item.bounds)) ||
             !HasSolidSection(item))
             continue;
         casters_.push_back(&item);

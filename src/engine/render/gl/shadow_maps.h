@@ -41,11 +41,17 @@ private:
     static void Resize(Map& map, int size);
     static void Aim(Map& map, float radius, Vec3 sunDirection);
     void FollowStill(std::span<const DrawItem> items, Vec3 eye, float radius, Vec3 sunDirection);
-    using Filter = std::function<bool(const DrawItem&)>;
     void Redraw(Map& map, std::span<const DrawItem> items, ShadowCasting kind);
-    // The map's casters, those of them that `keep` keeps, into `casters_`; what they are, as a hash.
+    struct Sight {
+        const Frustum* view;
+        Vec3 sunDirection;
+        float floor; // the lowest that a shadow falls
+        bool Reaches(const Bounds& bounds) const;
+    };
+    // The map's casters, with a `sight` those whose shadow may fall in it, into `casters_`; what they are, as
+    // a hash.
     std::size_t Gather(const Map& map, std::span<const DrawItem> items, ShadowCasting kind,
-                       const Filter& keep = {});
+                       const Sight* sight = nullptr);
     // Draws on from the caster `done` of `casters_` until at least `triangles` have been drawn, clearing the
     // map first when it starts or its casters have changed. Tells whether it is whole.
     bool DrawOn(Map& map, std::size_t contents, int triangles, std::size_t& done);
