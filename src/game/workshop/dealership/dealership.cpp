@@ -69,17 +69,15 @@ void Dealership::OnFrame() {
 }
 
 void Dealership::Select(int index, bool click) {
-    const int count = static_cast<int>(cars.data.size());
-    dealerDataUi.at(_indexCar)->Deselect();
-    _indexCar = (index + count) % count;
+    if (!MoveTo(dealerDataUi, index)) return;
     ShowOffer();
     SpawnCar(click);
 }
 
 void Dealership::ShowOffer() {
     for (const Ref<Label>& text : {priceText, panelPriceText}) text->SetText(PriceOf(Selected()));
-    buyBtn->SetActive(!IsBought(_indexCar));
-    spawnBtn->SetActive(IsBought(_indexCar) && !Garage().IsPlaced(Selected().id));
+    buyBtn->SetActive(!IsBought(_index));
+    spawnBtn->SetActive(IsBought(_index) && !Garage().IsPlaced(Selected().id));
 }
 
 void Dealership::SpawnCar(bool click) {
@@ -88,9 +86,7 @@ void Dealership::SpawnCar(bool click) {
         car.Get<RigidBody>()->SetKinematic(true); // so that it turns with the table
         car.Get<RigidBody>()->interpolate = false;
     });
-    DealerDataUi& row = *dealerDataUi.at(_indexCar);
-    row.Select();
-    if (!click) SnapScroll(*row.object);
+    MarkRow(*dealerDataUi.at(_index), click);
 }
 
 void Dealership::OpenConfPanel() { ShowConfirmation(screenDim, conformationPanel); }
@@ -98,11 +94,11 @@ void Dealership::CloseConformationPanel() { HideConfirmation(screenDim, conforma
 
 void Dealership::BuyCar() {
     GameController& game = *Linker::instance()->gameController;
-    if (game.money < Selected().price || IsBought(_indexCar)) return;
-    openedCar.insert(std::ranges::upper_bound(openedCar, _indexCar), _indexCar);
+    if (game.money < Selected().price || IsBought(_index)) return;
+    openedCar.insert(std::ranges::upper_bound(openedCar, _index), _index);
     game.RemoveMoney(Selected().price, Selected().car->name, "Car");
     SaveFile::Save(kBoughtKey, openedCar);
-    dealerDataUi.at(_indexCar)->Bought();
+    dealerDataUi.at(_index)->Bought();
     ShowOffer();
     CloseConformationPanel();
 }

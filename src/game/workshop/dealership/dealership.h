@@ -28,9 +28,6 @@ public:
     void ExitShop();
     void StatusShopUi(bool status);
 
-    void NextCar() { Select(_indexCar + 1, false); }
-    void BeforeCar() { Select(_indexCar - 1, false); }
-    void SelectCarUi(int index) { Select(index, true); }
     void SpawnCar(bool click);
 
     void OpenConfPanel();
@@ -45,12 +42,11 @@ public:
 private:
     void OnStart() override;
     void LoadBought();
-    void Select(int index, bool click);
+    void Select(int index, bool click) override;
     void ShowOffer();
     bool IsBought(int index) const { return std::ranges::binary_search(openedCar, index); }
-    const DealerData::DealerCarInfo& Selected() const { return cars.data.at(_indexCar); }
+    const DealerData::DealerCarInfo& Selected() const { return cars.data.at(_index); }
 
-    int _indexCar = 0;
     Quat _startRotSpawn;
 };
 

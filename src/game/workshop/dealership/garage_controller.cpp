@@ -35,7 +35,7 @@ void GarageController::OpenGarage() {
     StatusGarageUi(true);
     TakeView({});
     ListCars();
-    _indexCar = 0;
+    _index = 0;
     noCarText->SetActive(_spawnedCarUi.empty());
     spawnBtn->SetInteractable(false);
     Select(0, false);
@@ -64,20 +64,16 @@ void GarageController::ExitShop() {
 void GarageController::StatusGarageUi(bool status) { FadePanel(garagePanel, status); }
 
 void GarageController::Select(int index, bool click) {
-    const int count = static_cast<int>(_spawnedCarUi.size());
-    if (count == 0) return;
-    _spawnedCarUi.at(_indexCar)->Deselect();
-    _indexCar = (index + count) % count;
+    if (!MoveTo(_spawnedCarUi, index)) return;
     SpawnCar(click);
 }
 
 void GarageController::SpawnCar(bool click) {
     if (_currentCar) _currentCar->object->DestroyNow(); // or the two would collide for a step
-    DealerDataUi& row = *_spawnedCarUi.at(_indexCar);
+    DealerDataUi& row = *_spawnedCarUi.at(_index);
     _currentCar = Dealer().cars.data.at(row.index).car->InstantiateAt(spawnPos->WorldPose())->Get<RootCar>();
     spawnBtn->SetInteractable(!IsPlaced(_currentCar->id));
-    row.Select();
-    if (!click) SnapScroll(*row.object);
+    MarkRow(row, click);
     carDetectBox->DeleteNull();
 }
 

@@ -22,9 +22,6 @@ public:
     void ExitShop();
     void StatusGarageUi(bool status);
 
-    void NextCar() { Select(_indexCar + 1, false); }
-    void BeforeCar() { Select(_indexCar - 1, false); }
-    void SelectCarUi(int index) { Select(index, true); }
     void SpawnCar(bool click);
     // Closes, and leaves the shown car standing.
     void Drive();
@@ -42,11 +39,10 @@ public:
 
 private:
     void ListCars();
-    void Select(int index, bool click);
+    void Select(int index, bool click) override;
 
     std::vector<Ref<DealerDataUi>> _spawnedCarUi;
     Ref<RootCar> _currentCar;
-    int _indexCar = 0;
 };
 
 // Opens the garage when the player walks into its zone.

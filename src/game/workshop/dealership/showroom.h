@@ -15,8 +15,33 @@ public:
     bool Opened() const { return _opened; }
     void SnapScroll(const Object& row);
 
+    // The arrows go round the list at both ends.
+    void NextCar() { Select(_index + 1, false); }
+    void BeforeCar() { Select(_index - 1, false); }
+    // A tapped row is in sight already, so the list is not scrolled to it.
+    void SelectCarUi(int index) { Select(index, true); }
+
 protected:
     static constexpr float kDarkTime = 1; // seconds for which the screen is dark after closing
+
+    // Makes the row `index` the current one and shows what it stands for.
+    virtual void Select(int index, bool click) = 0;
+    // Unmarks the current row and makes `index`, taken round the ends of the list, the current one. An empty
+    // list has no row to go to, and gives false.
+    template <class Row>
+    bool MoveTo(const std::vector<Ref<Row>>& rows, int index) {
+        const auto count = static_cast<int>(rows.size());
+        if (count == 0) return false;
+        rows.at(_index)->Deselect();
+        _index = (index % count + count) % count;
+        return true;
+    }
+    // Marks the current row, and scrolls to it unless it was tapped.
+    template <class Row>
+    void MarkRow(Row& row, bool click) {
+        row.Select();
+        if (!click) SnapScroll(*row.object);
+    }
 
     // `arrived` runs when the view starts for `mainCamera`, unless the screen has closed by then.
     void TakeView(Action arrived);
@@ -26,6 +51,8 @@ protected:
     // The dim fades in and the panel grows from nothing; hiding them is at once.
     static void ShowConfirmation(Ref<CanvasGroup> dim, Ref<Object> panel);
     static void HideConfirmation(Ref<CanvasGroup> dim, Ref<Object> panel);
+
+    int _index = 0; // the current row of the list
 
 private:
     void ShowPlay(bool shown);

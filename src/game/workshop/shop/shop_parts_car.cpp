@@ -14,7 +14,7 @@ void ShopPartsCar::OpenShop() {
     if (Opened()) return;
     InterestPointCounter::Pause(InteresPointsEnum::DetailsShop, false);
     TakeView([this] { StatusShopUi(true); });
-    buyBtn->SetActive(!IsBought(_indexDetail));
+    buyBtn->SetActive(!IsBought(_index));
     SpawnDetail(false);
 }
 
@@ -34,10 +34,8 @@ bool ShopPartsCar::IsBought(int index) const {
 }
 
 void ShopPartsCar::Select(int index, bool click) {
-    const int count = static_cast<int>(data.Of(_indexCarDetail).size());
-    SelectedRow().Deselect();
-    _indexDetail = (index % count + count) % count;
-    buyBtn->SetActive(!IsBought(_indexDetail));
+    if (!MoveTo(uiDataParts.at(_indexCarDetail).shopPartsDataUi, index)) return;
+    buyBtn->SetActive(!IsBought(_index));
     SpawnDetail(click);
 }
 
@@ -49,8 +47,7 @@ void ShopPartsCar::SpawnDetail(bool click) {
     currentDetail = preview->Get<RootElement>();
     const std::string price = Grouped(Selected().price) + "$";
     for (const Ref<Label>& text : {priceConfText, buyBtnPriceText}) text->SetText(price);
-    SelectedRow().Select();
-    if (!click) SnapScroll(*SelectedRow().object);
+    MarkRow(SelectedRow(), click);
 }
 
 void ShopPartsCar::ShowTab(bool shown) {
@@ -62,14 +59,14 @@ void ShopPartsCar::ChangeCar(int index) {
     SelectedRow().Deselect();
     ShowTab(false);
     _indexCarDetail = index;
-    _indexDetail = 0;
+    _index = 0;
     ShowTab(true);
     SelectCarUi(0);
 }
 
 void ShopPartsCar::BuyPart() {
     GameController& game = *Linker::instance()->gameController;
-    if (game.money < Selected().price || IsBought(_indexDetail)) return;
+    if (game.money < Selected().price || IsBought(_index)) return;
     game.RemoveMoney(Selected().price, Selected().keySave, "Detail");
     buyBtn->SetActive(false);
     SelectedRow().BuySet();

@@ -28,9 +28,6 @@ public:
     void ExitShop();
     void StatusShopUi(bool status);
 
-    void NextCar() { Select(_indexDetail + 1, false); }
-    void BeforeCar() { Select(_indexDetail - 1, false); }
-    void SelectCarUi(int index) { Select(index, true); }
     void ChangeCar(int index);
     void SpawnDetail(bool click);
 
@@ -40,19 +37,17 @@ public:
     void BuyPart();
 
     int Tab() const { return _indexCarDetail; }
-    int Row() const { return _indexDetail; }
+    int Row() const { return _index; }
 
 private:
     void OnStart() override;
-    void Select(int index, bool click);
+    void Select(int index, bool click) override;
     void ShowTab(bool shown);
     bool IsBought(int index) const;
-    const DataParts::DataPartsCar& Selected() const { return data.Of(_indexCarDetail).at(_indexDetail); }
-    ShopHelper& SelectedRow() const {
-        return *uiDataParts.at(_indexCarDetail).shopPartsDataUi.at(_indexDetail);
-    }
+    const DataParts::DataPartsCar& Selected() const { return data.Of(_indexCarDetail).at(_index); }
+    ShopHelper& SelectedRow() const { return *uiDataParts.at(_indexCarDetail).shopPartsDataUi.at(_index); }
 
-    int _indexDetail = 0, _indexCarDetail = 0;
+    int _indexCarDetail = 0;
 };
 
 // Opens the parts shop when the player has come to rest in its zone.
