@@ -5,6 +5,7 @@
 #include "content/workshop/marks.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/device/device.h"
 #include "engine/physics/collider.h"
 #include "game/core/doors/garage_doors.h"
 #include "game/core/linker.h"
@@ -56,7 +57,7 @@ void AddSlidingDoors(const DayScene& scene, std::string_view name) {
     doors->Add<GarageDoor2>();
 }
 
-// It opens once, by the E key, while a prompt floats in front of it.
+// It opens once, by the HUD's action button, while a prompt floats in front of it.
 void AddWardrobe(const DayScene& scene) {
     const Ref<Object> doors = scene.town->Require("Wardrobe");
     AddClips(scene, *doors, {"LeftDoor", "RightDoor"}, AnimationClip::Channel::Rotation, {0, kSwing, 0},
@@ -64,20 +65,26 @@ void AddWardrobe(const DayScene& scene) {
     doors->SetLayer(GameLayer::kZone);
     doors->Add<BoxCollider>(kReach, Vec3(0, kReach.y / 2, -kReach.z / 2))->SetTrigger(true);
     const Pane prompt =
-        AddFloatingSign(doors->AddChild("Front", kPrompt - kUp * kPrompt.y), "Prompt", kPrompt.y, {116, 36})
+        AddFloatingSign(doors->AddChild("Front", kPrompt - kUp * kPrompt.y), "Prompt", kPrompt.y, {148, 36})
             .Backed(Theme::Shape::Pill, Palette::kPanel)
             .Row(6)
             .Align(TextAnchor::MiddleCenter);
-    prompt.Group("Key")
-        .Size({28, 28})
-        .Backed(Theme::Shape::Card, Palette::kSafetyYellow)
-        .Label("Letter")
-        .Text("E")
-        .FontSize(20)
-        .Bold()
-        .Tinted(Palette::kDarkText)
-        .Stretch()
-        .Align(TextAnchor::MiddleCenter);
+    // The key that works the HUD's action button, or on a touch screen that button's own icon.
+    const Pane key = prompt.Group("Key").Size({28, 28}).Backed(Theme::Shape::Card, Palette::kSafetyYellow);
+    if (Device::IsMobile()) {
+        key.Icon("Tap", "cursor-pointer", 20)
+            .Tinted(Palette::kDarkText)
+            .Stretch()
+            .Align(TextAnchor::MiddleCenter);
+    } else {
+        key.Label("Letter")
+            .Text("E")
+            .FontSize(20)
+            .Bold()
+            .Tinted(Palette::kDarkText)
+            .Stretch()
+            .Align(TextAnchor::MiddleCenter);
+    }
     prompt.Label("Open", "WardrobeOpen").FontSize(20);
     prompt->Parent()->SetLocalScale(Vec3(kPromptScale));
     doors->Add<GarageDoor>()->MessageUI = prompt->Parent();

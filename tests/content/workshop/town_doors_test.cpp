@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/ui/label.h"
 #include "support/day_test.h"
 
 namespace {
@@ -20,10 +21,12 @@ TEST_F(TownDoorsTest, ShopDoorsOpenForWhoeverComesAndCloseBehindThem) {
 }
 
 TEST_F(TownDoorsTest, TheWardrobeOpensOnceByItsKeyWhileThePromptShows) {
+    Device::Profile().platform = Platform::Desktop;
     EnterDay();
     const Ref<Object> wardrobe = Named("Wardrobe"), prompt = wardrobe->Require("Prompt");
     const Ref<Object> door = wardrobe->Require("LeftDoor");
     const Quat shut = door->LocalRotation();
+    EXPECT_EQ(prompt->Require("Letter")->Get<Label>()->Text(), "E");
     EXPECT_FALSE(prompt->ActiveSelf());
     QueueKey(Key::E);
     Play(1);
@@ -38,6 +41,28 @@ TEST_F(TownDoorsTest, TheWardrobeOpensOnceByItsKeyWhileThePromptShows) {
     StandAt(wardrobe, wardrobe->Forward() * -4.f);
     StandAt(wardrobe, wardrobe->Forward() * -1.f);
     EXPECT_FALSE(prompt->ActiveSelf()) << "it stays open";
+}
+
+// A phone has no E key: the prompt shows the action button's icon, and that button opens it.
+TEST_F(TownDoorsTest, OnATouchScreenTheWardrobeOpensByATapOnTheActionButton) {
+    EnterDay();
+    const Ref<Object> wardrobe = Named("Wardrobe"), prompt = wardrobe->Require("Prompt");
+    const Ref<Object> door = wardrobe->Require("LeftDoor");
+    const Quat shut = door->LocalRotation();
+    EXPECT_TRUE(prompt->Find("Tap"));
+    EXPECT_FALSE(prompt->Find("Letter")) << "a phone has no E key";
+    EXPECT_FALSE(WidgetNamed("ActionButton").tappable) << "too far away";
+
+    StandAt(wardrobe, wardrobe->Forward() * -1.f);
+    EXPECT_TRUE(prompt->ActiveSelf());
+    Tap("ActionButton");
+    Play(1);
+    EXPECT_NEAR(Angle(shut, door->LocalRotation()), 100, 1);
+    EXPECT_FALSE(prompt->ActiveSelf());
+    EXPECT_FALSE(WidgetNamed("ActionButton").tappable) << "nothing is left to open";
+    StandAt(wardrobe, wardrobe->Forward() * -4.f);
+    StandAt(wardrobe, wardrobe->Forward() * -1.f);
+    EXPECT_FALSE(WidgetNamed("ActionButton").tappable) << "it stays open";
 }
 
 } // namespace

@@ -119,15 +119,33 @@ void ShealdDoor::Show(bool open) {
 
 } // namespace Game
 
-void GarageDoor::Allow(bool allowed) {
-    allowOpen = allowed;
-    MessageUI->SetActive(allowed && !opened);
+void GarageDoor::OnStart() {
+    allowOpen = false;
+    MessageUI->SetActive(false);
 }
 
-void GarageDoor::OnFrame() {
-    if (!allowOpen || opened || !Input::Pressed(Key::E)) return;
+void GarageDoor::OnTriggerEnter(Collider& other) {
+    if (IsPlayer(other)) Allow(true);
+}
+
+void GarageDoor::OnTriggerExit(Collider& other) {
+    if (IsPlayer(other)) Allow(false);
+}
+
+void GarageDoor::Allow(bool allowed) {
+    const bool was = std::exchange(allowOpen, allowed && !opened);
+    MessageUI->SetActive(allowOpen);
+    if (allowOpen == was) return; // the action button may be someone else's
+    UiManager& ui = *Linker::instance()->uiManager;
+    ui.ClearActionButton();
+    ui.ActionBtnStatus(allowOpen);
+    if (allowOpen) ui.actionBtn->clicked += {this, &GarageDoor::Open};
+}
+
+void GarageDoor::Open() {
+    if (!allowOpen) return;
     opened = true;
-    MessageUI->SetActive(false);
+    Allow(false);
     object->Get<Animator>()->Play("Open");
 }
 

@@ -75,17 +75,19 @@ private:
 // The last two play the clips "Open" and "Close" of the animator on their object, for anything in their
 // trigger.
 
-// Opens once, by the E key.
+// Opens once, by the HUD's action button, which it offers while the player is in its trigger: a tap on a
+// touch screen, or the E key.
 class GarageDoor final : public Component, public TriggerListener {
 public:
     Ref<Object> MessageUI;
     bool opened = false, allowOpen = false;
 
+    void Open();
+
 private:
-    void OnStart() override { Allow(false); }
-    void OnFrame() override;
-    void OnTriggerEnter(Collider&) override { Allow(true); }
-    void OnTriggerExit(Collider&) override { Allow(false); }
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     void Allow(bool allowed);
 };
 
