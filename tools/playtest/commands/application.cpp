@@ -1,5 +1,6 @@
 #include <fnmatch.h>
 
+#include "ads/placement/jep_ads.h"
 #include "engine/core/strings.h"
 #include "engine/scene/world.h"
 #include "playtest/hands.h"
@@ -61,6 +62,21 @@ Condition LinkWasOpened(Playthrough& game, Words& words) {
     };
 }
 
+// "ready interstitial": an ad of that kind (interstitial, rewarded or banner) has been fetched and waits.
+Condition AdIsReady(Playthrough& game, Words& words) {
+    const std::string kind = words.Word();
+    if (kind != "interstitial" && kind != "rewarded" && kind != "banner")
+        throw ScriptError("expected ready interstitial, rewarded or banner");
+    return [&game, kind] {
+        game.RequireRunning();
+        const Ref<JEPAds::Controller> ads = JEPAds::JepController();
+        const bool ready = ads && (kind == "interstitial" ? ads->IsInterstitialAdAvailable()
+                                   : kind == "rewarded"   ? ads->IsRewardedAdAvailable()
+                                                          : ads->IsBannerAdAvailable());
+        return Verdict{ready, fmt::format("{} {} ad is ready", ready ? "an" : "no", kind)};
+    };
+}
+
 } // namespace
 
 void AddApplicationWords(Vocabulary& vocabulary) {
@@ -77,5 +93,6 @@ void AddApplicationWords(Vocabulary& vocabulary) {
     vocabulary.conditions.insert({{"scene", &SceneIs},
                                   {"running", &IsRunning},
                                   {"active", &ObjectIsActive},
-                                  {"link", &LinkWasOpened}});
+                                  {"link", &LinkWasOpened},
+                                  {"ready", &AdIsReady}});
 }
