@@ -1,4 +1,5 @@
-// The doors that open by themselves or by a key: the shops' sliding doors, and the bedroom's wardrobe.
+// The doors that open by themselves or by the action button: the shops' sliding doors, and the bedroom's
+// wardrobe.
 
 #include "content/sounds/sounds.h"
 #include "content/workshop/gameplay.h"
