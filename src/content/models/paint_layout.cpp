@@ -30,36 +30,6 @@ struct Triangle {
     std::uint32_t patch;
 };
 
-// The weights of a, b and c for the point of the triangle nearest to p.
-Vec3 NearestWeights(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return {1, 0, 0};
-    const Vec3 bp = p - b;
-    const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return {0, 1, 0};
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) {
-        const float v = d1 / (d1 - d3);
-        return {1 - v, v, 0};
-    }
-    const Vec3 cp = p - c;
-    const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return {0, 0, 1};
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) {
-        const float w = d2 / (d2 - d6);
-        return {1 - w, 0, w};
-    }
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) {
-        const float w = (d4 - d3) / ((d4 - d3) + (d5 - d6));
-        return {0, 1 - w, w};
-    }
-    const float v = vb / (va + vb + vc), w = vc / (va + vb + vc);
-    return {1 - v - w, v, w};
-}
-
 // The painted triangles of a model, each marked with its patch, sorted into a grid of cubes.
 class PaintedSurface {
 public:
@@ -100,7 +70,7 @@ public:
                 seen_[index] = stamp_;
                 if (glm::dot(triangle.normal, facing) < least) return;
                 const Vec3 weights =
-                    NearestWeights(point, triangle.corner[0], triangle.corner[1], triangle.corner[2]);
+                    NearestOnTriangle(point, triangle.corner[0], triangle.corner[1], triangle.corner[2]);
                 const Vec3 at = triangle.corner[0] * weights.x + triangle.corner[1] * weights.y +
                                 triangle.corner[2] * weights.z;
                 const float apart = glm::dot(at - point, at - point);

@@ -1,6 +1,7 @@
 #include "engine/core/maths.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -88,6 +89,31 @@ Vec2 Normalized(Vec2 v) { return Direction(v); }
 Vec3 Normalized(Vec3 v) { return Direction(v); }
 Vec2 ClampLength(Vec2 v, float maxLength) { return StepTowards(Vec2(0), v, maxLength); }
 Vec3 ClampLength(Vec3 v, float maxLength) { return StepTowards(Vec3(0), v, maxLength); }
+
+Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a), toPoint = point - a;
+    if (const float area = LengthSquared(normal); area > 0) {
+        // Where the point stands over the triangle's plane, if that is inside it.
+        const float onB = glm::dot(glm::cross(toPoint, c - a), normal) / area,
+                    onC = glm::dot(glm::cross(b - a, toPoint), normal) / area;
+        if (onB >= 0 && onC >= 0 && onB + onC <= 1) return {1 - onB - onC, onB, onC};
+    }
+    const std::array<Vec3, 3> corners{a, b, c};
+    Vec3 best(1, 0, 0);
+    float nearest = LengthSquared(toPoint);
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 from = corners[i], edge = corners[(i + 1) % 3] - from;
+        const float length = LengthSquared(edge);
+        const float along = length > 0 ? Clamp01(glm::dot(point - from, edge) / length) : 0;
+        if (const float distance = LengthSquared(from + edge * along - point); distance < nearest) {
+            nearest = distance;
+            best = Vec3(0);
+            best[i] = 1 - along;
+            best[(i + 1) % 3] = along;
+        }
+    }
+    return best;
+}
 
 Vec3 Project(Vec3 v, Vec3 onto) {
     const Vec3 direction = Normalized(onto);

@@ -72,6 +72,9 @@ Vec3 Project(Vec3 v, Vec3 onto);
 inline Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
 float Angle(Vec3 from, Vec3 to);
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
+// The weights of a, b and c that make the point of their triangle nearest to `point`. A triangle without area
+// gives the nearest point of its edges.
+Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 
 // Applies z, then x, then y. Positive x looks down, positive y turns right.
 Quat Euler(Vec3 degrees);

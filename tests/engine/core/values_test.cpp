@@ -29,6 +29,23 @@ TEST(Maths, RoundingGoesToEvenAndSaturates) {
     EXPECT_EQ(DeltaAngle(350, 10), 20);
 }
 
+TEST(Maths, TheNearestPointOfATriangleIsInsideOnAnEdgeOrAtACorner) {
+    const Vec3 a(0, 0, 0), b(2, 0, 0), c(0, 0, 2);
+    const struct {
+        Vec3 point, weights;
+    } cases[] = {
+        {{0.5f, 3, 0.5f}, {0.5f, 0.25f, 0.25f}}, // above the inside
+        {{1, -1, -1}, {0.5f, 0.5f, 0}},          // beyond the edge a-b
+        {{2, 0, 2}, {0, 0.5f, 0.5f}},            // beyond the long edge
+        {{-1, 0, -1}, {1, 0, 0}},                // beyond a corner
+        {{5, 1, 0}, {0, 1, 0}},
+    };
+    for (const auto& [point, weights] : cases)
+        EXPECT_THAT(NearestOnTriangle(point, a, b, c), IsNear(weights, 1e-5f)) << point.x << " " << point.z;
+    // Without area, the nearest point of its edges.
+    EXPECT_THAT(NearestOnTriangle({1, 1, 0}, a, b, b * 0.5f), IsNear(Vec3(0.5f, 0.5f, 0), 1e-5f));
+}
+
 TEST(Strings, NumbersAndCharacters) {
     EXPECT_EQ(Grouped(-1234567), "-1,234,567");
     EXPECT_EQ(Grouped(-100), "-100");

@@ -24,23 +24,10 @@ struct Gap {
     Vec3 normal; // towards the first
 };
 
-Vec3 ClosestOnSegment(Vec3 point, Vec3 a, Vec3 b) {
-    const float length = LengthSquared(b - a);
-    return length > 0 ? Lerp(a, b, glm::dot(point - a, b - a) / length) : a;
-}
-
 Vec3 ClosestOnTriangle(Vec3 point, const btVector3* corners) {
-    const Vec3 first = FromBullet(corners[0]);
-    const Vec3 normal = glm::cross(FromBullet(corners[1]) - first, FromBullet(corners[2]) - first);
-    bool inside = LengthSquared(normal) > 0;
-    Vec3 best = first;
-    for (int i = 0; i < 3; ++i) {
-        const Vec3 a = FromBullet(corners[i]), b = FromBullet(corners[(i + 1) % 3]),
-                   onEdge = ClosestOnSegment(point, a, b);
-        inside = inside && glm::dot(glm::cross(b - a, point - a), normal) >= 0;
-        if (LengthSquared(onEdge - point) < LengthSquared(best - point)) best = onEdge;
-    }
-    return inside ? point - normal * (glm::dot(point - first, normal) / LengthSquared(normal)) : best;
+    const Vec3 a = FromBullet(corners[0]), b = FromBullet(corners[1]), c = FromBullet(corners[2]);
+    const Vec3 weights = NearestOnTriangle(point, a, b, c);
+    return a * weights.x + b * weights.y + c * weights.z;
 }
 
 Vec3 HalfSize(const btCollisionShape& box) {

@@ -119,34 +119,38 @@ void ShealdDoor::Show(bool open) {
 
 } // namespace Game
 
-void GarageDoor::OnStart() {
-    allowOpen = false;
-    MessageUI->SetActive(false);
-}
+void GarageDoor::OnStart() { MessageUI->SetActive(false); }
 
 void GarageDoor::OnTriggerEnter(Collider& other) {
-    if (IsPlayer(other)) Allow(true);
+    allowOpen = true;
+    if (!opened) MessageUI->SetActive(true);
+    if (IsPlayer(other)) OfferButton(!opened);
 }
 
 void GarageDoor::OnTriggerExit(Collider& other) {
-    if (IsPlayer(other)) Allow(false);
+    allowOpen = false;
+    if (!opened) MessageUI->SetActive(false);
+    if (IsPlayer(other)) OfferButton(false);
 }
 
-void GarageDoor::Allow(bool allowed) {
-    const bool was = std::exchange(allowOpen, allowed && !opened);
-    MessageUI->SetActive(allowOpen);
-    if (allowOpen == was) return; // the action button may be someone else's
-    UiManager& ui = *Linker::instance()->uiManager;
-    ui.ClearActionButton();
-    ui.ActionBtnStatus(allowOpen);
-    if (allowOpen) ui.actionBtn->clicked += {this, &GarageDoor::Open};
+void GarageDoor::OnFrame() {
+    if (allowOpen && Input::Pressed(Key::E)) Open();
 }
 
 void GarageDoor::Open() {
-    if (!allowOpen) return;
+    if (opened) return;
     opened = true;
-    Allow(false);
+    MessageUI->SetActive(false);
+    OfferButton(false);
     object->Get<Animator>()->Play("Open");
+}
+
+void GarageDoor::OfferButton(bool offered) {
+    if (std::exchange(offersButton_, offered) == offered) return; // The button may be someone else's now.
+    UiManager& ui = *Linker::instance()->uiManager;
+    ui.ClearActionButton();
+    ui.ActionBtnStatus(offered);
+    if (offered) ui.actionBtn->clicked += {this, &GarageDoor::Open};
 }
 
 void GarageDoor2::Swing(bool open) {

@@ -75,8 +75,8 @@ private:
 // The last two play the clips "Open" and "Close" of the animator on their object, for anything in their
 // trigger.
 
-// Opens once, by the HUD's action button, which it offers while the player is in its trigger: a tap on a
-// touch screen, or the E key.
+// Opens once, by the E key while anything is in its trigger, or by the HUD's action button, which it offers
+// while the player is there: so also with a tap on a touch screen.
 class GarageDoor final : public Component, public TriggerListener {
 public:
     Ref<Object> MessageUI;
@@ -86,9 +86,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void Allow(bool allowed);
+    void OfferButton(bool offered);
+
+    bool offersButton_ = false;
 };
 
 // Opens at every entry and closes at every exit.
