@@ -16,13 +16,29 @@
 namespace {
 
 constexpr int kProjectCarWorth = 10000;
-constexpr float kEngineAboveHubs = 0.35f;                            // m
+constexpr float kEngineAboveHubs = 0.35f; // m
+constexpr float kFigureHeight = 30, kBarHeight = 12;
 constexpr Vec2 kCamberRange{-12, 12}, kSuspensionRange{0.1f, 0.32f}; // degrees; metres
 
 Pane AddHeading(const Pane& panel, std::string_view key, Action back) {
     const Pane row = panel.Group("Heading").Row();
     row.RoundButton("BackButton", "arrow-left", Style::Plain, Theme::kTapSize).OnClick(std::move(back));
     return row.Label("Name", key).Grow().FontSize(Theme::kTitleText).Bold();
+}
+
+// The bar lies over its future bar, which shows only where the two differ. `whole` bars step by whole
+// numbers.
+void AddFigure(const Pane& side, const std::string& name, Ref<Slider>& bar, Ref<Slider>& future,
+               Ref<Label>& text, bool whole) {
+    const Pane row = side.Group(name + "Figure").Row().Height(kFigureHeight);
+    row.Label("Caption", "Tuning" + name + "Figure").Grow().Align(TextAnchor::MiddleLeft);
+    text = row.Label(name + "BoostText").Bold();
+    const Pane bars = side.Group(name + "Bars").Height(kBarHeight);
+    future = bars.ProgressBar(name + "FutureSlider").Stretch();
+    const Pane now = bars.ProgressBar(name + "Slider").Stretch();
+    now.Part("Groove").Tinted(kClear);
+    bar = now;
+    bar->wholeNumbers = future->wholeNumbers = whole;
 }
 
 void AddConfirmation(const Pane& screen, PerformancePanel& panel) {
@@ -41,8 +57,9 @@ void AddPerformance(const UiManager& ui) {
     panel->performanceExitBtn = ui.performancePanel->Require("PerformanceBackButton");
     panel->titleUpgradeText =
         AddHeading(side.Height(0), {}, {panel, &PerformancePanel::CloseRightPanelUpgrade});
-    panel->boostText = side.Label("Figure").Height(32).Bold();
-    panel->figureBar = side.ProgressBar("FigureBar");
+    AddFigure(side, "Speed", panel->speedSlider, panel->speedFutureSlider, panel->speedBoostText, true);
+    AddFigure(side, "Input", panel->inputSlider, panel->inputFutureSlider, panel->inputBoostText, false);
+    AddFigure(side, "Brake", panel->brakeSlider, panel->brakeFutureSlider, panel->brakeBoostText, true);
     int level = 0;
     for (const std::string name : {"Stock", "Tuned", "Race", "Pro"}) {
         const Pane row = side.Button(name + "Button", "Tuning" + name).OnClick([panel, level] {

@@ -13,10 +13,9 @@
 
 namespace {
 
-constexpr float kCutTime = 0.2f;                                           // seconds
-constexpr float kBodyMiddle = 0.95f;                                       // m above the feet
-constexpr float kRestingSpeed = 0.1f;                                      // m/s
-constexpr float kConfirmationScale = 0.89394f, kConfirmationGrowth = 0.6f; // the second in seconds
+constexpr float kCutTime = 0.2f;      // seconds
+constexpr float kBodyMiddle = 0.95f;  // m above the feet
+constexpr float kRestingSpeed = 0.1f; // m/s
 
 Trekline::Player& ThePlayer() { return *Linker::instance()->playerRoot->player; }
 
@@ -84,10 +83,7 @@ void Showroom::ShowConfirmation(Ref<CanvasGroup> dim, Ref<Object> panel) {
     dim->object->SetActive(true);
     SnapPanel(dim, false);
     FadePanel(dim, true, kDimmerFade);
-    panel->SetActive(true);
-    panel->SetLocalScale(Vec3(0));
-    Tweens::KillAll(panel);
-    Tweens::Scale(panel, Vec3(kConfirmationScale), kConfirmationGrowth);
+    GrowPanel(panel);
 }
 
 void Showroom::HideConfirmation(Ref<CanvasGroup> dim, Ref<Object> panel) {

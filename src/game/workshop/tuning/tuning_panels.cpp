@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "game/core/game_controller.h"
+#include "game/core/hud/panel_fade.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
 #include "game/workshop/tuning/tuning_bay.h"
@@ -15,7 +16,10 @@ constexpr const char* kTitleKeys[] = {"TuningEngine", "TuningInput", "TuningBrak
 constexpr const char* kLadderWords[] = {"Engine", "Input", "Brake"};
 constexpr const char* kLevelWords[] = {"Stock", "Tuned", "Race", "Pro"};
 constexpr float kPriceStep = 2.2f;
-constexpr float kFadeTime = 0.35f, kBarTime = 0.5f, kBuyAgainAfter = 1.5f;
+constexpr float kFadeTime = 0.35f, kBarTime = 0.5f, kBuyAgainAfter = 1.5f, kEquipAfter = 0.1f; // seconds
+constexpr float kWholeBelow = 1, kRateBelow = 0.0001f; // how far a future bar at rest lies under its bar
+constexpr float kRangeBelowStock = 0.5f; // A bar starts at half of stock, so that a level's step shows.
+constexpr TuningLadder kLadders[] = {TuningLadder::Engine, TuningLadder::Input, TuningLadder::Brake};
 constexpr Color kGain{0, 1, 0, 1}, kLoss{1, 0, 0, 1};
 constexpr Color kPreviewGain{0.02352941f, 0.6431373f, 0, 1}; // as the price in the offer
 
@@ -34,12 +38,51 @@ std::string FigureText(TuningLadder kind, float figure) {
     return fmt::format("{}{}", figure, kind == TuningLadder::Engine ? "Km/h" : "");
 }
 
+void ShowText(Ref<Label> text, const std::string& shown, Color color) {
+    text->SetText(shown);
+    text->color = color;
+}
+
+void MoveBar(Ref<Slider> slider, float to) {
+    Tweens::KillAll(slider);
+    Tweens::Value<float>(
+        slider, [slider] { return slider->Value(); }, [slider](float value) { slider->SetValue(value); }, to,
+        kBarTime);
+}
+
+// From half of stock to the top level, for the car in the bay.
+void FitRange(Ref<Slider> bar, Ref<Slider> future, TuningLadder kind) {
+    for (const Ref<Slider>& each : {bar, future}) {
+        each->minimum = Car().FigureAt(kind, 0) * kRangeBelowStock;
+        each->maximum = Car().FigureAt(kind, TuningCar::kLevels - 1);
+    }
+}
+
+// What a level gains over stock, or over the handling now; or with `loss`, what it loses.
+float Change(TuningLadder kind, int level, bool loss) {
+    switch (kind) {
+        case TuningLadder::Engine: return Car().CheckSpeed(level, loss);
+        case TuningLadder::Input: return Car().CheckInput(level, loss);
+        case TuningLadder::Brake: break;
+    }
+    return Car().CheckBrake(level, loss);
+}
+
 } // namespace
 
 int PerformancePanel::Price(int level) const {
     float price = level == 0 ? 0 : static_cast<float>(Car().LadderOf(currentUpgrade_).startPrice);
     for (int step = 1; step < level; ++step) price *= kPriceStep;
     return static_cast<int>(price);
+}
+
+PerformancePanel::Gauge PerformancePanel::GaugeOf(TuningLadder kind) const {
+    switch (kind) {
+        case TuningLadder::Engine: return {speedSlider, speedFutureSlider, speedBoostText};
+        case TuningLadder::Input: return {inputSlider, inputFutureSlider, inputBoostText};
+        case TuningLadder::Brake: break;
+    }
+    return {brakeSlider, brakeFutureSlider, brakeBoostText};
 }
 
 void PerformancePanel::Open(TuningLadder kind) {
@@ -51,6 +94,7 @@ void PerformancePanel::Open(TuningLadder kind) {
     else Bay().PointEngine();
     Bay().OpenPerformanceCamera();
     performanceExitBtn->SetActive(false);
+    for (const TuningLadder each : kLadders) FitRange(GaugeOf(each).slider, GaugeOf(each).future, each);
     UpdateData();
 }
 
@@ -63,38 +107,58 @@ void PerformancePanel::UpdateData() {
         else label.SetText("$" + Grouped(Price(level)));
         label.color = ladder.Owns(level) ? kWhite : kGain;
     }
-    ShowFigure(ladder.level, FigureText(currentUpgrade_, Car().Figure(currentUpgrade_)), kWhite);
+    // The future bar hides just under the bar.
+    for (const TuningLadder kind : kLadders) {
+        const Gauge gauge = GaugeOf(kind);
+        const float figure = Car().Figure(kind);
+        ShowText(gauge.text, FigureText(kind, figure), kWhite);
+        MoveBar(gauge.slider, figure);
+        MoveBar(gauge.future, figure - (kind == TuningLadder::Input ? kRateBelow : kWholeBelow));
+    }
 }
 
-void PerformancePanel::ShowFigure(int level, const std::string& text, Color color) {
-    boostText->SetText(text);
-    boostText->color = color;
-    const float from = figureBar->Value(), to = Car().FigureAt(currentUpgrade_, level) /
-                                                Car().FigureAt(currentUpgrade_, TuningCar::kLevels - 1);
-    Tweens::KillAll(figureBar);
-    Tweens::Custom(figureBar, kBarTime,
-                   [bar = figureBar, from, to](float t) { bar->SetValue(Lerp(from, to, t)); });
+// A better engine or brake tells all that it adds to stock, better handling what it adds to the handling now,
+// and a worse level of any what it takes away, as a positive amount for the handling.
+void PerformancePanel::Check(TuningLadder kind, int level) {
+    const bool loss = level < Car().LadderOf(kind).level;
+    const Color color = loss ? kLoss : kPreviewGain;
+    const Gauge gauge = GaugeOf(kind);
+    ShowText(gauge.text, (loss ? "" : "+") + FigureText(kind, Change(kind, level, loss)), color);
+    gauge.future->fill->object->Get<Graphic>()->color = color;
+    const float now = Car().Figure(kind), then = Car().FigureAt(kind, level);
+    Tweens::KillAll(gauge.future);
+    gauge.future->SetValue(now);
+    MoveBar(loss ? gauge.slider : gauge.future, then);
+    if (!loss) MoveBar(gauge.slider, now); // back from a loss that was shown before
 }
 
 void PerformancePanel::UpgradeElement(int index) {
     const TuningCar::Ladder& ladder = Car().LadderOf(currentUpgrade_);
     currentModule_ = index;
     if (ladder.Owns(index)) {
-        if (index != ladder.level) Car().Setup(currentUpgrade_, index);
-        return CloseConformationPanel();
+        // An offer left open would stand for a level that is no longer chosen.
+        CloseConformationPanel();
+        if (index != ladder.level)
+            CallAfter(kEquipAfter, [this, car = Bay().currentCar, kind = currentUpgrade_, index] {
+                Equip(car, kind, index);
+            });
+        return;
     }
     const std::string key =
         fmt::format("Upgrade{}{}", kLevelWords[index], kLadderWords[static_cast<int>(currentUpgrade_)]);
     infoBuyText->SetText(
         fmt::format("{}<color=#06A400>{} $</color>", Translations::Get(key), Grouped(Price(index))));
-    conformationUpgradePanel->SetActive(true);
-
-    // A better engine or brake shows all that it adds to stock; anything else, the change.
-    const bool gain = index > ladder.level;
-    const int against = gain && currentUpgrade_ != TuningLadder::Input ? 0 : ladder.level;
-    const float change = Car().FigureAt(currentUpgrade_, index) - Car().FigureAt(currentUpgrade_, against);
-    ShowFigure(index, (gain ? "+" : "") + FigureText(currentUpgrade_, change), gain ? kPreviewGain : kLoss);
+    ShowPanel();
+    Check(currentUpgrade_, index);
 }
+
+void PerformancePanel::Equip(Ref<TuningCar> car, TuningLadder kind, int level) {
+    if (!car || car != Bay().currentCar) return; // It has left the bay.
+    car->Setup(kind, level);
+    UpdateData();
+}
+
+void PerformancePanel::ShowPanel() { GrowPanel(conformationUpgradePanel); }
 
 void PerformancePanel::BuyElement() {
     if (Car().LadderOf(currentUpgrade_).Owns(currentModule_) || !Spend(Price(currentModule_))) return;

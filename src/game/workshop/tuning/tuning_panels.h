@@ -11,11 +11,15 @@ class AudioSource;
 // The panels of the tuning screen. Each works on the car that is in the bay, and refuses what is too dear
 // without a word.
 
-// The four levels of the engine, the handling or the brakes.
+// The four levels of the engine, the handling or the brakes, over the car's three figures: top speed,
+// handling rate and brake torque. Under each figure's bar lies its future bar, which shows what a level that
+// is offered would gain or lose.
 class PerformancePanel final : public Component {
 public:
-    Ref<Label> titleUpgradeText, boostText, infoBuyText;
-    Ref<Slider> figureBar;
+    Ref<Label> titleUpgradeText, infoBuyText;
+    Ref<Label> speedBoostText, inputBoostText, brakeBoostText;
+    Ref<Slider> speedSlider, speedFutureSlider, inputSlider, inputFutureSlider, brakeSlider,
+        brakeFutureSlider;
     std::array<Ref<Label>, TuningCar::kLevels> buttonsUpgrade;
     Ref<Object> conformationUpgradePanel, performanceExitBtn;
 
@@ -27,9 +31,18 @@ public:
     void CloseRightPanelUpgrade();
 
 private:
+    struct Gauge {
+        Ref<Slider> slider, future;
+        Ref<Label> text;
+    };
+
     int Price(int level) const;
+    Gauge GaugeOf(TuningLadder kind) const;
     void UpdateData();
-    void ShowFigure(int level, const std::string& text, Color color);
+    void ShowPanel();
+    // What the car would have at that level, beside what it has.
+    void Check(TuningLadder kind, int level);
+    void Equip(Ref<TuningCar> car, TuningLadder kind, int level);
 
     TuningLadder currentUpgrade_ = TuningLadder::Engine;
     int currentModule_ = 0;
