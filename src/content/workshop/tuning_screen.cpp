@@ -125,7 +125,9 @@ Ref<VirtualCamera> AddCloseView(std::string name, Ref<CameraTuning> orbit) {
 
 void AddBayCameras(const DayScene& scene, TuningManager& manager) {
     const Ref<Object> spot = manager.tuningTrigger->point;
+    // Turned round, so that the circling view, which starts ahead of the car, has its right to the right.
     const Ref<Object> aim = spot->AddChild("BayAimPoint", kUp * kAimAbove);
+    aim->SetLocalRotation(AngleAxis(180, kUp));
     manager.virtualCamera = AddBayView("BayOrbitView", aim);
     scene.linker->cameraTuning = manager.virtualCamera->object->Add<CameraTuning>();
     scene.linker->cameraTuning->centre = spot;

@@ -2,14 +2,12 @@
 
 #include "engine/scene/object.h"
 
-// Turns its virtual camera to look at a tracked object, a little beside it when given an offset. It turns the
-// camera after whatever has moved it in the frame, and before the brain takes the view from it.
+// Turns its virtual camera to look at a tracked object, or a little beside it. It turns the camera after
+// whatever has moved it in the frame, and before the brain takes the view from it.
 class CameraComposer final : public Component {
 public:
     Ref<Object> tracked; // none leaves the camera turned as it is
-    // Metres from the tracked object's middle, along the camera's level right, the world's up and the
-    // camera's level forward: a positive x puts what is tracked left of the middle of the screen, from any
-    // side.
+    // Metres from the tracked object, along that object's own axes.
     Vec3 trackedObjectOffset{0};
 
     // The turn that looks from `eye` at the tracked point.

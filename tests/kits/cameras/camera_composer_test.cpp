@@ -12,9 +12,10 @@ Vec2 Seen(const Object& eye, Vec3 point) {
     return Vec2(local.x, local.y) / local.z;
 }
 
-TEST_F(CameraComposerTest, APositiveOffsetPutsTheTrackedObjectLeftOfTheMiddleFromEverySide) {
+TEST_F(CameraComposerTest, FromEverySideItLooksAtTheOffsetAlongTheTrackedObjectsAxes) {
     const Ref<Object> car = Object::Create("Car");
-    car->SetPosition({3, 0, 10});
+    car->SetPose({{3, 0, 10}, AngleAxis(90, kUp)});
+    const Vec3 beside = Vec3(3, 1, 10) + car->Right() * 2.f;
     for (const Vec3 eye : {Vec3(3, 2, 0), Vec3(3, 2, 20), Vec3(-7, 0.5f, 10)}) {
         const Ref<CameraComposer> composer = Object::Create("View")->Add<CameraComposer>();
         composer->object->SetPosition(eye);
@@ -24,9 +25,7 @@ TEST_F(CameraComposerTest, APositiveOffsetPutsTheTrackedObjectLeftOfTheMiddleFro
 
         composer->trackedObjectOffset = {2, 1, 0};
         Frames();
-        const Vec2 seen = Seen(*composer->object, car->Position());
-        EXPECT_LT(seen.x, -0.1f);
-        EXPECT_LT(seen.y, -0.05f) << "and below it";
+        EXPECT_THAT(Seen(*composer->object, beside), IsNear(Vec2(0), 1e-4f));
     }
 }
 

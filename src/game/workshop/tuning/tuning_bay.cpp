@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kWalkingPace = 1;                // m/s
 constexpr float kParkTime = 0.2f, kDarkTime = 1; // seconds
-constexpr float kOrbitRadius = 5.2f, kOrbitRate = 0.14f, kFirstBearing = -40;
+constexpr float kOrbitRadius = 6.8f, kOrbitRate = 0.14f, kFirstBearing = -40;
 constexpr float kLowest = 0.5f, kHighest = 3.5f, kUsualHeight = 2.02f;
 constexpr float kCloseDistance = 2.1f, kCloseHeight = 0.65f; // m, from the point
 constexpr float kCloseAhead = 0.5f;                          // of the way out that leans forward
