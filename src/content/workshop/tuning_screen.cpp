@@ -109,7 +109,7 @@ Ref<VirtualCamera> AddBayView(std::string name, Ref<Object> tracked) {
     view->SetActive(false);
     const Ref<VirtualCamera> camera = view->Add<VirtualCamera>();
     camera->group = kBayCameras;
-    if (tracked) view->Add<CameraComposer>()->tracked = std::move(tracked);
+    if (tracked) view->Add<CameraComposer>()->tracked = tracked;
     return camera;
 }
 

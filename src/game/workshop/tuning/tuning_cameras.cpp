@@ -35,7 +35,8 @@ void TuningManager::Offset(const Ref<CameraComposer>& composer, Vec3 offset) {
 }
 
 void TuningManager::Place(const Ref<VirtualCamera>& camera, Ref<Object> point) {
-    if (camera) camera->object->Get<BayCloseUp>()->point = std::move(point);
+    if (const Ref<BayCloseUp> close = camera ? camera->object->Get<BayCloseUp>() : nullptr)
+        close->point = point;
 }
 
 void TuningManager::OffsetCamera() {

@@ -3,8 +3,6 @@
 #include "game/player/driving/car_enter_exit.h"
 #include "game/player/driving/door_car.h"
 #include "game/player/hand_tools.h"
-#include "game/workshop/cars/car_constructor.h"
-#include "game/workshop/cars/car_element.h"
 #include "game/workshop/cars/detachable_part.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/cars/root_element.h"
@@ -14,27 +12,14 @@
 #include "kits/cameras/camera_composer.h"
 #include "kits/vehicle/dentable.h"
 #include "kits/vehicle/vehicle.h"
-#include "support/day_test.h"
+#include "support/project_car_test.h"
 
 namespace {
 
-class TuningBayTest : public DayTest {
+class TuningBayTest : public ProjectCarTest {
 protected:
-    static RootCar& Car() { return *Links().gameController->firstCar; }
     static TuningManager& Bay() { return *Links().tuningManager; }
     static Ref<VirtualCamera> Live() { return Bay().tuningCamera->Get<CameraBrain>()->Live(); }
-
-    static CarElement& Part(std::string_view name) {
-        for (const auto& row : Car().carConstructor->constructorData) {
-            if (row.detailCar->object->name == name) return *row.detailCar->carElement;
-        }
-        throw std::out_of_range(std::string(name));
-    }
-
-    void FitEverything() {
-        QueueKey(Key::Z);
-        Play(1);
-    }
 
     // The project car, with the player at the wheel.
     void DriveTheCar() {
