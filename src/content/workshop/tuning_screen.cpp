@@ -10,6 +10,8 @@
 #include "game/workshop/tuning/tuning_bay.h"
 #include "game/workshop/tuning/tuning_manager.h"
 #include "game/workshop/tuning/tuning_panels.h"
+#include "kits/cameras/camera_brain.h"
+#include "kits/cameras/camera_composer.h"
 #include "kits/paint/paint_fill.h"
 #include "kits/vehicle/vehicle.h"
 
@@ -19,6 +21,8 @@ constexpr int kProjectCarWorth = 10000;
 constexpr float kEngineAboveHubs = 0.35f; // m
 constexpr float kFigureHeight = 30, kBarHeight = 12;
 constexpr Vec2 kCamberRange{-12, 12}, kSuspensionRange{0.1f, 0.32f}; // degrees; metres
+constexpr int kBayCameras = 3;                                       // the group of the bay's views
+constexpr float kBayBlend = 1, kAimAbove = 0.3f;                     // seconds; m above the stand
 
 Pane AddHeading(const Pane& panel, std::string_view key, Action back) {
     const Pane row = panel.Group("Heading").Row();
@@ -117,6 +121,50 @@ void AddAxles(const UiManager& ui, const std::string& name, std::string_view ico
     });
 }
 
+Ref<VirtualCamera> AddBayView(std::string name, Ref<Object> tracked) {
+    const Ref<Object> view = Object::Create(std::move(name));
+    view->SetActive(false);
+    const Ref<VirtualCamera> camera = view->Add<VirtualCamera>();
+    camera->group = kBayCameras;
+    if (tracked) view->Add<CameraComposer>()->tracked = tracked;
+    return camera;
+}
+
+// It tracks whichever point of the car it is put at.
+Ref<VirtualCamera> AddCloseView(std::string name, Ref<CameraTuning> orbit) {
+    const Ref<VirtualCamera> view = AddBayView(std::move(name), nullptr);
+    view->object->Add<CameraComposer>();
+    BayCloseUp& close = *view->object->Add<BayCloseUp>();
+    close.centre = orbit->centre;
+    close.orbit = orbit;
+    return view;
+}
+
+void AddBayCameras(const DayScene& scene, TuningManager& manager) {
+    const Ref<Object> spot = manager.tuningTrigger->point;
+    // Turned round, so that the circling view, which starts ahead of the car, has its right to the right.
+    const Ref<Object> aim = spot->AddChild("BayAimPoint", kUp * kAimAbove);
+    aim->SetLocalRotation(AngleAxis(180, kUp));
+    manager.virtualCamera = AddBayView("BayOrbitView", aim);
+    scene.linker->cameraTuning = manager.virtualCamera->object->Add<CameraTuning>();
+    scene.linker->cameraTuning->centre = spot;
+    manager.moveCamera = AddCloseView("BayCloseView", scene.linker->cameraTuning);
+    manager.performanceCamera = AddCloseView("BayDetailView", scene.linker->cameraTuning);
+    manager.transferCamera = AddBayView("BayTransferView", nullptr)->object;
+    manager.transferCamera->SetPose(scene.town->Require("TuningCamera")->WorldPose());
+
+    const Ref<Object> eye = manager.tuningCamera = Object::Create("BayCamera");
+    eye->SetActive(false);
+    eye->tag = Camera::kMainTag;
+    const Ref<Camera> camera = eye->Add<Camera>();
+    camera->fieldOfView = 50;
+    camera->order = 1; // over the driving camera, which shows until the car is on the stand
+    eye->Add<AudioListener>();
+    CameraBrain& brain = *eye->Add<CameraBrain>();
+    brain.group = kBayCameras;
+    brain.defaultBlend = kBayBlend;
+}
+
 } // namespace
 
 void AddTuning(RootCar& car) {
@@ -136,20 +184,14 @@ void AddTuning(RootCar& car) {
 
 void AddTuningBay(const DayScene& scene) {
     const Ref<TuningManager> manager = Object::Create("TuningManager")->Add<TuningManager>();
-    const Ref<Object> zone = scene.town->Require("TuningZone"), eye = Object::Create("BayCamera");
+    const Ref<Object> zone = scene.town->Require("TuningZone");
     TuningTrigger& trigger =
         *(manager->tuningTrigger = AddTriggerBox(zone, "DriveIn", {3, 2, 3}, kUp)->Add<TuningTrigger>());
     trigger.manager = manager;
     trigger.triggerView = AddZone(zone, "Marking", "wrench");
     trigger.point = scene.town->Require("TuningSpot");
     trigger.exitPoint = scene.town->Require("TuningExit");
-
-    eye->SetActive(false);
-    eye->tag = Camera::kMainTag;
-    eye->Add<Camera>()->fieldOfView = 50;
-    eye->Add<AudioListener>();
-    scene.linker->cameraTuning = manager->tuningCamera = eye->Add<CameraTuning>();
-    manager->tuningCamera->centre = trigger.point;
+    AddBayCameras(scene, *manager);
     scene.linker->paintFill = manager->object->Add<PaintFill>();
 
     const UiManager& ui = *scene.ui;

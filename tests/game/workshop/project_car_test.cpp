@@ -1,3 +1,5 @@
+#include "support/project_car_test.h"
+
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,31 +22,8 @@
 #include "game/workshop/tuning/tuning_manager.h"
 #include "kits/translation/translations.h"
 #include "kits/vehicle/vehicle.h"
-#include "support/day_test.h"
 
 namespace {
-
-class ProjectCarTest : public DayTest {
-protected:
-    static RootCar& Car() { return *Links().gameController->firstCar; }
-
-    static CarElement& Part(std::string_view name) {
-        for (const auto& row : Car().carConstructor->constructorData) {
-            if (row.detailCar->object->name == name) return *row.detailCar->carElement;
-        }
-        throw std::out_of_range(std::string(name));
-    }
-
-    void FitEverything() {
-        QueueKey(Key::Z);
-        Play(1);
-    }
-
-    void Take(std::string_view name) {
-        Part(name).ActionElement();
-        Play(0.5);
-    }
-};
 
 TEST_F(ProjectCarTest, TheMenusCarPutsItselfTogetherAndSavesNothing) {
     ASSERT_TRUE(PlayUntilScene("MainMenu"));

@@ -2,7 +2,7 @@
 #include "engine/animation/tween.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
-#include "game/workshop/tuning/tuning_bay.h"
+#include "game/workshop/tuning/tuning_manager.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ Routine UiManager::SlideUpLater(Ref<UiRect> panel) {
 void UiManager::OpenRepairPanel() { Slide(selectMode, exampleDownClosePanel); }
 
 void UiManager::OpenSelectMode() {
-    linker_->cameraTuning->ReturnCamera();
+    linker_->tuningManager->ReturnCamera();
     OffPerformancePanel();
     OffAppearancePanel();
     StartRoutine(ReturnToSelectMode());

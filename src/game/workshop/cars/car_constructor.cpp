@@ -129,12 +129,7 @@ void CarConstructor::RepairCar() {
     for (const Ref<DetachablePart>& part : object->GetAllInChildren<DetachablePart>()) part->Lock();
 }
 
-// The swing that takes out a part's dents also fits it back when it hangs loose.
-void CarConstructor::RepairDetail(MeshRenderer& mesh) {
-    VehicleDamage::RepairMesh(mesh);
-    if (const Ref<DetachablePart> part = mesh.object->GetInParents<DetachablePart>(); part && part->Loose())
-        part->OnRepair();
-}
+void CarConstructor::RepairDetail(MeshRenderer& mesh) { VehicleDamage::RepairMesh(mesh); }
 
 void TriggerActivator::OnEnable() { object->SetLayer(GameLayer::kZone); }
 

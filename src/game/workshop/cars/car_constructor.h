@@ -50,6 +50,7 @@ public:
     void CloseDoor();
     // Puts every loosened part back in its place.
     void RepairCar();
+    // Takes the dents out of that one mesh; a part that hangs loose stays so, as putting it back is paid for.
     void RepairDetail(MeshRenderer& mesh);
 
 private:

@@ -11,6 +11,8 @@
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
+#include "kits/cameras/camera_composer.h"
+#include "kits/cameras/virtual_camera.h"
 #include "kits/paint/color_picker.h"
 #include "kits/vehicle/chase_camera.h"
 #include "kits/vehicle/vehicle.h"
@@ -19,14 +21,21 @@ namespace {
 
 constexpr float kWalkingPace = 1;                // m/s
 constexpr float kParkTime = 0.2f, kDarkTime = 1; // seconds
-constexpr float kOrbitRadius = 5.2f, kOrbitRate = 0.14f, kFirstBearing = -40;
+constexpr float kOrbitRadius = 6.8f, kOrbitRate = 0.14f, kFirstBearing = -40;
 constexpr float kLowest = 0.5f, kHighest = 3.5f, kUsualHeight = 2.02f;
-constexpr float kAimHeight = 0.3f, kAimAside = 1, kAimRate = 4;
-constexpr float kCloseDistance = 2.1f, kCloseHeight = 0.65f, kCloseAside = 0.7f; // m, from the point
-constexpr float kCloseAhead = 0.5f; // of the way out that leans forward
+constexpr float kCloseDistance = 2.1f, kCloseHeight = 0.65f; // m, from the point
+constexpr float kCloseAhead = 0.5f;                          // of the way out that leans forward
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Show(const Ref<VirtualCamera>& view, bool shown) {
+    if (view) view->object->SetActive(shown);
+}
 
 // `markerShown` keeps whether the tutorial's marker was up on the way in, for the way out.
-void SwitchBay(CameraTuning& camera, bool inBay, bool& markerShown) {
+void SwitchBay(bool inBay, bool& markerShown) {
     const Linker& linker = *Linker::instance();
     if (const Ref<Object> marker = linker.pointTutorial) {
         if (inBay) markerShown = marker->ActiveSelf();
@@ -34,7 +43,6 @@ void SwitchBay(CameraTuning& camera, bool inBay, bool& markerShown) {
     }
     InterestPointCounter::Pause(InteresPointsEnum::Tuning, !inBay);
     InterestPointCounter::Pause(InteresPointsEnum::Driving, inBay);
-    camera.object->SetActive(inBay);
     linker.currentCar->carController->controlled = !inBay;
     for (const Ref<Object>& each :
          {linker.carCamera->object, linker.uiManager->minimap, linker.uiManager->playPanel})
@@ -46,7 +54,8 @@ void SwitchBay(CameraTuning& camera, bool inBay, bool& markerShown) {
 } // namespace
 
 void TuningManager::EnterTuning() {
-    SwitchBay(*tuningCamera, true, markerShown_);
+    Show(virtualCamera, true);
+    SwitchBay(true, markerShown_);
     currentCar->OffSave();
     if (colorPicker) colorPicker->SetMode(ColorPicker::Mode::HueValue);
 }
@@ -54,7 +63,10 @@ void TuningManager::EnterTuning() {
 void TuningManager::ExitTuning() {
     Linker::instance()->uiManager->StatusTuningPanel(false);
     tuningTrigger->Exit();
-    SwitchBay(*tuningCamera, false, markerShown_);
+    SwitchBay(false, markerShown_);
+    for (const Ref<VirtualCamera>& view : {moveCamera, performanceCamera, virtualCamera}) Show(view, false);
+    Show(tuningCamera, false);
+    Show(transferCamera, false);
     currentCar->OnSave();
 }
 
@@ -66,10 +78,18 @@ void TuningTrigger::OnTriggerStay(Collider& other) {
         glm::length(car.carController->body->Velocity()) >= kWalkingPace)
         return;
 
+    // The fixed view hides the jump onto the stand, which the driving camera would follow.
+    Show(manager->tuningCamera, true);
+    Show(manager->transferCamera, true);
     manager->currentCar = car.tuningCar;
     linker.uiManager->StatusTuningPanel(true);
     Place(true);
-    CallAfter(kParkTime, {manager, &TuningManager::EnterTuning});
+    CallAfter(kParkTime, {this, &TuningTrigger::Parked});
+}
+
+void TuningTrigger::Parked() {
+    manager->EnterTuning();
+    Show(manager->transferCamera, false);
 }
 
 void TuningTrigger::Exit() { Place(false); }
@@ -94,30 +114,27 @@ void CameraTuning::OnFrame() {
     bearing_ += Controls::Axis(Trekline::AxisNames::LookX) * kOrbitRate;
     height_ = Clamp(height_ - Controls::Axis(Trekline::AxisNames::LookY) * Time::Delta(), clamp ? kLowest : 0,
                     kHighest);
-    aside_ = Lerp(aside_, besidePanel ? kAimAside : 0, Approach(kAimRate, Time::Delta()));
-    near_ = Lerp(near_, closeUp ? 1.f : 0.f, Approach(kAimRate, Time::Delta()));
-
-    const Pose orbit = Orbit();
-    const Pose close = near_ > 0.001f && closeUp ? CloseUp() : orbit;
-    object->SetPose(
-        {Lerp(orbit.position, close.position, near_), glm::slerp(orbit.rotation, close.rotation, near_)});
+    object->SetPosition(Eye());
 }
 
-Pose CameraTuning::Orbit() const {
+Vec3 CameraTuning::Eye() const {
     const Vec3 outwards = AngleAxis(kFirstBearing + bearing_, kUp) * centre->Forward();
-    const Vec3 eye = centre->Position() + outwards * kOrbitRadius + kUp * height_;
-    return {eye,
-            LookRotation(centre->Position() + kUp * kAimHeight + glm::cross(outwards, kUp) * aside_ - eye)};
+    return centre->Position() + outwards * kOrbitRadius + kUp * height_;
 }
 
 // From outside the car, away from its middle: a wheel from ahead of its corner, the engine from the front.
-Pose CameraTuning::CloseUp() const {
-    const Vec3 point = closeUp->Position();
-    Vec3 out = point - centre->Position();
+void BayCloseUp::OnFrame() {
+    const Ref<CameraComposer> composer = object->Get<CameraComposer>();
+    composer->tracked = point;
+    if (!point) {
+        const Vec3 eye = orbit->Eye();
+        object->SetPose({eye, orbit->object->Get<CameraComposer>()->AimFrom(eye)});
+        return;
+    }
+    Vec3 out = point->Position() - centre->Position();
     out.y = 0;
     out = glm::length(out) > 0.01f ? glm::normalize(out) : centre->Forward();
-    const Vec3 eye =
-        point + glm::normalize(out + centre->Forward() * kCloseAhead) * kCloseDistance + kUp * kCloseHeight;
-    const Vec3 right = glm::normalize(glm::cross(kUp, point - eye));
-    return {eye, LookRotation(point + right * aside_ * kCloseAside - eye)};
+    object->SetPosition(point->Position() +
+                        glm::normalize(out + centre->Forward() * kCloseAhead) * kCloseDistance +
+                        kUp * kCloseHeight);
 }

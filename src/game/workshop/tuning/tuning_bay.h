@@ -16,29 +16,35 @@ public:
 private:
     void OnTriggerStay(Collider& other) override;
     void Place(bool parked);
+    void Parked();
 
     bool entered_ = false;
 };
 
-// The bay's camera, which the look pad takes round the car, or which looks closely at one point of it.
+// Takes the bay's circling view round the car with the look pad. Its composer turns it to the car.
 class CameraTuning final : public Component {
 public:
     Ref<Object> centre;
-    bool besidePanel = false; // It aims to the right, so that the car shows left of a panel.
-    Ref<Object> closeUp;      // on the car; from its outer side, when set
-    bool clamp = true;        // keeps it off the floor
+    bool clamp = true; // keeps it off the floor
 
-    void ReturnCamera() {
-        besidePanel = false;
-        closeUp = nullptr;
-    }
     void ReturnValue();
+    Vec3 Eye() const;
+
+private:
     void OnEnable() override { ReturnValue(); }
     void OnFrame() override;
 
-private:
-    Pose Orbit() const;
-    Pose CloseUp() const;
+    float bearing_ = 0, height_ = 0;
+};
 
-    float bearing_ = 0, height_ = 0, aside_ = 0, near_ = 0;
+// Puts a close view of the bay outside a point of the car, such as a wheel, and tracks that point. Placed at
+// none, it stands in for the circling view: from where that is, looking as that does.
+class BayCloseUp final : public Component {
+public:
+    Ref<Object> centre;
+    Ref<CameraTuning> orbit;
+    Ref<Object> point;
+
+private:
+    void OnFrame() override;
 };

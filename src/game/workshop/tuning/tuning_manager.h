@@ -2,10 +2,11 @@
 
 #include "engine/scene/object.h"
 
-class CameraTuning;
+class CameraComposer;
 class ColorPicker;
 class TuningCar;
 class TuningTrigger;
+class VirtualCamera;
 
 // Takes a car into the tuning bay and out again. It also tells the install action which kind of ghost is
 // armed, and the project cars of every fitted part.
@@ -19,7 +20,12 @@ public:
     static Event<>& DetailSetup() { return Global<Shared>().detailSetUp; }
     static void SetupDetailAction() { DetailSetup()(); }
 
-    Ref<CameraTuning> tuningCamera;
+    // The bay's views. Each has a composer, whose offset moves the car beside a panel.
+    Ref<VirtualCamera> virtualCamera;     // circles the car
+    Ref<VirtualCamera> moveCamera;        // at a wheel or the engine
+    Ref<VirtualCamera> performanceCamera; // close up on what a ladder improves
+    Ref<Object> tuningCamera;             // the camera that shows the views, above the driving one
+    Ref<Object> transferCamera;           // a fixed view of the stand, while a car is put on it
     Ref<TuningTrigger> tuningTrigger;
     Ref<TuningCar> currentCar; // in the bay
     Ref<ColorPicker> colorPicker;
@@ -27,7 +33,7 @@ public:
     void EnterTuning();
     void ExitTuning();
 
-    // The camera: beside a panel, or close up at the point last chosen with PointWheel or a ladder.
+    // Each change of a composer's offset takes a second, and the view changes at once while it runs.
     void OffsetCamera();
     void ChangePosCamera();
     void ReturnCamera();
@@ -44,7 +50,11 @@ private:
     };
 
     void OnInit() override { detailSetup() = carPartsSetup() = false; }
+    void OnStart() override;
+    // Tweens of a camera that is missing are left out.
+    static void Offset(const Ref<CameraComposer>& composer, Vec3 offset);
+    static void Place(const Ref<VirtualCamera>& camera, Ref<Object> point);
 
-    Ref<Object> moveCamera_;   // what the close-up looks at
+    Ref<CameraComposer> aimComposer_, moveComposer_, performanceComposer_;
     bool markerShown_ = false; // The tutorial's marker was up when the car came in.
 };

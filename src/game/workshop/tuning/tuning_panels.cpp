@@ -226,8 +226,16 @@ void AxlePanel::Close() {
     Show(false);
 }
 
-void RepairPanel::Open() { Offer(Car().repairPrice); }
+void RepairPanel::Open() {
+    Offer(Car().repairPrice);
+    Hud().OpenRepairPanel();
+}
 
 void RepairPanel::Buy() {
     if (Pay()) Car().RepairCar();
+}
+
+void RepairPanel::Close() {
+    Show(false);
+    Hud().OpenSelectMode();
 }

@@ -77,9 +77,10 @@ public:
     void Close();
 };
 
+// Closing it leaves the appearance screen for the choice between the two screens.
 class RepairPanel final : public ServicePanel {
 public:
     void Open();
     void Buy();
-    void Close() { Show(false); }
+    void Close();
 };

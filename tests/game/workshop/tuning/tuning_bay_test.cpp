@@ -1,0 +1,126 @@
+#include "engine/render/camera.h"
+#include "engine/ui/widgets.h"
+#include "game/player/driving/car_enter_exit.h"
+#include "game/player/driving/door_car.h"
+#include "game/player/hand_tools.h"
+#include "game/workshop/cars/detachable_part.h"
+#include "game/workshop/cars/root_car.h"
+#include "game/workshop/cars/root_element.h"
+#include "game/workshop/tuning/tuning_car.h"
+#include "game/workshop/tuning/tuning_manager.h"
+#include "kits/cameras/camera_brain.h"
+#include "kits/cameras/camera_composer.h"
+#include "kits/vehicle/dentable.h"
+#include "kits/vehicle/vehicle.h"
+#include "support/project_car_test.h"
+
+namespace {
+
+class TuningBayTest : public ProjectCarTest {
+protected:
+    static TuningManager& Bay() { return *Links().tuningManager; }
+    static Ref<VirtualCamera> Live() { return Bay().tuningCamera->Get<CameraBrain>()->Live(); }
+
+    // The project car, with the player at the wheel.
+    void DriveTheCar() {
+        StandAt(Car().object, {-1.6f, 0, 0});
+        Car().carConstructor->driverDoor->DoorStatus();
+        for (int impatience = 0; impatience < 3; ++impatience, Play(0.5))
+            Car().carEnterExit->StatusCarEnter();
+        ASSERT_TRUE(Links().playerRoot->inCar);
+    }
+
+    // As a bay's panel has it, of several of that name.
+    static void TapIn(std::string_view panel, std::string_view name) {
+        for (const Widget& widget : Widget::Visible()) {
+            if (widget.object->name == name && FromPanel(*widget.object, panel))
+                return QueueTap(widget.rect.Center());
+        }
+        FAIL() << panel << '/' << name << " is not visible";
+    }
+
+    static bool FromPanel(const Object& object, std::string_view panel) {
+        for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
+            if (above->name == panel) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(TuningBayTest, AWrenchLeavesALoosePartHangingAndTheBaysRepairPutsItBackAtItsPrice) {
+    EnterDay();
+    FitEverything();
+    DetachablePart& hood = *Part("Hood").rootElement->detachablePart;
+    const Ref<MeshRenderer> mesh = Part("Hood").rootElement->meshRenderer;
+    Dentable& dents = *mesh->object->Get<Dentable>();
+    hood.strength = 70;
+    hood.CheckJoint();
+    dents.Dent(mesh->WorldBounds().Center(), kUp * -0.1f, 0.5f);
+    ASSERT_TRUE(hood.Loose() && dents.Dented());
+
+    Wrench& wrench = *World::Find<Wrench>();
+    wrench.TakeWrench();
+    Play(0.5);
+    wrench.ActivateWrench(mesh, Part("Hood"), nullptr);
+    Play(1);
+    EXPECT_FALSE(dents.Dented()) << "The swing works on the mesh";
+    EXPECT_TRUE(hood.Loose()) << "but does not fit the part back";
+    Hands().DropDetailCar();
+
+    DriveTheCar();
+    Money() = 5000;
+    Car().carController->Teleport(Named("TuningZone")->WorldPose());
+    Play(0.1);
+    ASSERT_TRUE(Links().uiManager->tuningPanel->object->ActiveSelf());
+    EXPECT_EQ(Camera::OnScreen(), Bay().tuningCamera->Get<Camera>()) << "The driving camera is left at once";
+    EXPECT_EQ(Live(), Bay().transferCamera->Get<VirtualCamera>());
+    Play(1.5);
+    EXPECT_EQ(Live(), Bay().virtualCamera);
+
+    Tap("AppearanceButton");
+    Play(2.1);
+    Tap("TuneRepair");
+    Play(1.1);
+    EXPECT_EQ(Live(), Bay().moveCamera);
+    Tap("BuyRepair");
+    EXPECT_EQ(Money(), 5000 - Car().tuningCar->repairPrice);
+    Play(0.5);
+    EXPECT_FALSE(hood.Loose());
+    EXPECT_EQ(hood.object->LocalPosition(), Vec3(0));
+
+    TapIn("RepairPanel", "BackButton");
+    Play(2.1);
+    EXPECT_TRUE(WidgetNamed("PerformanceButton").tappable) << "back at the choice of screens";
+    EXPECT_TRUE(WidgetNamed("ExitTuningButton").tappable);
+    EXPECT_FALSE(WidgetNamed("TuneRepair").tappable);
+    EXPECT_EQ(Live(), Bay().virtualCamera);
+}
+
+TEST_F(TuningBayTest, ALadderMovesTheCloseViewsOffsetOverASecondAndLooksAtTheWheelForTheBrakes) {
+    EnterDay();
+    FitEverything();
+    DriveTheCar();
+    Car().carController->Teleport(Named("TuningZone")->WorldPose());
+    Play(1.5);
+    Tap("PerformanceButton");
+    Play(2.1);
+    const CameraComposer& close = *Bay().performanceCamera->object->Get<CameraComposer>();
+    for (const auto& [ladder, point] : {std::pair("TuneEngine", Car().tuningCar->enginePoint),
+                                        {"TuneBrake", Car().tuningCar->wheelPoint}}) {
+        Tap(ladder);
+        Play(0.5);
+        EXPECT_EQ(Live(), Bay().performanceCamera) << ladder;
+        EXPECT_EQ(close.tracked, point) << ladder;
+        EXPECT_LT(close.trackedObjectOffset.x, -0.05f) << ladder << ": under way";
+        EXPECT_GT(close.trackedObjectOffset.x, -0.41f) << ladder;
+        Play(0.6);
+        EXPECT_FLOAT_EQ(close.trackedObjectOffset.x, -0.41f) << ladder;
+        TapIn("PerformanceLevels", "BackButton");
+        Play(1.1);
+        EXPECT_EQ(Live(), Bay().virtualCamera) << ladder;
+        EXPECT_FLOAT_EQ(close.trackedObjectOffset.x, 0) << ladder;
+        Play(1);
+    }
+}
+
+} // namespace
