@@ -42,6 +42,10 @@ void AddHouseDoors(const DayScene& scene) {
         scene.tutorial->firstStepDoors.push_back(door);
         scene.tutorial->firstStepElements.push_back(leaf->GetInChildren<MeshRenderer>(Search::AlsoInactive));
     }
+    // The walk's last door is the one that leads on to the yard.
+    const Ref<Object> last = scene.town->Require(fmt::format("TutorialDoorway{}", kHouseDoors - 1));
+    scene.tutorial->garageDoorHintZone = AddZone(last, "GarageDoorHintZone", "flag-checkered");
+    scene.tutorial->garageDoorHintZone->SetActive(false);
 }
 
 void AddShutter(const DayScene& scene, float width) {
