@@ -97,6 +97,8 @@ void AddCorners(const Pane& play, Ui ui, Ref<GameController> game) {
     ui->moneyText = AddMoneyCounter(play, "Money");
     const Pane buttons = play.Group("CornerButtons").Pin(At::kTopRight, {Theme::kMargin, 92}).Row();
     ui->buttonHintsAdd = buttons.RoundButton("HintButton", "lightbulb").Inactive();
+    buttons.RoundButton("TasksButton", "clipboard-text").OnClick([ui] { ui->StatusQuest(true); });
+    buttons.RoundButton("ShopButton", "cart").OnClick([ui] { ui->StatusShop(true); });
     buttons.Button("MoneyAdButton", Style::Ad)
         .Text(fmt::format("+{} $", game->adMoney))
         .WithIcon("play-circle")
@@ -114,6 +116,10 @@ void AddSettings(const Pane& hud, Ui ui, Ref<GameController> game, Ref<Sun> sun)
         .RoundButton("MainMenuButton", "home", Style::Plain, Theme::kTapSize)
         .Pin(At::kTopLeft, Vec2(Theme::kGap))
         .OnClick({game, &GameController::OpenMainMenu});
+    settings.Part("Frame")
+        .RoundButton("ControlsButton", "gamepad-variant", Style::Plain, Theme::kTapSize)
+        .Pin(At::kTopLeft, {2 * Theme::kGap + Theme::kTapSize, Theme::kGap})
+        .OnClick([ui] { ui->StatusSettingsControl(true); });
     ui->settingsPanel = settings;
 }
 
@@ -169,6 +175,7 @@ Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun) {
     AddFactoryPanels(hud, ui);
     AddTuningPanel(hud, ui);
     AddSettings(hud, ui, game, sun);
+    AddMenuPanels(hud, ui, game);
     AddPauseScreen(hud);
     ui->mainDimmed = Pane(hud->Parent()).Group("MainDimmed").Stretch().Tinted(kBlack).Fading();
     game->moneyFly = Template::Make("MoneyFly", BuildMoneyFly);

@@ -11,5 +11,7 @@ Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun);
 
 // The panels that the factory's zones open (hud_factory_panels.cpp).
 void AddFactoryPanels(const Pane& hud, Ref<UiManager> ui);
+// The panels of the tasks, the shop and the controls, which the player opens (hud_menu_panels.cpp).
+void AddMenuPanels(const Pane& hud, Ref<UiManager> ui, Ref<GameController> game);
 // The frame of the tuning screen: its sliding panels, still empty (hud_tuning_panel.cpp).
 void AddTuningPanel(const Pane& hud, Ref<UiManager> ui);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kHouseDoors = 3;
 constexpr Vec2 kShutterBoardSize{4.8f, 2.7f};
+constexpr float kHintBeforeDoor = 1.3f; // m
 
 // `reach` is the space around the doorway in which it opens by itself.
 Ref<GarageDoors> AddDoor(Ref<Object> doorway, Ref<Object> leaf, int index, Vec3 reach, Sound sound) {
@@ -32,6 +33,20 @@ Ref<GarageDoors> AddDoor(Ref<Object> doorway, Ref<Object> leaf, int index, Vec3 
     return door;
 }
 
+// On the floor before the walk's last door, on the side that the walk comes from. A doorway's z goes through
+// it.
+void AddLastDoorHint(const DayScene& scene) {
+    const auto doorway = [&](int i) { return scene.town->Require(fmt::format("TutorialDoorway{}", i)); };
+    const Ref<Object> last = doorway(kHouseDoors - 1);
+    const Vec3 through = last->Rotation() * kForward,
+               back = doorway(kHouseDoors - 2)->Position() - last->Position();
+    const Ref<Object> zone = AddZone(last, "GarageDoorHintZone", "flag-checkered");
+    zone->SetPosition(last->Position() +
+                      through * (glm::dot(through, back) > 0 ? kHintBeforeDoor : -kHintBeforeDoor));
+    zone->SetActive(false);
+    scene.tutorial->garageDoorHintZone = zone;
+}
+
 void AddHouseDoors(const DayScene& scene) {
     for (int i = 0; i < kHouseDoors; ++i) {
         const Ref<Object> leaf = scene.town->Require(fmt::format("TutorialDoor{}", i));
@@ -42,6 +57,7 @@ void AddHouseDoors(const DayScene& scene) {
         scene.tutorial->firstStepDoors.push_back(door);
         scene.tutorial->firstStepElements.push_back(leaf->GetInChildren<MeshRenderer>(Search::AlsoInactive));
     }
+    AddLastDoorHint(scene);
 }
 
 void AddShutter(const DayScene& scene, float width) {

@@ -16,11 +16,13 @@ constexpr float kDefaultTimeout = 60; // seconds
 struct RemoteSource {
     std::string source;
     float delay = 0; // seconds that a fetch takes at least
+    std::string answer = "Success";
 };
 
 void FromJson(const Json& json, RemoteSource& settings) {
     json.Read("source", settings.source);
     json.Read("delay", settings.delay);
+    json.Read("answer", settings.answer);
 }
 
 std::filesystem::path CacheFile() { return Application::DataDir() / "remote_values.json"; }
@@ -52,32 +54,52 @@ void LocalRemoteSettings::Configure(std::chrono::milliseconds minimumInterval,
     timeout_ = timeout;
 }
 
-// A fetch activates what it brings, so there is never anything left over.
+// What a fetch brought becomes what is read, and what the next run starts from.
 Completion<bool> LocalRemoteSettings::Activate() {
     Completion<bool> activated;
-    activated.Complete(false);
+    if (!fetched_) {
+        activated.Complete(false);
+        return activated;
+    }
+    const std::string text = *std::exchange(fetched_, std::nullopt);
+    Json values = ParseValues(text);
+    const bool changed = values != active_;
+    active_ = std::move(values);
+    if (changed && !WriteFile(CacheFile(), text))
+        Log::Warning("Cannot keep the remote values in {}.", CacheFile().string());
+    activated.Complete(changed);
     return activated;
 }
 
 Completion<bool> LocalRemoteSettings::FetchAndActivate() {
-    if (fetch_ && !fetch_->Done()) return *fetch_;
+    if (activation_ && !activation_->Done()) return *activation_;
     if (fetch_ && Time::SinceLaunch() - fetchedAt_ < minimumInterval_.count()) return Activate();
-    fetchedAt_ = Time::SinceLaunch();
-    return *(fetch_ = Completion<bool>::Of(Fetch(), this));
+    return *(activation_ = Completion<bool>::Of(FetchThenActivate(), this));
 }
 
-Task<bool> LocalRemoteSettings::Fetch() {
+Task<bool> LocalRemoteSettings::FetchThenActivate() {
+    if (co_await Fetch() != FetchStatus::Success) co_return false;
+    co_return co_await Activate();
+}
+
+Completion<RemoteSettings::FetchStatus> LocalRemoteSettings::Fetch() {
+    if (fetch_ && !fetch_->Done()) return *fetch_;
+    fetchedAt_ = Time::SinceLaunch();
+    return *(fetch_ = Completion<FetchStatus>::Of(AskServer(), this));
+}
+
+Task<RemoteSettings::FetchStatus> LocalRemoteSettings::AskServer() {
     const auto settings = ServiceSettings<RemoteSource>("remote_config");
     co_await UnscaledSeconds(settings.delay);
     if (!Device::Online()) throw std::runtime_error("The device is offline");
+    if (settings.answer == "Throttled") co_return FetchStatus::Throttled;
+    if (settings.answer != "Success")
+        RejectServiceSettings("remote_config", "the answer is either Success or Throttled");
 
-    const std::string text = co_await Download(settings.source);
-    Json fetched = ParseValues(text);
-    if (fetched == active_) co_return false;
-    active_ = std::move(fetched);
-    if (!WriteFile(CacheFile(), text))
-        Log::Warning("Cannot keep the remote values in {}.", CacheFile().string());
-    co_return true;
+    std::string text = co_await Download(settings.source);
+    ParseValues(text);
+    fetched_ = std::move(text);
+    co_return FetchStatus::Success;
 }
 
 Task<std::string> LocalRemoteSettings::Download(std::string source) const {
@@ -92,6 +114,10 @@ Task<std::string> LocalRemoteSettings::Download(std::string source) const {
     co_await Until([&] { return request.Done(); });
     if (request.GetOutcome() != WebRequest::Outcome::Success) throw std::runtime_error(request.Error());
     co_return request.Body();
+}
+
+RemoteSettings::ValueSource LocalRemoteSettings::Source(std::string_view name) const {
+    return Value(name).empty() ? ValueSource::DefaultValue : ValueSource::RemoteValue;
 }
 
 std::string LocalRemoteSettings::Value(std::string_view name) const {

@@ -219,18 +219,26 @@ TEST_F(ProjectCarTest, TheEnterButtonShowsOnlyWhileTheViewIsOnTheReadyCar) {
     }
 }
 
+// The hint on the floor of the last door shows while that door is the one to go to.
 TEST_F(ProjectCarTest, TheWalkGoesOnFromTheLastDoorOfAnEarlierRun) {
+    const auto hinted = [] { return Named("GarageDoorHintZone")->Active(); };
     EnterDay();
-    for (const char* doorway : {"TutorialDoorway0", "PlayerStart", "TutorialDoorway0", "TutorialDoorway1"})
+    EXPECT_FALSE(hinted());
+    StandAt(Named("TutorialDoorway0"));
+    EXPECT_FALSE(hinted());
+    for (const char* doorway : {"PlayerStart", "TutorialDoorway0", "TutorialDoorway1"})
         StandAt(Named(doorway));
+    EXPECT_TRUE(hinted());
     Kill();
     Launch();
     EnterDay();
     EXPECT_THAT(Flat(Links().pointTutorial->Position()),
                 IsNear(Flat(Named("TutorialDoorway2")->Position()), 0.3f));
+    EXPECT_TRUE(hinted());
     EXPECT_FALSE(SaveFile::Has("TutorialFirstStep"));
     StandAt(Named("TutorialDoorway2"));
     EXPECT_TRUE(SaveFile::Has("TutorialFirstStep"));
+    EXPECT_FALSE(hinted());
 }
 
 TEST_F(ProjectCarTest, HintsCostNothingUntilTheFirstCarIsBuilt) {
@@ -334,6 +342,43 @@ TEST_F(ProjectCarTest, ASideDoorIsWorkedByTheActionButtonBesideItOnceItIsFitted)
         EXPECT_EQ(LengthSquared(ToEuler(door.target->LocalRotation())) > 1, open);
         StandAt(Named("YardCentre"));
         EXPECT_FALSE(WidgetNamed("ActionButton").object);
+    }
+}
+
+// A lid that impacts have loosened turns with its hinge while it is open, without pulling at the car, and
+// hangs on its joint again once it is shut.
+TEST_F(ProjectCarTest, ALooseLidStillSwingsOnItsHingeAndHangsOnItsJointWhenShut) {
+    EnterDay();
+    FitEverything();
+    for (const char* name : {"Hood", "TrunkLid"}) {
+        DetachablePart& part = *Part(name).rootElement->detachablePart;
+        part.strength = static_cast<float>(part.loosePoint);
+        part.CheckJoint();
+        ASSERT_TRUE(part.Loose());
+        Play(1);
+        const auto turn = [&part] {
+            return glm::degrees(
+                glm::angle(glm::conjugate(Car().object->Rotation()) * part.object->Rotation()));
+        };
+        const float hanging = turn();
+        const Vec3 parked = Car().object->Position();
+        DoorCar& door = *part.object->Get<DoorCar>();
+
+        door.DoorStatus();
+        Play(1.2);
+        EXPECT_TRUE(part.Rigid()->Kinematic()) << name;
+        EXPECT_FALSE(part.GetJoint()->Enabled());
+        EXPECT_NEAR(turn(), glm::length(door.openRot), 5);
+        EXPECT_LT(glm::distance(Car().object->Position(), parked), 0.02f);
+
+        door.DoorStatus();
+        Play(1.2);
+        EXPECT_FALSE(part.Rigid()->Kinematic()) << name;
+        EXPECT_TRUE(part.GetJoint()->Enabled());
+        Play(1);
+        EXPECT_NEAR(turn(), hanging, 5);
+        EXPECT_LT(glm::length(part.object->LocalPosition()), 0.2f);
+        EXPECT_LT(glm::distance(Car().object->Position(), parked), 0.02f);
     }
 }
 

@@ -41,6 +41,7 @@ void MainMenuController::NewGameStart() {
     InterestPointCounter::Reload();
     PlayTimeCounter::Reload();
     SaveFile::Save(kGameSaveKey, true);
+    // Building the day is one frame of some 0.4 s, which would freeze the menu as it was tapped.
     if (loading) loading->LoadingActivate();
     else World::Load(kGameSceneIndex);
 }

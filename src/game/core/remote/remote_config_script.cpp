@@ -1,6 +1,7 @@
 #include "game/core/remote/remote_config_script.h"
 
 #include "engine/scene/instance.h"
+#include "engine/scene/world.h"
 #include "outside/analytics/analytics_service.h"
 #include "outside/remote_config/remote_settings.h"
 #include "outside/service.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr std::string_view kTag = "<color=Green>FBRemote</color>", kValueTag = "<color=Blue>FBRemote</color>";
+constexpr std::string_view kServiceName = "RemoteSettings";
 
 } // namespace
 
@@ -16,10 +18,14 @@ void RemoteItem::DebugLog() const {
     Log::Info("{} \n Type: {}, Params: {}", kTag, kTypeNames[static_cast<int>(type_)], Value);
 }
 
-Ref<RemoteConfigScript> RemoteConfigScript::Instance() { return InstanceOf<RemoteConfigScript>(); }
+// Found on first use, so that a reader may come before the loader's own start.
+Ref<RemoteConfigScript> RemoteConfigScript::Instance() {
+    Ref<RemoteConfigScript>& instance = InstanceOf<RemoteConfigScript>();
+    if (!instance) instance = World::Find<RemoteConfigScript>(Search::AlsoInactive);
+    return instance;
+}
 
 void RemoteConfigScript::OnInit() {
-    if (!Instance()) InstanceOf<RemoteConfigScript>() = this;
     object->KeepAcrossScenes();
     UseDefaultConfigs();
 }
@@ -46,19 +52,36 @@ Routine RemoteConfigScript::CheckRemoteConfigValues() {
     co_await ActivateEarlierValues();
 
     Service<RemoteSettings>().Configure({}, {});
-    std::optional<bool> activated;
+    RemoteSettings::FetchStatus status{};
     try {
-        activated = co_await Service<RemoteSettings>().FetchAndActivate();
-        Log::Info("{} ActivateAsync completed. New values activated: {}", kTag,
-                  *activated ? "True" : "False");
+        status = co_await Service<RemoteSettings>().Fetch();
     } catch (const std::exception& error) {
         Log::Error("{} FetchAsync faulted: {} — {}. Using cached values or asset defaults.", kTag,
                    TypeName(typeid(error)), error.what());
+        ApplyConfigFromFirebaseOrDefault("fetch-faulted");
+        co_return OnComplete()(false);
     }
-    if (activated) ApplyConfigFromFirebase("fetch-success");
-    else ApplyConfigFromFirebaseOrDefault("fetch-faulted");
-    if (activated) Log::Info("{} Complete!", kTag);
-    OnComplete()(activated.has_value());
+    if (status == RemoteSettings::FetchStatus::Success) co_return co_await ActivateFetchedValues();
+    Log::Error(
+        "{} Fetch status={}: the fetch was throttled or brought nothing new. Using cached values or "
+        "asset defaults.",
+        kTag, RemoteSettings::NameOf(status));
+    ApplyConfigFromFirebaseOrDefault("fetch-not-success");
+    OnComplete()(false);
+}
+
+// A fault in the activation counts as nothing new, and the fetch still succeeded.
+Routine RemoteConfigScript::ActivateFetchedValues() {
+    bool activated = false;
+    try {
+        activated = co_await Service<RemoteSettings>().Activate();
+    } catch (const std::exception& error) {
+        Log::Warning("{} ActivateAsync error: {}", kTag, error.what());
+    }
+    Log::Info("{} ActivateAsync completed. New values activated: {}", kTag, activated ? "True" : "False");
+    ApplyConfigFromFirebase("fetch-success");
+    Log::Info("{} Complete!", kTag);
+    OnComplete()(true);
 }
 
 Routine RemoteConfigScript::ActivateEarlierValues() {
@@ -74,13 +97,17 @@ Routine RemoteConfigScript::ActivateEarlierValues() {
 void RemoteConfigScript::ApplyConfigFromFirebaseOrDefault(std::string_view context) {
     for (const auto& item : ConfigData.RemoteItems) {
         if (!item) continue;
-        item->Value = Service<RemoteSettings>().Value(item->ParamName());
-        if (item->Value.empty())
-            Log::Info("{} [{}] {} — no remote value, using asset default.", kValueTag, context,
-                      item->ParamName());
-        else
-            Log::Info("{} [{}] {} = {} (source=RemoteValue)", kValueTag, context, item->ParamName(),
-                      item->Value);
+        const RemoteSettings& remote = Service<RemoteSettings>();
+        const std::string text = remote.Value(item->ParamName());
+        const RemoteSettings::ValueSource source = remote.Source(item->ParamName());
+        if (source == RemoteSettings::ValueSource::RemoteValue && !text.empty()) {
+            item->Value = text;
+            Log::Info("{} [{}] {} = {} (source=RemoteValue)", kValueTag, context, item->ParamName(), text);
+        } else {
+            item->Value = item->JsonDefault();
+            Log::Info("{} [{}] {} — {} source={}, using asset default.", kValueTag, context,
+                      item->ParamName(), kServiceName, RemoteSettings::NameOf(source));
+        }
         item->ParseDataFromJsonOrUseDefault();
     }
     CheckParams();
@@ -89,9 +116,10 @@ void RemoteConfigScript::ApplyConfigFromFirebaseOrDefault(std::string_view conte
 void RemoteConfigScript::ApplyConfigFromFirebase(std::string_view context) {
     for (const auto& item : ConfigData.RemoteItems) {
         if (!item) continue;
-        item->Value = Service<RemoteSettings>().Value(item->ParamName());
+        const RemoteSettings& remote = Service<RemoteSettings>();
+        item->Value = remote.Value(item->ParamName());
         Log::Info("{} [{}] {} = \"{}\" (source={})", kValueTag, context, item->ParamName(), item->Value,
-                  item->Value.empty() ? "DefaultValue" : "RemoteValue");
+                  RemoteSettings::NameOf(remote.Source(item->ParamName())));
         item->ParseDataFromJsonOrUseDefault();
     }
     CheckParams();

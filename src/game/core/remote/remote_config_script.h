@@ -21,6 +21,7 @@ private:
     void OnStart() override { StartRoutine(CheckRemoteConfigValues()); }
     Routine CheckRemoteConfigValues();
     Routine ActivateEarlierValues();
+    Routine ActivateFetchedValues();
     void UseDefaultConfigs();
     // Remote texts where they are not empty, the defaults elsewhere.
     void ApplyConfigFromFirebaseOrDefault(std::string_view context);

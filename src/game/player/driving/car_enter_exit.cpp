@@ -7,6 +7,7 @@
 #include "game/player/controller/movement/player_movement.h"
 #include "game/player/controller/player.h"
 #include "game/player/driving/door_car.h"
+#include "game/player/driving/drift_manager.h"
 #include "game/player/driving/player_enter_exit.h"
 #include "game/player/player_root.h"
 #include "game/workshop/cars/car_constructor.h"
@@ -34,6 +35,13 @@ void ShowView(View view, Ref<Object> rig = {}) {
     LookCamera().SetActive(view == View::OnFoot);
     linker.simpleCamera->SetActive(view == View::Gliding);
     linker.carCamera->object->SetActive(view == View::Chase);
+}
+
+// A drift under way ends with the drive, though the car may still be sliding.
+void EndDrift(const Linker& linker) {
+    if (!linker.driftManager) return;
+    linker.driftManager->isDriftingTemp = false;
+    linker.driftManager->StopDrift();
 }
 
 void SetSmoothing(bool smooth) {
@@ -141,6 +149,7 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     co_await Seconds(kGlideTime);
 
     ThePlayer().playerEnterExit->ExitCar();
+    // No sooner: through the glide the body is kinematic and has no collider, and would walk through the car.
     ThePlayer().playerMovement->SetEnabled(true);
     ShowView(View::OnFoot);
     PlayerEnterExit::UpdateInfoForWaypoint();
@@ -150,6 +159,7 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
 
     ToggleDriverDoor();
     SetSmoothing(true);
+    EndDrift(*linker);
     linker->carCamera->SetTarget(nullptr);
     ShowIcons(true);
     ThePlayer().playerEnterExit->isEnterCar = ThePlayer().inCarTransfer = false;

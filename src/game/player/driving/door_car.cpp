@@ -6,6 +6,8 @@
 #include "game/core/scene_names.h"
 #include "game/player/driving/car_enter_exit.h"
 #include "game/workshop/cars/car_element.h"
+#include "game/workshop/cars/detachable_part.h"
+#include "game/workshop/cars/root_element.h"
 #include "kits/touch/look_pad.h"
 
 namespace {
@@ -30,6 +32,7 @@ void DoorCar::CloseDoor() {
 void DoorCar::Turn(bool open) {
     if (!carElement_->installed || std::exchange(actionRunning_, true)) return;
     opened_ = open;
+    if (open) FollowHinge(true);
     if (open) audioSource_->PlayOnce(openSound);
     Tweens::RotateLocal(target, open ? Euler(openRot) : Quat(), kTurnTime)
         .OnComplete({this, &DoorCar::EndTurn});
@@ -37,7 +40,17 @@ void DoorCar::Turn(bool open) {
 
 void DoorCar::EndTurn() {
     actionRunning_ = false;
+    FollowHinge(opened_);
     if (!opened_) audioSource_->PlayOnce(closeSound);
+}
+
+// A loose part hangs on its joint and would not turn with the hinge; held to the hinge it would drag the car
+// by that joint, so the joint rests while the door is open.
+void DoorCar::FollowHinge(bool follow) {
+    const Ref<DetachablePart> part = carElement_->rootElement->detachablePart;
+    if (!part || !part->Loose()) return;
+    part->Rigid()->SetKinematic(follow);
+    part->GetJoint()->SetEnabled(!follow);
 }
 
 void DoorCar::Shut() {

@@ -28,6 +28,7 @@ private:
     void OnInit() override;
     void Turn(bool open);
     void EndTurn();
+    void FollowHinge(bool follow);
     void Shut();
     void OfferAction(bool offered);
 

@@ -92,4 +92,33 @@ TEST_F(HudBannerTest, WhileAPanelIsOpenTheBannerIsKeptHidden) {
     EXPECT_TRUE(PlayUntil(&BannerShown, 5));
 }
 
+// The tasks, the shop and the controls open over the game and keep the banner away until they close. The
+// controls are reached from the settings, which they take the place of, and close to the game.
+TEST_F(HudBannerTest, TheTasksTheShopAndTheControlsOpenOverTheGameAndCloseToIt) {
+    ContinueIntoTheDay();
+    ASSERT_TRUE(PlayUntil(&BannerShown, 30));
+    UiManager& ui = *Linker::instance()->uiManager;
+    const std::vector<std::pair<std::vector<std::string_view>, Ref<CanvasGroup>>> cases{
+        {{"TasksButton"}, ui.questPanel},
+        {{"ShopButton"}, ui.shopPanel},
+        {{"SettingsButton", "ControlsButton"}, ui.settingsControlPanel},
+    };
+    for (const auto& [taps, panel] : cases) {
+        for (const std::string_view tap : taps) Tap(tap);
+        Play(0.5);
+        EXPECT_TRUE(panel->interactable) << panel->object->name;
+        EXPECT_EQ(panel->alpha, 1);
+        EXPECT_FALSE(BannerShown());
+        EXPECT_FALSE(ui.settingsPanel->interactable);
+        EXPECT_EQ(ui.settingsPanel->alpha, 0);
+
+        Tap("CloseButton");
+        Play(0.5);
+        EXPECT_FALSE(panel->interactable);
+        EXPECT_EQ(panel->alpha, 0);
+        EXPECT_TRUE(PlayUntil(&BannerShown, 5));
+        EXPECT_TRUE(WidgetNamed("SettingsButton").tappable);
+    }
+}
+
 } // namespace

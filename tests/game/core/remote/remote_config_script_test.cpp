@@ -3,6 +3,7 @@
 #include "ads/placement/coffe_break_service.h"
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
+#include "engine/scene/instance.h"
 #include "support/game_test.h"
 
 namespace {
@@ -67,6 +68,9 @@ TEST_P(RemoteRecordsAcrossRuns, WithoutANetworkTheLastFetchedValuesOrTheDefaults
     EXPECT_FALSE(*completed);
     EXPECT_FALSE(Locking());
     EXPECT_EQ(TakeLogged("FetchAsync faulted"), 1);
+    EXPECT_EQ(
+        TakeLogged("[fetch-faulted] CoffeeBreak — RemoteSettings source=DefaultValue, using asset default."),
+        1);
 
     online = true;
     Restart();
@@ -85,5 +89,48 @@ TEST_P(RemoteRecordsAcrossRuns, WithoutANetworkTheLastFetchedValuesOrTheDefaults
 }
 
 INSTANTIATE_TEST_SUITE_P(Locking, RemoteRecordsAcrossRuns, testing::Values(std::string(kLockingBreak)));
+
+// A server that turns the fetch away is no fault: the records keep what the last run activated, and the
+// sequence still ends, as a failure.
+class RemoteRecordsThrottled : public RemoteRecordsAcrossRuns {
+protected:
+    void BeforeLaunch() override {
+        RemoteRecordsAcrossRuns::BeforeLaunch();
+        Device::Profile().services.Set("remote_config",
+                                       Json::Parse(throttled ? R"({"answer": "Throttled"})" : "{}"));
+    }
+
+    bool throttled = false;
+};
+
+TEST_P(RemoteRecordsThrottled, AThrottledFetchKeepsTheValuesOfTheLastRun) {
+    online = true;
+    Restart();
+    ASSERT_TRUE(PlayUntil([this] { return completed.has_value(); }));
+    ASSERT_TRUE(*completed);
+    ASSERT_EQ(TakeLogged("Complete!"), 1);
+
+    throttled = true;
+    Restart();
+    ASSERT_TRUE(PlayUntil([this] { return completed.has_value(); }));
+    EXPECT_FALSE(*completed);
+    EXPECT_EQ(TakeLogged("<color=Green>FBRemote</color> Fetch status=Throttled"), 1);
+    EXPECT_EQ(TakeLogged("[fetch-not-success] CoffeeBreak = {"), 1);
+    EXPECT_EQ(TakeLogged("Complete!"), 0);
+    EXPECT_TRUE(Locking());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locking, RemoteRecordsThrottled, testing::Values(std::string(kLockingBreak)));
+
+// A reader may come before the loader has made itself known, or after that was forgotten.
+using RemoteLoader = GameTest;
+
+TEST_F(RemoteLoader, IsFoundByItsFirstReader) {
+    const Ref<RemoteConfigScript> loader = World::Find<RemoteConfigScript>(Search::AlsoInactive);
+    ASSERT_TRUE(loader);
+    InstanceOf<RemoteConfigScript>() = nullptr;
+    EXPECT_EQ(RemoteConfigScript::Instance(), loader);
+    EXPECT_EQ(InstanceOf<RemoteConfigScript>(), loader);
+}
 
 } // namespace
