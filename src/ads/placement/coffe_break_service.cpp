@@ -119,7 +119,8 @@ void CoffeBreakService::WaitOutGlobalCooldown() {
 // So that the break keeps its rhythm when it falls due with no interstitial at hand.
 void CoffeBreakService::ShowOrAwaitAd() {
     if (AdAvailable() && canShowInter_) return TryShowInter();
-    Log::Info("[testWaterfall] CoffeeBreak: no interstitial ready, waiting for the next one to load.");
+    Log::Info("[testWaterfall] CoffeeBreak due — waiting for the next interstitial to load, canShowInter={}",
+              canShowInter_);
 }
 
 void CoffeBreakService::Warn(bool shown) {

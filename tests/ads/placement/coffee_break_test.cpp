@@ -39,7 +39,7 @@ TEST_F(CoffeeBreak, ABreakThatFallsDueWithoutAnAdComesWithTheNextOneLoadedAndKee
 
         Network(1);
         ASSERT_TRUE(PlayUntil(AdUp, 20)) << delay;
-        EXPECT_EQ(TakeLogged("waiting for the next one to load"), delay == 0 ? 1 : 0);
+        EXPECT_EQ(TakeLogged("waiting for the next interstitial to load"), delay == 0 ? 1 : 0);
         Tap("CloseAdButton");
         // The interstitials' own cooldown of a minute is the longer wait.
         EXPECT_FALSE(PlayUntil(AdUp, 55)) << delay;
