@@ -52,11 +52,14 @@ void RegisterOffers() {
 void RegisterMenuEntries() {
     using Section = Utility::HiddenMenuExtension;
     Utility::HiddenMenuExtensionAttribute::All() = {
-        {Section::Utility, "ZEBDebugExtensions", &Utility::ZEBDebugExtensions::AddDebugToggleToHiddenMenu,
-         100},
-        {Section::Utility, "ZEBSettings", &ZEBSettings::AddUnlockProgressToHiddenMenu},
-        {Section::Utility, "AudioControllerBase", &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu},
-        {Section::Utility, "BundlesManager", &AssetBundles::BundlesManager::AddReloadBundlesToHiddenMenu},
+        {Section::Utility, "ZEB.Utility.ZEBDebugExtensions.AddDebugToggleToHiddenMenu",
+         &Utility::ZEBDebugExtensions::AddDebugToggleToHiddenMenu, 100},
+        {Section::Utility, "ZEB.ZEBSettings.AddUnlockProgressToHiddenMenu",
+         &ZEBSettings::AddUnlockProgressToHiddenMenu},
+        {Section::Utility, "ZEB.Audio.AudioControllerBase.AddMuteMusicToHiddenMenu",
+         &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu},
+        {Section::Utility, "ZEB.AssetBundles.BundlesManager.AddReloadBundlesToHiddenMenu",
+         &AssetBundles::BundlesManager::AddReloadBundlesToHiddenMenu},
     };
 }
 

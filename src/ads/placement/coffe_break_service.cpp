@@ -2,6 +2,7 @@
 
 #include "ads/placement/jep_ads.h"
 #include "engine/core/assets.h"
+#include "framework/core/ads/ads_interop.h"
 #include "game/core/remote/remote_config_script.h"
 #include "kits/translation/translations.h"
 #include "outside/service.h"
@@ -87,7 +88,12 @@ void CoffeBreakService::StartTimer(bool isFirstLaunch) {
 }
 
 void CoffeBreakService::OnFrame() {
-    if (!isInited_ || !Data().IsActive || !startTimer_ || curTimer_ <= 0) return;
+    if (!isInited_ || !Data().IsActive || !startTimer_) return;
+    // Due, and waiting for an interstitial to be loaded.
+    if (curTimer_ <= 0) {
+        if (AdAvailable() && canShowInter_) TryShowInter();
+        return;
+    }
     if (waitingForGlobalCooldown_) WaitOutGlobalCooldown();
     else CountDown();
     OnTimerUpdate(curTimer_);
@@ -98,7 +104,7 @@ void CoffeBreakService::CountDown() {
     if (curTimer_ > Data().WarnDelay) return;
     if (AdAvailable() && canShowInter_) Warn(GlobalCooldown() <= std::min(Data().WarnDelay, curTimer_));
     else curTimer_ += Data().WarnDelay;
-    if (curTimer_ <= 0 && AdAvailable()) TryShowInter();
+    if (curTimer_ <= 0) ShowOrAwaitAd();
 }
 
 void CoffeBreakService::WaitOutGlobalCooldown() {
@@ -107,7 +113,14 @@ void CoffeBreakService::WaitOutGlobalCooldown() {
     else if (curTimer_ > 0 && AdAvailable()) Warn(canShowInter_);
     if (curTimer_ > 0) return;
     waitingForGlobalCooldown_ = false;
-    if (AdAvailable()) TryShowInter();
+    ShowOrAwaitAd();
+}
+
+// So that the break keeps its rhythm when it falls due with no interstitial at hand.
+void CoffeBreakService::ShowOrAwaitAd() {
+    if (AdAvailable() && canShowInter_) return TryShowInter();
+    Log::Info("[testWaterfall] CoffeeBreak due — waiting for the next interstitial to load, canShowInter={}",
+              canShowInter_);
 }
 
 void CoffeBreakService::Warn(bool shown) {
@@ -132,6 +145,16 @@ void CoffeBreakService::TryShowInter() {
     if (drivingButtons) drivingButtons->SetActive(false);
     // A request that is refused raises no event, and would leave the buttons hidden.
     JEPAds::JepController()->ShowInterstitial({}, {this, &CoffeBreakService::EndBreak});
+    if (isWaitingForInterstitialClose_) silentAdWait_ = StartRoutine(GiveUpOnSilentAd());
+}
+
+// A network that never says that its ad has gone would leave the driving buttons hidden for good.
+Routine CoffeBreakService::GiveUpOnSilentAd() {
+    co_await UnscaledSeconds(ZEB::AdsInterop::longestAdSilence);
+    Log::Warning(
+        "[testWaterfall] CoffeeBreak: no word of the interstitial's end in {:g}s — treating as skip/fail.",
+        ZEB::AdsInterop::longestAdSilence);
+    EndBreak();
 }
 
 void CoffeBreakService::InterCloseHandle(const std::string& name, const AdPtr&) {
@@ -156,6 +179,7 @@ void CoffeBreakService::OnApplicationPause(bool paused) {
 }
 
 void CoffeBreakService::EndBreak() {
+    silentAdWait_.Stop();
     isWaitingForInterstitialClose_ = false;
     if (drivingButtons) drivingButtons->SetActive(true);
     Warn(false);

@@ -49,11 +49,14 @@ private:
     void CountDown();
     void WaitOutGlobalCooldown();
     void Warn(bool shown);
+    void ShowOrAwaitAd();
     void TryShowInter();
+    Routine GiveUpOnSilentAd();
     void InterCloseHandle(const std::string& name, const AdPtr& adInfo);
     void InterDisplayFailedHandle(const std::string& adUnitId, const AdError& errorInfo);
     void EndBreak();
 
+    RoutineHandle silentAdWait_;
     float curTimer_ = 0;
     bool isInited_ = false;
     bool canShowInter_ = true;

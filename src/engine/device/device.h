@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view kProductName = "Gearyard";
     static constexpr std::string_view kAppId = "org.gearyard.game";
     static std::string_view AppVersion();
+    // The engine's own, which moves with what it offers rather than with the game.
+    static constexpr std::string_view kEngineVersion = "2.1.0";
 
     // The host may change it at any time, so read it when it is needed.
     static DeviceProfile& Profile();

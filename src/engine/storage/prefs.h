@@ -25,6 +25,8 @@ public:
         Store().Clear(kPrefs);
         Save();
     }
+    // Only in memory until the next save, which may never come before the game is killed.
+    static void DeleteAllUnsaved() { Store().Clear(kPrefs); }
     // With this frame's commit.
     static void Save() { Store().ReleasePrefs(); }
 

@@ -10,18 +10,20 @@ struct NetworkSettings {
     Vec2 loadDelay; // seconds, from and to
     float fillRate = 1;
     float displayFailureRate = 0;
+    float silentRate = 0; // of the fullscreen ads shown, those that never tell how they ended
     Vec2 fullscreenRevenue, bannerRevenue;
     std::string floorKey;
     AdConsent consent;
 };
 
 void FromJson(const Json& json, NetworkSettings& settings) {
-    json.AllowOnly({"startDelay", "loadDelay", "fillRate", "displayFailureRate", "fullscreenRevenue",
-                    "bannerRevenue", "floorKey", "consentRequired", "consentGiven"});
+    json.AllowOnly({"startDelay", "loadDelay", "fillRate", "displayFailureRate", "silentRate",
+                    "fullscreenRevenue", "bannerRevenue", "floorKey", "consentRequired", "consentGiven"});
     json.Read("startDelay", settings.startDelay);
     json.Read("loadDelay", settings.loadDelay);
     json.Read("fillRate", settings.fillRate);
     json.Read("displayFailureRate", settings.displayFailureRate);
+    json.Read("silentRate", settings.silentRate);
     json.Read("fullscreenRevenue", settings.fullscreenRevenue);
     json.Read("bannerRevenue", settings.bannerRevenue);
     json.Read("floorKey", settings.floorKey);
@@ -88,20 +90,24 @@ void LocalMediation::Show(AdKind kind, const std::string& unitId) {
 
 Routine LocalMediation::Present(AdKind kind, std::string unitId) {
     AdEvents& events = Events(kind);
+    const NetworkSettings settings = Settings();
     const AdPtr ad = fullscreenUp_ ? nullptr : std::exchange(UnitOf(kind, unitId).ad, nullptr);
-    if (!ad || chance_.Chance(Settings().displayFailureRate)) {
+    if (!ad || chance_.Chance(settings.displayFailureRate)) {
         co_await NextFrame();
         co_return events.displayFailed(unitId,
                                        ad ? AdError{"DisplayFailed", "The ad could not be drawn."}
                                           : AdError{"NotReady", "No ad can be shown for this unit now."});
     }
 
+    // Drawn only when asked for, so that a network that always answers keeps its sequence of chances.
+    const bool silent = settings.silentRate > 0 && chance_.Chance(settings.silentRate);
     fullscreenUp_ = true;
     const Completion<bool> closed = screen_->ShowFullscreen(kind, PickCreative());
     co_await NextFrame();
     Guarded("a handler of an ad's revenue", [&] { events.revenuePaid(unitId, ad); });
     const bool seenThrough = co_await closed;
     fullscreenUp_ = false;
+    if (silent) co_return;
     if (seenThrough && kind == AdKind::Rewarded) events.rewardEarned(unitId, ad);
     // A reward that fails must not keep the other handlers from hearing that the ad is gone.
     events.hidden.ForEach(

@@ -24,8 +24,9 @@ public:
     virtual void HideBanner() = 0;
 };
 
-// An ad network on this machine, with house ads. Its settings give the delays, the fill rate, the revenues
-// and how often a display fails; a unit whose floor lies above what an ad would pay stays unfilled.
+// An ad network on this machine, with house ads. Its settings give the delays, the fill rate, the revenues,
+// how often a display fails and how often a shown ad never tells that it closed; a unit whose floor lies
+// above what an ad would pay stays unfilled.
 class LocalMediation final : public Mediation, public Tracked {
 public:
     explicit LocalMediation(std::unique_ptr<HouseAdScreen> screen);

@@ -14,7 +14,8 @@ using namespace JEP::Waterfall;
 
 namespace {
 
-// A network that pays what the test says for each unit, at once, and has no ad for the other units.
+// A network that pays what the test says for each unit, at once, and has no ad for the other units. It never
+// answers for the unit "mute".
 struct ScriptedNetwork final : Mediation {
     void Initialise(const std::vector<std::string>&) override { initialised(Consent()); }
     AdConsent Consent() const override { return {}; }
@@ -26,6 +27,7 @@ struct ScriptedNetwork final : Mediation {
     void Load(AdKind kind, const std::string& unit) override {
         ++loads[unit];
         if (broken) throw std::runtime_error("the network broke");
+        if (unit == "mute") return;
         if (!pays.contains(unit)) return Events(kind).loadFailed(unit, {"NoFill", ""});
         ready[unit] = std::make_shared<LoadedAd>(LoadedAd{unit, "Scripted", "", pays[unit]});
         Events(kind).loaded(unit, ready[unit]);
@@ -59,7 +61,8 @@ struct ScriptedNetwork final : Mediation {
     bool broken = false;
 };
 
-std::string RemoteValues(int pauseMs, std::string_view version = "1.0.9") {
+std::string RemoteValues(int pauseMs, std::string_view version = "1.0.9",
+                         std::string_view interstitials = R"("dear": 4, "cheap": 1)") {
     const auto format = [&](std::string_view units) {
         return fmt::format(
             R"({{"country": {{"default": {{{0}}}}}, "scan_delay_success_ms": {1}, "scan_delay_fail_ms": {1}}})",
@@ -68,7 +71,7 @@ std::string RemoteValues(int pauseMs, std::string_view version = "1.0.9") {
     return fmt::format(
         R"({{"WaterFallConfig_1_0_9": {{"PackageVersion": "{}", "AdsMult": 2, "FloorPriceKey": "floor",
         "InterstitialCooldownSeconds": 20, "Formats": {{"Interstitial": {}, "Rewarded": {}, "Banner": {}}}}}}})",
-        version, format(R"("dear": 4, "cheap": 1)"), format(R"("video": 1)"), format(R"("strip": 1)"));
+        version, format(interstitials), format(R"("video": 1)"), format(R"("strip": 1)"));
 }
 
 class Waterfall : public EngineTest {
@@ -181,6 +184,71 @@ TEST_F(Waterfall, ABadRemoteRecordGivesWayToThePackagedOne) {
         TakeLogged("");
         Quit();
     }
+}
+
+TEST_F(Waterfall, AnAdShownWhileAnotherUnitTookTheLeadIsLoadedAgain) {
+    Start({{"dear", 5}}, RemoteValues(500, "1.0.9", R"("dear": 4, "free": 0)"));
+    Ads().ShowInterstitial(); // and the network never says that it closed
+    network->pays["free"] = 9;
+    Play(2);
+    ASSERT_EQ(Ads().WinningInterstitialAdUnitId, "free");
+    network->pays.erase("free");
+    app->SetPaused(true);
+    Frames();
+    app->SetPaused(false);
+    EXPECT_EQ(TakeLogged("app resumed while fullscreen ad was showing"), 1);
+    EXPECT_TRUE(PlayUntil([] { return Ads().IsInterstitialAdAvailable(); }, 5));
+    EXPECT_EQ(Ads().WinningInterstitialAdUnitId, "dear");
+    EXPECT_EQ(network->loads["dear"], 2);
+}
+
+TEST_F(Waterfall, AnAttemptThatTheNetworkNeverAnswersEndsAtTheTimeLimit) {
+    Start({}, RemoteValues(500, "1.0.9", R"("mute": 0)"));
+    EXPECT_EQ(TakeLogged("Cancelled while loading mute"), 0);
+    Play(30);
+    EXPECT_EQ(TakeLogged("Cancelled while loading mute"), 1);
+    EXPECT_EQ(network->loads["mute"], 2);
+
+    // A list without one usable unit starts no loop, and the waterfall does not count as running.
+    Quit();
+    Start({}, RemoteValues(500, "1.0.9", R"("": 1)"));
+    EXPECT_FALSE(Ads().InterstitialHandler->IsRunActive());
+    EXPECT_TRUE(Ads().RewardedHandler->IsRunActive());
+}
+
+TEST_F(Waterfall, ARecordThatIsNoJsonIsToldFromOneThatDoesNotFit) {
+    const struct {
+        std::string value;
+        const char* result;
+    } cases[] = {
+        {R"("{broken")", "result=json_exception"},
+        {R"("null")", "result=null"},
+        {R"({"PackageVersion": 1.0})", "result=exception"},
+        {R"({"Formats": {"Interstitial": {"time_limit_ms": null}}})", "result=exception"},
+    };
+    for (const auto& [value, result] : cases) {
+        Start({{"interstitial-any", 1}}, fmt::format(R"({{"WaterFallConfig_1_0_9": {}}})", value));
+        EXPECT_EQ(TakeLogged(fmt::format("stage=parse | key=WaterFallConfig_1_0_9 | {}", result)), 1)
+            << value;
+        TakeLogged("");
+        Quit();
+    }
+}
+
+TEST_F(Waterfall, ACountryWithTooManyUnitsIsLeftOutAlone) {
+    std::string crowd;
+    for (std::size_t unit = 0; unit <= RemoteParams::kMaxUnitsPerCountry; ++unit)
+        crowd += fmt::format(R"("crowd{}": 1, )", unit);
+    const std::string format = fmt::format(
+        R"({{"country": {{"US": {{{}"last": 1}}, "default": {{"dear": 4}}}}, "scan_delay_fail_ms": 500}})",
+        crowd);
+    Start({{"dear", 5}}, fmt::format(R"({{"WaterFallConfig_1_0_9": {{"PackageVersion": "1.0.9", "AdsMult": 1,
+        "Formats": {{"Interstitial": {}}}}}}})",
+                                     format));
+    EXPECT_EQ(TakeLogged("stage=validate | country=US | units=66 | limit=64 | reason=too_many_units"), 1);
+    EXPECT_TRUE(Ads().IsInterstitialAdAvailable());
+    EXPECT_EQ(network->loads["crowd0"], 0);
+    EXPECT_EQ(TakeLogged("is null. Cannot request"), 2);
 }
 
 TEST_F(Waterfall, ThePlayersAdvertisingIdIsWrittenNowhere) {

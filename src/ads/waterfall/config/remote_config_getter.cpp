@@ -94,14 +94,10 @@ RemoteParams::ConfigPtr RemoteConfigGetter::GetRemoteConfigData(std::string_view
         Rc::Error("parse", {{"key", key}, {"result", "empty_json"}});
         return nullptr;
     }
-    RemoteParams::ConfigPtr data;
-    const bool parsed = Guarded("the parsing of " + key, [&] { data = RemoteParams::Parse(json); });
-    if (data) Rc::Info("parse", {{"key", key}, {"result", "ok"}});
-    else
-        Rc::Error(
-            "parse",
-            {{"key", key}, {"result", parsed ? "null" : "json_exception"}, {"len", CharacterCount(json)}});
-    return data;
+    RemoteParams::Parsed parsed = RemoteParams::TryParse(json, "the parsing of " + key);
+    if (parsed.record) Rc::Info("parse", {{"key", key}, {"result", "ok"}});
+    else Rc::Error("parse", {{"key", key}, {"result", parsed.failure}, {"len", CharacterCount(json)}});
+    return std::move(parsed.record);
 }
 
 } // namespace JEP::Waterfall

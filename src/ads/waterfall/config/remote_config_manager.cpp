@@ -93,14 +93,13 @@ ConfigPtr RemoteConfigManager::CreateDefaultConfigFromJson(std::string_view reas
     const std::string json = DefaultConfigJsonHolder::LoadDefaultConfigJson();
     if (json.empty()) return CreateEmptyConfig();
 
-    ConfigPtr record;
-    const bool parsed = Guarded(kFallback, [&] { record = RemoteParams::Parse(json); });
-    if (!record) {
-        Rc::Error("fallback", {{"to", kFallback}, {"result", parsed ? "null" : "json_exception"}});
+    RemoteParams::Parsed parsed = RemoteParams::TryParse(json, std::string(kFallback));
+    if (!parsed.record) {
+        Rc::Error("fallback", {{"to", kFallback}, {"result", parsed.failure}});
         return CreateEmptyConfig();
     }
-    Rc::LogSummary("default", record.get());
-    return record;
+    Rc::LogSummary("default", parsed.record.get());
+    return std::move(parsed.record);
 }
 
 ConfigPtr RemoteConfigManager::CreateEmptyConfig() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ads/waterfall/config/waterfall_rc_log.h"
 #include "engine/core/strings.h"
 
 namespace JEP::Waterfall {
@@ -21,7 +22,6 @@ std::string_view UnitScores::PriceClass(std::string_view unitId) const {
 }
 
 void FromJson(const Json& json, UnitScores& units) {
-    if (json.Fields().size() > RemoteParams::kMaxUnitsPerCountry) json.ThrowExpected("fewer units");
     for (const Json::Field& unit : json.Fields()) {
         if (!units.Find(unit.name)) units.push_back({unit.name, json.Require<float>(unit.name)});
     }
@@ -59,6 +59,16 @@ private:
     std::set<std::string> seen_;
 };
 
+bool TooManyUnits(const std::string& country, const Json& units) {
+    if (!units.IsRecord() || units.Fields().size() <= kMaxUnitsPerCountry) return false;
+    RemoteConfig::WaterfallRcLog::Warning("validate", {{"country", country},
+                                                       {"units", units.Fields().size()},
+                                                       {"limit", kMaxUnitsPerCountry},
+                                                       {"reason", "too_many_units"},
+                                                       {"note", "country_skipped"}});
+    return true;
+}
+
 bool Refuse(std::string& reason, std::string_view why) {
     reason = why;
     return false;
@@ -70,8 +80,10 @@ void FromJson(const Json& json, AdFormat& format) {
     const Json record = json.WithLowerCaseNames();
     if (const Json& countries = record["country"]; !countries.IsNull()) {
         format.Country.emplace();
-        for (const auto& [country, units] : countries.Fields())
-            units.ReadAs(country, format.Country->emplace_back(country).units);
+        for (const auto& [country, units] : countries.Fields()) {
+            if (!TooManyUnits(country, units))
+                units.ReadAs(country, format.Country->emplace_back(country).units);
+        }
     }
     ReadNumber(record, "time_limit_ms", format.TimeLimitMs);
     ReadNumber(record, "time_period", format.TimePeriod);
@@ -104,11 +116,30 @@ const UnitScores* AdFormat::UnitsOf(std::string_view country) const {
     return entry != Country->end() && entry->units ? &*entry->units : nullptr;
 }
 
-ConfigPtr Parse(std::string_view json) {
-    auto data = Json::Parse(json).As<std::optional<RemoteConfigData>>();
+namespace {
+
+ConfigPtr Read(const Json& json) {
+    auto data = json.As<std::optional<RemoteConfigData>>();
     if (!data) return nullptr;
     NormalizeTimeoutAliases(*data);
     return std::make_shared<RemoteConfigData>(std::move(*data));
+}
+
+} // namespace
+
+ConfigPtr Parse(std::string_view json) { return Read(Json::Parse(json)); }
+
+Parsed TryParse(std::string_view json, const std::string& where) {
+    Json parsed;
+    try {
+        parsed = Json::Parse(json);
+    } catch (const JsonError& error) {
+        Log::Exception(error, where);
+        return {nullptr, "json_exception"};
+    }
+    Parsed result{nullptr, "null"};
+    if (!Guarded(where, [&] { result.record = Read(parsed); })) result.failure = "exception";
+    return result;
 }
 
 void NormalizeTimeoutAliases(AdFormat& format) {

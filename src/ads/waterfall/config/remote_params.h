@@ -35,7 +35,7 @@ struct UnitScores : std::vector<UnitScore> {
 // The ad configuration. The keys of its JSON are matched ignoring case.
 namespace RemoteParams {
 
-// More units than this would stall the game with their loads, so such a record is refused.
+// More units than this would stall the game with their loads, so a country that lists more is left out.
 inline constexpr std::size_t kMaxUnitsPerCountry = 64;
 
 struct CountryUnits {
@@ -71,6 +71,14 @@ using ConfigPtr = std::shared_ptr<const RemoteConfigData>;
 
 // With the time limits normalised. Null for the text "null"; throws JsonError for a malformed one.
 ConfigPtr Parse(std::string_view json);
+
+// A record, or why there is none: "null" for the JSON null, "json_exception" for a text that is no JSON, and
+// "exception" for any other failure, which is logged with `where`.
+struct Parsed {
+    ConfigPtr record;
+    std::string_view failure;
+};
+Parsed TryParse(std::string_view json, const std::string& where);
 void NormalizeTimeoutAliases(AdFormat& format);
 void NormalizeTimeoutAliases(RemoteConfigData& data);
 

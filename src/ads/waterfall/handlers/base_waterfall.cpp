@@ -37,7 +37,7 @@ void BaseWaterfall::GetAdWithParallelWaterfallAsync(const std::optional<RemotePa
         }
     }
 
-    PrepareNewWaterfall();
+    if (!PrepareNewWaterfall(*scores)) return;
     const RunPtr run = run_ = std::make_shared<Run>(
         Run{.adType = adType,
             .countryCode = countryCode,
@@ -46,8 +46,16 @@ void BaseWaterfall::GetAdWithParallelWaterfallAsync(const std::optional<RemotePa
             .successDelayMs = std::max(0, adFormat->ScanDelaySuccessMs),
             .failDelayMs = std::max(0, adFormat->ScanDelayFailMs),
             .startTime = Time::SinceLaunch()});
+    bool started = false;
     for (const UnitScore& unit : run->unitScores) {
-        if (!unit.unitId.empty()) Global<Scheduler>().Start(RunParallelUnitAsync(run, unit.unitId), this);
+        if (unit.unitId.empty()) continue;
+        Global<Scheduler>().Start(RunParallelUnitAsync(run, unit.unitId), this);
+        started = true;
+    }
+    // A run with no loop would otherwise count as running for good.
+    if (!started) {
+        LastAdUnitId.clear();
+        run_ = nullptr;
     }
 }
 
@@ -62,13 +70,19 @@ const UnitScores* BaseWaterfall::ChooseScores(const RemoteParams::AdFormat& adFo
     return nullptr;
 }
 
-void BaseWaterfall::PrepareNewWaterfall() {
+bool BaseWaterfall::PrepareNewWaterfall(const UnitScores& adUnitIds) {
+    if (adUnitIds.empty()) {
+        Log::Info("[{}] Empty adUnitIds list.", ClassName());
+        LastAdUnitId.clear();
+        return false;
+    }
     if (IsRunActive())
         Log::Info("[{}] New waterfall request received. Cancelling previous one and restarting.",
                   ClassName());
     Cancel();
     LastAdUnitId.clear();
     lastRequestDelay_ = 0;
+    return true;
 }
 
 void BaseWaterfall::Cancel() {
@@ -87,6 +101,8 @@ Routine BaseWaterfall::RunParallelUnitAsync(RunPtr run, std::string unitId) {
     while (run == run_) {
         const int startVersion = winnerResetVersion_;
         int pauseMs = run->failDelayMs;
+        // An ad shown while another unit had become the winner is gone from the network, not from here.
+        if (floored && floored->cached && !IsReady(loop.unitId)) floored->cached = nullptr;
         if (const AdPtr cached = floored ? floored->cached : nullptr) {
             loop.unitMs = loop.consecutiveTimeouts = 0;
             TryUpdateWinner(*run, loop, cached);

@@ -65,7 +65,8 @@ private:
 
     const UnitScores* ChooseScores(const RemoteParams::AdFormat& adFormat,
                                    const std::string& countryCode) const;
-    void PrepareNewWaterfall();
+    // False, with nothing changed, for an empty list.
+    bool PrepareNewWaterfall(const UnitScores& adUnitIds);
     Routine RunParallelUnitAsync(RunPtr run, std::string unitId);
     Task<AdPtr> LoadWithinLimit(RunPtr run, UnitLoop* loop);
     void TryUpdateWinner(Run& run, UnitLoop& loop, const AdPtr& ad);

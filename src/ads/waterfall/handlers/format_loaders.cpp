@@ -46,7 +46,9 @@ Task<AdPtr> MediatedWaterfall::TryLoadAdAsync(std::string unitId, int perUnitTim
         Note("red", "TIMEOUT while loading " + unitId);
         CleanupPending(unitId, nullptr);
     }
-    co_return co_await pending;
+    AdPtr ad = co_await pending;
+    if (cancellationToken.stop_requested() && !ad) Note("red", "Cancelled while loading " + unitId);
+    co_return ad;
 }
 
 void MediatedWaterfall::EnsureCallbacksSubscribed() {

@@ -70,6 +70,7 @@ private:
     static Routine KeepAlive(std::shared_ptr<TransitionHandler> transition, Routine work);
     void NextFrameInit();
     void ContinueLoadAfterAdsOfferDone(bool adsVisible);
+    Routine GiveUpOnSilentAd();
 
     float fadeInDuration_ = 0, fadeOutDuration_ = 0, animationDuration_ = 0;
     LoadState loadState_ = loadStateAwake;
@@ -77,7 +78,7 @@ private:
     bool allowActivation_ = true;
     bool loadStarted_ = false;
     bool completed_ = false;
-    RoutineHandle work_;
+    RoutineHandle work_, adWait_;
     AsyncOperationPtr operation_;
 };
 

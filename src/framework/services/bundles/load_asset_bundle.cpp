@@ -19,6 +19,8 @@ using SceneManagement::SceneLoaderBase;
 using Utility::kBundlesLog;
 
 constexpr int kNotFound = 404;
+// Answers in a row that break off and count as one failure, so that a server that always does is not asked
+// for ever.
 constexpr int kCutShortPerAttempt = 3;
 constexpr float kRetryPause = 3, kStallGrace = 5; // seconds
 
@@ -155,11 +157,12 @@ LoadAssetBundle::Next LoadAssetBundle::OnNotFound(const std::string& url) {
     return Next::AwaitUpdate;
 }
 
-// Nothing of it has reached the cache, so the versions that are there stay.
+// The copies of a file whose download broke off are trusted no longer, whichever version they are.
 LoadAssetBundle::Next LoadAssetBundle::OnCutShort(const BundleRequest& request, const std::string& url) {
     Report("Not fully downloaded");
     kBundlesLog.Log(fmt::format("Bundle was loaded not fully: {}:{}/{}", url, request.DownloadedBytes(),
                                 request.ContentLength()));
+    ClearAllCachedVersions();
     if (++cutShortInARow_ % kCutShortPerAttempt != 0) return Next::RetryAtOnce;
     return Fail(fmt::format("{}|Code:{}", request.Error(), request.ResponseCode()));
 }

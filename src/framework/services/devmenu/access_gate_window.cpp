@@ -5,15 +5,12 @@
 
 namespace ZEB::Utility {
 
-Ref<AccessGateWindow> AccessGateWindow::Open(std::string password,
-                                             Callback<void(const std::string&)> onSuccess,
-                                             std::string sceneOnCancel, bool destroyWindowOnSuccses) {
-    const auto gate = CanvasConstructor::Open<AccessGateWindow>("AccessGate", CreateSimpleCanvas());
-    gate->OnSuccess += std::move(onSuccess);
-    gate->targetValue_ = std::move(password);
-    gate->returnToSceneOnCancel_ = std::move(sceneOnCancel);
-    gate->destroyWindowOnSuccses_ = destroyWindowOnSuccses;
-    return gate;
+void AccessGateWindow::Configure(std::string password, Callback<void(const std::string&)> onSuccess,
+                                 std::string sceneOnCancel, bool destroyWindowOnSuccses) {
+    OnSuccess += std::move(onSuccess);
+    targetValue_ = std::move(password);
+    returnToSceneOnCancel_ = std::move(sceneOnCancel);
+    destroyWindowOnSuccses_ = destroyWindowOnSuccses;
 }
 
 void AccessGateWindow::OnInit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer.h"
+#include "framework/services/devmenu/access_gate_window.h"
 
 namespace ZEB {
 
@@ -9,6 +10,7 @@ class HiddenInformation final : public Component, public ClickListener {
 public:
     class HiddenWindow;
     class TestHelper;
+    class AccessWindow;
 
     static constexpr std::string_view kScene = "HiddenMenu";
 
@@ -36,6 +38,16 @@ private:
     void OnClick(const Pointer&) override;
 
     int clicksInRow_ = 0;
+};
+
+// The access gate under its older name, for callers that still open it so.
+class HiddenInformation::AccessWindow final : public Utility::AccessGateWindow {
+public:
+    static Ref<AccessWindow> Open(std::string password, Callback<void(const std::string&)> onSuccess,
+                                  std::string sceneOnCancel, bool destroyWindowOnSuccses) {
+        return OpenAs<AccessWindow>(std::move(password), std::move(onSuccess), std::move(sceneOnCancel),
+                                    destroyWindowOnSuccses);
+    }
 };
 
 } // namespace ZEB

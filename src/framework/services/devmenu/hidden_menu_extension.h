@@ -20,7 +20,7 @@ struct HiddenMenuExtensionAttribute {
     using Notice = void (*)();                       // for OnClosed
 
     HiddenMenuExtension type;
-    std::string target; // whose it is, for the log
+    std::string target; // the class and the function, as "ZEB.Class.Function", for the log
     std::variant<AddText, AddControls, AddBlock, Notice> function;
     int priority = 0; // Higher comes first.
 

@@ -41,7 +41,7 @@ std::string DescribeBuild() {
     const DeviceProfile& device = Device::Profile();
     return fmt::format(
         "{}: <b>{}</b>\nEngine: <b>{}</b> Framework: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n",
-        Device::kAppId, Device::AppVersion(), Device::AppVersion(), ConstSettings::version,
+        Device::kAppId, Device::AppVersion(), Device::kEngineVersion, ConstSettings::version,
         std::thread::hardware_concurrency(), device.processorMhz, device.system, device.memoryMb,
         device.graphicsMemoryMb);
 }
@@ -145,7 +145,7 @@ float HiddenWindow::CreateControllLines(float contentHeight) {
 void HiddenWindow::CreateFixedControls(Ref<Object> row) {
     AddButton(row, "Rate app", &OpenRateAppURL);
     AddToggle(row, "Test Helper", bool(World::Find<TestHelper>()), &ToggleTestHelper);
-    AddButton(row, "Clear data", &Prefs::DeleteAll);
+    AddButton(row, "Clear data", &Prefs::DeleteAllUnsaved);
     AddButton(row, "Close", {this, &HiddenWindow::CloseWindow});
 }
 

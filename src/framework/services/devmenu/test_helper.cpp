@@ -19,6 +19,8 @@ constexpr Vec2 kButtonSize{84, 44};
 constexpr float kFontSize = 22, kGap = 3;
 constexpr float kFastest = 3, kStepsPerUnit = 2; // of the time scale
 constexpr int kTraceLines = 3;
+// A steady 60 frames a second is 59.99999 in floats; the reading is truncated all the same.
+constexpr float kRateSlack = 0.001f;
 constexpr Color kShade{0, 0, 0, 0.65f};
 
 // In buttons, to the right of and below the main one.
@@ -155,7 +157,7 @@ void TestHelper::SetOpen(bool open) {
 void TestHelper::OnAfterFrame() {
     if (Time::SinceLaunch() > nextUpdateTime_ && Time::UnscaledDelta() > 0) {
         nextUpdateTime_ = Time::SinceLaunch() + 1;
-        lastFPS_ = RoundToInt(1 / Time::UnscaledDelta());
+        lastFPS_ = static_cast<int>(1 / Time::UnscaledDelta() + kRateSlack);
         ShowReadings();
     }
     if (shownScale_ != Time::Scale()) ShowTimeScale();

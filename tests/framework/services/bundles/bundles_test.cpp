@@ -117,19 +117,34 @@ TEST_F(BundleLoaderTest, BadAnswersUseUpTheAttemptsAndSpareTheCachedVersion) {
         const char* report;
     } cases[] = {{{"", 500}, true, 4, "HTTP 500|Code:500"},
                  {{"", 500}, false, 2, "HTTP 500|Code:500"},
-                 {{good.substr(0, 100)}, true, 4, "Bundle is Null|Code:200"},
-                 {{good, 200, Answer::kCutHalfWay}, false, 6, "Not fully downloaded"}};
+                 {{good.substr(0, 100)}, true, 4, "Bundle is Null|Code:200"}};
     for (const auto& [answer, wait, requests, report] : cases) {
         server.Serve("/main/cars", answer);
         const int before = server.Hits("/main/cars");
         Start(2, 3, wait);
         EXPECT_FALSE(Arrives());
         EXPECT_EQ(server.Hits("/main/cars") - before, requests);
-        EXPECT_THAT(reports, testing::Contains(report).Times(answer.manner == Answer::kWhole ? 1 : requests));
+        EXPECT_THAT(reports, testing::Contains(report).Times(1));
         EXPECT_EQ(TakeLogged("Load error"), 4);
         EXPECT_TRUE(Cached(1) && !Cached(2));
         TakeLogged("cars is refused");
     }
+}
+
+// Each answer that breaks off is asked for again at once; three in a row count as one failure.
+TEST_F(BundleLoaderTest, ADownloadThatBreaksOffClearsTheCachedVersionsAndIsAskedAgain) {
+    server.Serve("/main/cars", {good});
+    Start(1);
+    ASSERT_TRUE(Arrives());
+
+    server.Serve("/main/cars", {good, 200, Answer::kCutHalfWay});
+    const int before = server.Hits("/main/cars");
+    Start(2, 3, false);
+    EXPECT_FALSE(Arrives());
+    EXPECT_EQ(server.Hits("/main/cars") - before, 6);
+    EXPECT_THAT(reports, testing::Contains("Not fully downloaded").Times(6));
+    EXPECT_EQ(TakeLogged("Load error"), 4);
+    EXPECT_FALSE(Cached(1) || Cached(2));
 }
 
 TEST_F(BundleLoaderTest, AStalledDownloadTimesOutOrDiesWithNothingCached) {

@@ -96,6 +96,8 @@ TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
     EXPECT_EQ(list->Children().at(1)->Children().at(0)->name, "First");
     EXPECT_EQ(list->Children().at(2)->Children().size(), 2u);
     EXPECT_THAT(WidgetNamed("BuildInfo").text, testing::EndsWith("\nextra"));
+    EXPECT_THAT(WidgetNamed("BuildInfo").text,
+                HasSubstr(fmt::format("Engine: <b>{}</b>", Device::kEngineVersion)));
     EXPECT_LT(WidgetNamed("Handle").rect.Size().y, WidgetNamed("Scroll").rect.Size().y);
     Tap("ClearData");
     Tap("Close");
@@ -128,6 +130,33 @@ TEST_F(HiddenMenuTest, TheOverlayCountsAdsAndErrorsAndSetsTheTimeScale) {
     EXPECT_TRUE(Audio::AudioControllerBase::GetGroup(0).HandleTimeScale());
     Tap("FpsButton");
     EXPECT_EQ(WidgetNamed("FpsButton").text, "60");
+    for (int frame = 0; frame < 80; ++frame) app->RunFrame(1 / 59.6);
+    EXPECT_EQ(WidgetNamed("FpsButton").text, "59");
+}
+
+TEST_F(HiddenMenuTest, ClearDataForgetsThePreferencesWithoutSavingThat) {
+    Prefs::SetInt("old", 1);
+    Prefs::Save();
+    Frames();
+    OpenWithTheCode();
+    Tap("ClearData");
+    EXPECT_FALSE(Prefs::Has("old"));
+    Kill();
+    Launch();
+    EXPECT_TRUE(Prefs::Has("old"));
+}
+
+TEST_F(HiddenMenuTest, TheGateAlsoOpensUnderItsOlderName) {
+    std::string passed;
+    HiddenInformation::AccessWindow::Open(
+        "12", [&](const std::string& scene) { passed = scene; }, "Home", true);
+    Frames(2);
+    Tap("InputField");
+    Input::Queue(TypedText{"12"});
+    Frames();
+    Tap("Enter");
+    EXPECT_EQ(passed, "Home");
+    EXPECT_FALSE(World::Find<HiddenInformation::AccessWindow>());
 }
 
 TEST_F(HiddenMenuTest, TheFrameworksOwnSwitchesWorkFromTheMenu) {
