@@ -20,6 +20,10 @@ Ref<CameraComposer> ComposerOf(const Ref<VirtualCamera>& camera) {
     return camera ? camera->object->Get<CameraComposer>() : nullptr;
 }
 
+Ref<BayCloseUp> CloseUpOf(const Ref<VirtualCamera>& camera) {
+    return camera ? camera->object->Get<BayCloseUp>() : nullptr;
+}
+
 } // namespace
 
 void TuningManager::OnStart() {
@@ -35,8 +39,7 @@ void TuningManager::Offset(const Ref<CameraComposer>& composer, Vec3 offset) {
 }
 
 void TuningManager::Place(const Ref<VirtualCamera>& camera, Ref<Object> point) {
-    if (const Ref<BayCloseUp> close = camera ? camera->object->Get<BayCloseUp>() : nullptr)
-        close->point = point;
+    if (const Ref<BayCloseUp> close = CloseUpOf(camera)) close->point = point;
 }
 
 void TuningManager::OffsetCamera() {
@@ -66,7 +69,7 @@ void TuningManager::ReturnMainCamera() {
 // The brakes are looked at where they are, on a wheel, and the engine and handling at the engine.
 void TuningManager::OpenPerformanceCamera() {
     Offset(moveComposer_, kBesidePanel);
-    const Ref<BayCloseUp> close = moveCamera ? moveCamera->object->Get<BayCloseUp>() : nullptr;
+    const Ref<BayCloseUp> close = CloseUpOf(moveCamera);
     Place(performanceCamera, close && close->point ? close->point : currentCar->enginePoint);
     Offset(performanceComposer_, kBesideLadder);
     Switch(performanceCamera, true);
