@@ -119,6 +119,46 @@ TEST_F(Overlays, AFadeThatIsCutShortStillCallsBackOnce) {
     EXPECT_FALSE(Shown("FadeScreen"));
 }
 
+// Such a fade cannot move, so it ends where it is instead of keeping a scene change dark for ever.
+TEST_F(Overlays, AFadeWithoutAnEndInSightEndsAtOnce) {
+    for (const float duration : {std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        bool ended = false;
+        ServiceFade::FadeScreen(1, duration, [&] { ended = true; });
+        Frames(2);
+        EXPECT_TRUE(ended) << duration;
+    }
+}
+
+// A callback that starts the next fade each time it runs must not keep the interruption going.
+TEST_F(Overlays, AnInterruptedFadeWhoseCallbackAlwaysFadesAgainLetsTheNewFadeStart) {
+    constexpr int kEnough = 50; // so that a fault shows as a count rather than as a hang
+    int runs = 0;
+    std::function<void()> again = [&] {
+        if (++runs < kEnough) ServiceFade::FadeScreen(1, 1, again);
+    };
+    ServiceFade::FadeScreen(1, 1, again);
+    Play(0.2);
+    bool cleared = false;
+    ServiceFade::FadeScreen(0, 0.5f, [&] { cleared = true; });
+    EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(PlayUntil([&] { return runs == kEnough; }, 60));
+    TakeLogged("The current dimming operation is interrupted");
+    EXPECT_TRUE(cleared);
+}
+
+// Each OnAccept adds to what is there; closing stays where the first call that asked for it put it.
+TEST_F(Overlays, EveryAcceptAddsItsActionAndTheCloseComesWhereFirstAsked) {
+    std::string calls;
+    const auto note = [&](char mark) {
+        return [&calls, mark] { calls += WarningPanel::IsShown() ? mark : char(std::toupper(mark)); };
+    };
+    WarningPanel::Show("Sure?", true, false).OnAccept(note('a'), true).OnAccept(note('b'), true);
+    Play(0.5);
+    Tap("AcceptButton");
+    EXPECT_EQ(calls, "aB"); // b ran after the close had begun
+    EXPECT_FALSE(WarningPanel::IsShown());
+}
+
 TEST_F(Overlays, OnlyTheTopViewIsVisibleAndNoneUnderAnAd) {
     const Ref<Object> lower = Object::Create("Lower"), upper = Object::Create("Upper");
     const auto visible = [&] {

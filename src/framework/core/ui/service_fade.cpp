@@ -2,6 +2,7 @@
 
 #include "framework/core/scheduling/coroutine_handler.h"
 #include "framework/core/scheduling/do_smooth_instruction.h"
+#include "framework/core/scheduling/next_frame_call.h"
 #include "framework/services/devmenu/zeb_debug.h"
 
 namespace ZEB {
@@ -47,13 +48,17 @@ void ServiceFade::SetAlpha(float target_alpha) {
     Instance()->fadeGroup_->alpha = target_alpha;
 }
 
+// Only the first callback runs at once. A fade that it starts is finished as well, and its callback waits for
+// the next frame: otherwise callbacks that always start another fade would keep this going for ever.
 void ServiceFade::FinishJob() {
-    // The callback may start yet another fade.
-    for (const Ref<ServiceFade> fade = Instance(); fade && fade->job_;) {
+    for (bool first = true; Instance() && Instance()->job_; first = false) {
         Utility::kSceneLog.Warning(
             "ServieFade ► The current dimming operation is interrupted to start a new one.");
-        std::exchange(fade->job_, {}).Stop();
-        Utils::Attempt("Service Fade Callback", std::exchange(fade->jobCallback_, nullptr));
+        std::exchange(Instance()->job_, {}).Stop();
+        const Action callback = std::exchange(Instance()->jobCallback_, nullptr);
+        const Action finish = [callback] { Utils::Attempt("Service Fade Callback", callback); };
+        if (first) finish();
+        else NextFrameCall::Add(finish);
     }
 }
 
@@ -82,7 +87,8 @@ Routine ServiceFade::FadeJob(float alpha, float duration) {
     const Ref<CanvasGroup> group = fadeGroup_;
     if (duration <= 0) group->alpha = alpha;
     const float speed = Utils::CalcMultiplier(group->alpha, alpha, duration);
-    while (group->alpha != alpha) {
+    // A speed of 0 or none at all (an endless or undefined duration) ends the fade where it is.
+    while (speed > 0 && group->alpha != alpha) {
         group->alpha = MoveTowards(group->alpha, alpha, Time::UnscaledDelta() * speed);
         co_await NextFrame();
     }
@@ -121,7 +127,7 @@ Routine ServiceFade::FadeJobFillAmount(float amount, float duration, Action call
     if (const Ref<Image> image = fillImage_) {
         image->object->SetActive(true);
         const float speed = Utils::CalcMultiplier(image->FillAmount(), amount, duration / 2);
-        while (image->FillAmount() != amount) {
+        while (speed > 0 && image->FillAmount() != amount) {
             image->SetFillAmount(MoveTowards(image->FillAmount(), amount,
                                              std::min(Time::UnscaledDelta() * speed, kLongestWipeStep)));
             co_await NextFrame();

@@ -77,7 +77,10 @@ WarningPanel& WarningPanel::SetToggle(std::string_view toggle_message, Callback<
 WarningPanel& WarningPanel::OnAccept(Action on_accept, bool close_on_accept) {
     if (!accept_button) return *this;
     accept_button->object->SetActive(true);
-    AddActions(accept_button->clicked, std::move(on_accept), close_on_accept);
+    // Unlike the others, each call only adds: closing stays where an earlier call put it.
+    accept_button->clicked += std::move(on_accept);
+    if (close_on_accept)
+        accept_button->clicked += {this, static_cast<void (WarningPanel::*)()>(&WarningPanel::HideMessage)};
     return *this;
 }
 
