@@ -7,6 +7,7 @@
 #include "framework/core/scenes/scene_widgets.h"
 #include "framework/core/settings/zeb_settings.h"
 #include "framework/core/ui/warning_panel.h"
+#include "framework/services/devmenu/zeb_debug.h"
 #include "framework_test.h"
 
 using namespace ZEB;
@@ -40,6 +41,22 @@ struct AdOffer final : ISceneOffer {
     SceneNames ScenesList() override { return {}; }
     std::string OfferScene() override { return {}; }
     bool type() const override { return true; }
+};
+
+// Stands in the list under a priority and a scene of its own, and never shows anything.
+struct QuietOffer final : ISceneOffer {
+    QuietOffer(int rank, std::string scene) : rank(rank), scene(std::move(scene)) {}
+    bool IsEmpty() override { return false; }
+    bool IsValid() override { return true; }
+    int priority() const override { return rank; }
+    OfferReply TryShow(const std::string&, const std::string&) override { return OfferReply::Skipped; }
+    bool CanBeShown(const std::string&, const std::string&) override { return false; }
+    SceneNames ScenesList() override { return {}; }
+    std::string OfferScene() override { return scene; }
+    bool type() const override { return false; }
+
+    int rank;
+    std::string scene;
 };
 
 // Takes a second, and then notes its name and the scene it ended in.
@@ -149,6 +166,42 @@ TEST_F(Transitions, AnOfferTakesThePlayerAsideAndThenOnButNotTwiceInARow) {
     go("MainMenu");
     Play(SceneOfferBase::default_interval);
     EXPECT_EQ(go("Scene_Day"), "Shop");
+}
+
+TEST_F(Transitions, OffersOfOneKindLeaveFromTheHighestPriorityDownAndEachSaysSo) {
+    for (const auto& [rank, scene] : {std::pair(10, "Low"), {30, "High"}, {20, "Middle"}})
+        Loader::AddOffer(std::make_shared<QuietOffer>(rank, scene));
+    Loader::AddOffer(std::make_shared<AdOffer>());
+    Utility::kSceneLog.SetEnabled(true);
+    std::vector<std::string> removed;
+    const Log::Listener listen = [&](const LogMessage& message) {
+        if (const std::size_t at = message.text.find("Remove Scene Offer: "); at != std::string::npos)
+            removed.push_back(message.text.substr(message.text.rfind(':') + 1));
+    };
+    Log::AddListener(listen);
+    Loader::RemoveOffers<QuietOffer>();
+    Log::RemoveListener(listen);
+    EXPECT_THAT(removed, ElementsAre("High", "Middle", "Low"));
+    EXPECT_EQ(Loader::OffersList().size(), 1u);
+}
+
+// The game's own event of scene changes holds the engine's only while someone listens to it.
+TEST_F(Transitions, TheGamesSceneEventListensToTheEngineOnlyWhileHeard) {
+    const std::size_t engine = World::ActiveSceneChanged().Count();
+    std::vector<std::pair<Scenes, Scenes>> seen;
+    const SceneLoader::OnSceneLoadedDelegate::Handler heard = [&](Scenes from, Scenes to) {
+        seen.emplace_back(from, to);
+    };
+    SceneLoader::OnSceneLoaded() += heard;
+    EXPECT_EQ(World::ActiveSceneChanged().Count(), engine + 1);
+    Loader::SwitchToScene("Scene_Day");
+    Settle();
+    SceneLoader::OnSceneLoaded() -= heard;
+    EXPECT_EQ(World::ActiveSceneChanged().Count(), engine);
+    Loader::SwitchToScene("MainMenu");
+    Settle();
+    // A single load unloads the scene it leaves before the next becomes active, so there is no "from".
+    EXPECT_THAT(seen, ElementsAre(std::pair(Scenes::None, Scenes::Scene_Day)));
 }
 
 TEST_F(Transitions, TheLoadWaitsUntilTheAdIsGone) {

@@ -64,6 +64,7 @@ struct ServiceEvent {
         event -= handler;
         if (!event && stop) stop();
     }
+    std::size_t Count() const { return event.Count(); }
 };
 
 } // namespace ZEB

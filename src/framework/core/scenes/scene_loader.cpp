@@ -3,18 +3,33 @@
 namespace ZEB {
 namespace {
 
+// Listens to the engine only while someone listens to it.
 struct SceneChanges {
-    SceneChanges() { World::ActiveSceneChanged() += {this, &SceneChanges::SceneLoadedReady}; }
-
-    // The scene that was left is gone by now, so its name is remembered.
-    void SceneLoadedReady(Ref<Scene>, Ref<Scene> next) {
-        const Scenes from = std::exchange(current, Utils::ToEnum<Scenes>(next->Name()));
-        loaded(from, current);
-    }
-
-    Scenes current = SceneLoader::GetCurrentScene();
-    SceneLoader::OnSceneLoadedDelegate loaded;
+    SafeEvent<Scenes, Scenes> loaded;
+    bool attached = false;
 };
+
+SceneChanges& Changes() { return Global<SceneChanges>(); }
+
+void SceneLoadedReady(Ref<Scene> last, Ref<Scene> next);
+
+void Attach(bool attach) {
+    SceneChanges& changes = Changes();
+    if (std::exchange(changes.attached, attach) == attach) return;
+    if (attach) World::ActiveSceneChanged() += &SceneLoadedReady;
+    else World::ActiveSceneChanged() -= &SceneLoadedReady;
+}
+
+// A single load unloads the old scene before the new one becomes active, so `last` is then empty, and so is
+// `from`.
+void SceneLoadedReady(Ref<Scene> last, Ref<Scene> next) {
+    SafeEvent<Scenes, Scenes>& loaded = Changes().loaded;
+    if (!loaded) return Attach(false); // Its handlers' targets are gone.
+    const auto scene = [](Ref<Scene> scene) {
+        return scene ? Utils::ToEnum<Scenes>(scene->Name()) : Scenes::None;
+    };
+    loaded.Invoke(scene(last), scene(next));
+}
 
 } // namespace
 
@@ -25,7 +40,14 @@ std::span<const Enumerator<Scenes>> Enumerators(Scenes) {
     return kAll;
 }
 
-SceneLoader::OnSceneLoadedDelegate& SceneLoader::OnSceneLoaded() { return Global<SceneChanges>().loaded; }
+ServiceEvent<Scenes, Scenes> SceneLoader::OnSceneLoaded() {
+    return {Changes().loaded,
+            [] {
+                Attach(true);
+                return true;
+            },
+            [] { Attach(false); }};
+}
 
 SceneLoader::TransitionPtr SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads,
                                                            float override_duration) {

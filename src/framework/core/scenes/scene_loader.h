@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/host/safe_event.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/utility/enum_names.h"
 
@@ -13,9 +14,10 @@ std::span<const Enumerator<Scenes>> Enumerators(Scenes);
 class SceneLoader : public SceneManagement::SceneLoaderBase {
 public:
     using TransitionPtr = SceneManagement::TransitionPtr;
-    using OnSceneLoadedDelegate = Event<Scenes, Scenes>; // from which scene, to which
+    using OnSceneLoadedDelegate = ServiceEvent<Scenes, Scenes>; // from which scene, to which
 
-    static OnSceneLoadedDelegate& OnSceneLoaded();
+    // Follows the engine's change of the active scene from the first handler to the last.
+    static OnSceneLoadedDelegate OnSceneLoaded();
     static Scenes GetCurrentScene() { return Utils::ToEnum<Scenes>(GetCurrentSceneName()); }
 
     static TransitionPtr SwitchToScene(Scenes target_scene, float fade_duration = kDefaultDuration,

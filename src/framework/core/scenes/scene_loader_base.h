@@ -85,9 +85,13 @@ public:
     static std::shared_ptr<T> FindOffer() {
         return FirstOf<T>(NeededOffers());
     }
+    // From the end of the list to its start, so the highest priority goes first.
     template <class T>
     static void RemoveOffers() {
-        while (const std::shared_ptr<T> offer = FirstOf<T>(OffersList())) RemoveOffer(offer);
+        const std::vector<SceneOfferPtr> offers = OffersList();
+        for (auto offer = offers.rbegin(); offer != offers.rend(); ++offer) {
+            if (std::dynamic_pointer_cast<T>(*offer)) RemoveOffer(*offer);
+        }
     }
     static bool SortByPriority(const SceneOfferPtr& x, const SceneOfferPtr& y) {
         return x->priority() < y->priority();
