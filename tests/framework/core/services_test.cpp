@@ -10,6 +10,7 @@
 #include "framework/core/scheduling/delayed_call_handler.h"
 #include "framework/core/scheduling/orientation_monitor.h"
 #include "framework/core/settings/zeb_settings.h"
+#include "framework/core/utility/random_list.h"
 #include "framework/core/utility/utils.h"
 #include "framework/core/utility/weighted_random.h"
 #include "framework/services/localization/languages.h"
@@ -52,6 +53,18 @@ TEST_F(Services, AWeightedDrawFollowsItsWeightsAndNeverLeavesTheList) {
     for (int i = 0; i < 4000; ++i) ++drawn[WeightedRandom::RandomW(weights)];
     EXPECT_NEAR(drawn[0], 1000, 100);
     EXPECT_EQ(drawn[1], 0);
+}
+
+TEST_F(Services, ARandomListMadeWithRoomIsEmptyAndHandsOutEachElementOncePerRound) {
+    Utility::RandomList<std::string> list(3);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.Get(), "");
+    list = Utility::RandomList<std::string>({"a", "b", "c"});
+    std::string drawn;
+    for (int i = 0; i < 9; ++i) drawn += list.Get();
+    EXPECT_EQ(drawn.substr(0, 3), drawn.substr(3, 3));
+    EXPECT_EQ(drawn.substr(0, 3), drawn.substr(6, 3));
+    EXPECT_TRUE(std::ranges::is_permutation(drawn.substr(0, 3), std::string("abc")));
 }
 
 TEST_F(Services, DelayedCallsEndWithTheSceneUnlessTheyAreUndestroyable) {

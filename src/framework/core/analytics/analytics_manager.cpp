@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/device.h"
+#include "engine/scene/application.h"
 #include "engine/scene/world.h"
 #include "framework/services/devmenu/zeb_debug.h"
 
@@ -22,7 +23,6 @@ struct AnalyticsRouter {
         if (!name.empty()) AnalyticsManager::Log(AnalyticsEvents::LogScreen, name);
     }
 
-    AnalyticsManager::EventHandler providers;
     AnalyticsManager::ScreenViewHandler screenView;
     int gameMode = 0;
 };
@@ -57,7 +57,12 @@ std::span<const Enumerator<AnalyticsEvents>> Enumerators(AnalyticsEvents) {
     return kAll;
 }
 
-AnalyticsManager::EventHandler& AnalyticsManager::OnLogEvent() { return Global<AnalyticsRouter>().providers; }
+// The router follows scene changes from the first use on the main thread; the engine's event is not one that
+// other threads may touch.
+AnalyticsManager::EventHandler& AnalyticsManager::OnLogEvent() {
+    if (Application::OnMainThread()) Global<AnalyticsRouter>();
+    return Global<EventHandler>();
+}
 AnalyticsManager::ScreenViewHandler& AnalyticsManager::OnScreenViewLog() {
     return Global<AnalyticsRouter>().screenView;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "framework/core/host/atomic_event.h"
 #include "framework/core/utility/enum_names.h"
 
 class Scene;
@@ -30,8 +31,8 @@ std::span<const Enumerator<AnalyticsEvents>> Enumerators(AnalyticsEvents);
 class AnalyticsManager {
 public:
     using Value = std::variant<std::string, int, float, bool>;
-    using Fields = std::vector<std::pair<std::string, Value>>; // in order, each name once
-    using EventHandler = Event<const std::string&, const Fields&>;
+    using Fields = std::vector<std::pair<std::string, Value>>;           // in order, each name once
+    using EventHandler = AtomicEvent<const std::string&, const Fields&>; // any thread may subscribe
     using ScreenViewHandler = Event<std::string&, Ref<Scene>>;
 
     // An event's name, given as a text or as an enumerator.

@@ -11,7 +11,9 @@ namespace ZEB::Utility {
 template <class T>
 class RandomList : public std::vector<T> {
 public:
-    using std::vector<T>::vector;
+    // Empty, with room for `capacity` elements: a list of n default elements would hand them out.
+    explicit RandomList(std::size_t capacity = 0) { this->reserve(capacity); }
+    explicit RandomList(std::vector<T> source) : std::vector<T>(std::move(source)) {}
 
     int index = 0; // of the element handed out last
 
