@@ -38,7 +38,7 @@ Routine LoadableLangText::Download() {
         {.timeout = static_cast<float>(ZEBSettings::settings().asset_bundle_request_timeout)});
     co_await Until([&] { return request.Done(); });
     if (request.GetOutcome() != WebRequest::Outcome::Success || !Parses(request.Body())) co_return;
-    if (const auto path = GetCachePath(identifier_); !WriteFile(path, request.Body())) {
+    if (const auto path = GetCachePath(identifier_); path.empty() || !WriteFile(path, request.Body())) {
         Utils::LogException(std::runtime_error("Cannot write " + path.string()),
                             "LoadableLangText: Write cache error:");
     }
@@ -62,9 +62,16 @@ bool LoadableLangText::LoadFromCache(const std::filesystem::path& cachedPath) {
     return false;
 }
 
+// No path when the folder cannot be made: then nothing is found there, and the write says that it failed.
 std::filesystem::path LoadableLangText::GetCachePath(std::string_view url) {
-    return Application::CacheDir() / cacheFolder /
-           fmt::format("{}{}.t", url.substr(url.rfind('/') + 1), Device::AppVersion());
+    const std::filesystem::path folder = Application::CacheDir() / cacheFolder;
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error); error) {
+        Utils::LogException(std::runtime_error("Cannot create " + folder.string() + ": " + error.message()),
+                            "LoadableLangText");
+        return {};
+    }
+    return folder / fmt::format("{}{}.t", url.substr(url.rfind('/') + 1), Device::AppVersion());
 }
 
 bool LoadableLangText::Parses(std::string_view content) {

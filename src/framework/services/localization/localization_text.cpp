@@ -16,7 +16,12 @@ namespace {
 
 using Entries = std::optional<std::vector<LocalTextData>>;
 
-Entries ReadJson(std::string_view content) { return Json::Parse(content)["data"].As<Entries>(); }
+Entries ReadJson(std::string_view content) {
+    const Json json = Json::Parse(content);
+    // A missing member leaves its field empty, so "{}" is a table without entries.
+    if (json.IsRecord() && !json.Find("data")) return std::vector<LocalTextData>();
+    return json["data"].As<Entries>();
+}
 
 Entries ReadXml(std::string_view content) {
     pugi::xml_document document;
@@ -44,13 +49,14 @@ Entries ReadCsv(std::string_view content, std::string_view column) {
     return entries;
 }
 
-// At the commas that are not inside quotes.
+// At each comma that an even number of quotes follows on its line, as ",(?=(?:[^"]*"[^"]*")*(?![^"]*"))"
+// splits. On a line with an odd number of quotes that is not the same as "outside quotes".
 std::vector<std::string> SplitCells(std::string_view line) {
     std::vector<std::string> cells(1);
-    bool quoted = false;
+    std::size_t quotesAfter = std::ranges::count(line, '"');
     for (const char c : line) {
-        quoted ^= c == '"';
-        if (c == ',' && !quoted) cells.emplace_back();
+        quotesAfter -= c == '"';
+        if (c == ',' && quotesAfter % 2 == 0) cells.emplace_back();
         else cells.back() += c;
     }
     return cells;

@@ -1,6 +1,9 @@
 #include "engine/core/assets.h"
+#include "engine/core/files.h"
+#include "engine/scene/application.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/settings/zeb_settings.h"
+#include "framework/services/localization/loadable_lang_text.h"
 #include "framework/services/localization/localization_manager.h"
 #include "support/web/test_server.h"
 
@@ -30,7 +33,7 @@ protected:
 TEST_F(TextTableTest, ATableComesFromTheAssetsOrOnceFromAServerAndABadOneGivesWay) {
     EXPECT_EQ(Load(Language::English, "Texts/"), "packaged");
     server.Serve("/english.json", {TableOf("Hello")});
-    for (const char* bad : {"{", "{}"}) {
+    for (const char* bad : {"{", "[]"}) {
         server.Serve("/russian.json", {bad});
         EXPECT_EQ(Load(Language::Russian, server.Url("/")), "Hello");
         EXPECT_EQ(TakeLogged("Text file for Russian not found"), 1);
@@ -38,6 +41,26 @@ TEST_F(TextTableTest, ATableComesFromTheAssetsOrOnceFromAServerAndABadOneGivesWa
     server.Serve("/russian.json", {TableOf("Привет")});
     EXPECT_EQ(Load(Language::Russian, server.Url("/")), "Привет");
     EXPECT_EQ(server.Hits("/english.json"), 1);
+}
+
+// A missing member leaves its field empty: "{}" is a table without entries, which is kept and not fetched
+// again.
+TEST_F(TextTableTest, AnEmptyRecordIsAnEmptyTableThatStaysInTheCache) {
+    server.Serve("/russian.json", {"{}"});
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(Load(Language::Russian, server.Url("/")), std::string(LocalizationText::empty));
+    EXPECT_EQ(server.Hits("/russian.json"), 1);
+    EXPECT_EQ(TakeLogged("Text file for Russian not found"), 0);
+}
+
+// Where the cache cannot be, that is said once the folder fails, and the table still arrives.
+TEST_F(TextTableTest, ACacheFolderThatCannotBeMadeIsReported) {
+    server.Serve("/russian.json", {TableOf("Привет")});
+    ASSERT_TRUE(
+        WriteFile(Application::CacheDir() / Localization::LoadableLangText::cacheFolder, "in the way"));
+    EXPECT_EQ(Load(Language::Russian, server.Url("/")), "Привет");
+    EXPECT_GE(TakeLogged("Cannot create"), 1);
+    EXPECT_EQ(TakeLogged("Write cache error"), 1);
 }
 
 TEST_F(TextTableTest, EveryFormatIsRead) {
@@ -52,6 +75,20 @@ TEST_F(TextTableTest, EveryFormatIsRead) {
         ASSERT_TRUE(LocalizationText::TryParse(content, format, table, "English"));
         EXPECT_EQ(table->Item("hi", ""), "a, b");
         EXPECT_EQ(table->Item("bye", "default"), "default");
+    }
+}
+
+// A cell ends at a comma only where an even number of quotes follows it on the line.
+TEST_F(TextTableTest, CsvCellsSplitAtCommasFollowedByPairsOfQuotes) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"hi,\"a, b\"", "hi", "a, b"},
+        {"q,say \"hi, there", "q,say \"hi", " there"}, // one quote: the first comma has it after it
+        {"k,x\\y", "k", "xy"}};
+    for (const auto& [line, key, text] : cases) {
+        const auto rows = Localization::CSVReader::Read(std::string("Keys,English\n") + line + "\n");
+        ASSERT_EQ(rows.size(), 1u) << line;
+        EXPECT_EQ(rows[0].at("Keys"), key) << line;
+        EXPECT_EQ(rows[0].at("English"), text) << line;
     }
 }
 
