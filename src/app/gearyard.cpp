@@ -51,15 +51,12 @@ void RegisterOffers() {
 
 void RegisterMenuEntries() {
     using Section = Utility::HiddenMenuExtension;
+    using Utility::MenuEntry;
     Utility::HiddenMenuExtensionAttribute::All() = {
-        {Section::Utility, "ZEB.Utility.ZEBDebugExtensions.AddDebugToggleToHiddenMenu",
-         &Utility::ZEBDebugExtensions::AddDebugToggleToHiddenMenu, 100},
-        {Section::Utility, "ZEB.ZEBSettings.AddUnlockProgressToHiddenMenu",
-         &ZEBSettings::AddUnlockProgressToHiddenMenu},
-        {Section::Utility, "ZEB.Audio.AudioControllerBase.AddMuteMusicToHiddenMenu",
-         &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu},
-        {Section::Utility, "ZEB.AssetBundles.BundlesManager.AddReloadBundlesToHiddenMenu",
-         &AssetBundles::BundlesManager::AddReloadBundlesToHiddenMenu},
+        MenuEntry<&Utility::ZEBDebugExtensions::AddDebugToggleToHiddenMenu>(Section::Utility, 100),
+        MenuEntry<&ZEBSettings::AddUnlockProgressToHiddenMenu>(Section::Utility),
+        MenuEntry<&Audio::AudioControllerBase::AddMuteMusicToHiddenMenu>(Section::Utility),
+        MenuEntry<&AssetBundles::BundlesManager::AddReloadBundlesToHiddenMenu>(Section::Utility),
     };
 }
 

@@ -5,13 +5,15 @@
 #include "engine/input/input.h"
 #include "engine/ui/widgets.h"
 
-// The topmost visible widget of that name; one without an object if there is none.
+// The topmost visible widget of that name, else, as playtest finds it, the topmost with that label; one
+// without an object if there is none.
 inline Widget WidgetNamed(std::string_view name) {
-    Widget found;
+    Widget found, labelled;
     for (const Widget& widget : Widget::Visible()) {
         if (widget.object->name == name) found = widget;
+        if (widget.text == name) labelled = widget;
     }
-    return found;
+    return found.object ? found : labelled;
 }
 
 // These queue what the next frame will take.

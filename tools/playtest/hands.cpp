@@ -15,13 +15,24 @@ bool Matches(const std::string& pattern, const Object& object) {
     return fnmatch(pattern.c_str(), object.name.c_str(), 0) == 0;
 }
 
-// "Line0/*Ghost" names a ghost anywhere below Line0: each word of the path may hold wildcards.
-bool GoesBy(Ref<Object> object, std::span<const std::string> names) {
-    if (!Matches(names.back(), *object)) return false;
-    std::size_t left = names.size() - 1;
+// Whether the objects above this one hold these names, from the last upward, not necessarily one after
+// another.
+bool Below(Ref<Object> object, std::span<const std::string> names) {
+    std::size_t left = names.size();
     for (object = object->Parent(); object && left > 0; object = object->Parent())
         left -= Matches(names[left - 1], *object);
     return left == 0;
+}
+
+// "Line0/*Ghost" names a ghost anywhere below Line0: each word of the path may hold wildcards.
+bool GoesBy(Ref<Object> object, std::span<const std::string> names) {
+    return Matches(names.back(), *object) && Below(object, names.first(names.size() - 1));
+}
+
+// A widget whose name says nothing, such as each "Button" of the developer menu, goes by its label's exact
+// text instead: "Rate app", or "Gate/Enter".
+bool LabelledAs(const Widget& widget, std::span<const std::string> names) {
+    return widget.text == names.back() && Below(widget.object, names.first(names.size() - 1));
 }
 
 // Also when the game fails meanwhile: a script that goes on must not find the finger still down.
@@ -41,11 +52,15 @@ void HoldThenRelease(Playthrough& game, const std::function<void()>& hold, const
 std::optional<Widget> FindWidget(const Playthrough& game, std::string_view name) {
     game.RequireRunning();
     const std::vector<std::string> names = Split(name, '/');
-    std::optional<Widget> found;
-    for (const Widget& widget : Widget::Visible()) {
-        if (GoesBy(widget.object, names) && (!found || widget.tappable || !found->tappable)) found = widget;
-    }
-    return found;
+    const auto find = [&](auto goesBy) {
+        std::optional<Widget> found;
+        for (const Widget& widget : Widget::Visible()) {
+            if (goesBy(widget) && (!found || widget.tappable || !found->tappable)) found = widget;
+        }
+        return found;
+    };
+    if (auto named = find([&](const Widget& widget) { return GoesBy(widget.object, names); })) return named;
+    return find([&](const Widget& widget) { return LabelledAs(widget, names); });
 }
 
 Widget RequireTappable(const Playthrough& game, std::string_view name) {

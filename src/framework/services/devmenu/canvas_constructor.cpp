@@ -1,6 +1,5 @@
 #include "framework/services/devmenu/canvas_constructor.h"
 
-#include "engine/core/strings.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
@@ -22,14 +21,6 @@ Placing Band(float height, float positionY) {
 Ref<Object> WithEvenStack(Ref<Object> object, Stack::Axis axis, float spacing, float padding) {
     object->Add<Stack>(axis, spacing, Vec2(padding))->equalSizes = true;
     return object;
-}
-
-// "Rate app" is named "RateApp", so that a script can find it.
-std::string NameFor(std::string_view label) {
-    std::string name;
-    for (const std::string& word : Split(label, ' '))
-        name += ToUpper(word.substr(0, 1)) + word.substr(!word.empty());
-    return name;
 }
 
 } // namespace
@@ -98,7 +89,7 @@ Ref<Label> CanvasConstructor::AddText(std::string_view label, Ref<Object> parent
 }
 
 Ref<Button> CanvasConstructor::AddButton(Ref<Object> parent, std::string_view label, Action onClick) {
-    const Ref<Object> body = AddObject(NameFor(label), parent);
+    const Ref<Object> body = AddObject("Button", parent);
     body->Add<Image>(kControlColor);
     AddText(body, Placing())->SetText(label);
     const Ref<Button> button = body->Add<Button>();
@@ -108,7 +99,7 @@ Ref<Button> CanvasConstructor::AddButton(Ref<Object> parent, std::string_view la
 
 Ref<Toggle> CanvasConstructor::AddToggle(Ref<Object> parent, std::string_view label, bool isOn,
                                          Callback<void(ChangeToggle&, bool)> onChange) {
-    const Ref<Object> body = AddObject(NameFor(label), parent);
+    const Ref<Object> body = AddObject("Toggle", parent);
     body->Add<Image>(kControlColor);
     ChangeToggle& look = *body->Add<ChangeToggle>();
     look.background = AddObject("Flag", body)->Add<Image>();

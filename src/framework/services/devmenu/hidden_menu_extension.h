@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -28,5 +29,24 @@ struct HiddenMenuExtensionAttribute {
         return Global<std::vector<HiddenMenuExtensionAttribute>>();
     }
 };
+
+// "ZEB.Audio.AudioControllerBase.AddMuteMusicToHiddenMenu" for that function: its qualified name, which the
+// compiler writes into the name of this very function, with dots for the colons. So it cannot drift.
+template <auto Function>
+std::string TargetOf() {
+    constexpr std::string_view kSignature = __PRETTY_FUNCTION__, kAfter = "Function = &";
+    const std::size_t start = kSignature.find(kAfter) + kAfter.size();
+    std::string target(kSignature.substr(start, kSignature.find_first_of("];", start) - start));
+    for (std::size_t colons = target.find("::"); colons != std::string::npos;
+         colons = target.find("::", colons))
+        target.replace(colons, 2, ".");
+    return target;
+}
+
+// An entry named after its function.
+template <auto Function>
+HiddenMenuExtensionAttribute MenuEntry(HiddenMenuExtension type, int priority = 0) {
+    return {type, TargetOf<Function>(), Function, priority};
+}
 
 } // namespace ZEB::Utility

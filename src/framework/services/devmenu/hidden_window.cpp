@@ -151,9 +151,10 @@ void HiddenWindow::CreateFixedControls(Ref<Object> row) {
 
 int HiddenWindow::CreateUtilityRows(Ref<Object> list) {
     const int rowSize = Display::Get().Aspect() > 1 ? kControlsInWideRow : kControlsInNarrowRow;
+    // An entry that fails is not counted, so one that fails as the first of its row leaves that row empty.
     int rows = 0, attached = 0;
     AttachExtensions<Extension::AddControls>(Kind::Utility, [&](auto add) {
-        if (attached == rows * rowSize) {
+        if (attached % rowSize == 0) {
             AddHorizontal(list);
             ++rows;
         }

@@ -92,14 +92,16 @@ TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
     OpenWithTheCode();
     EXPECT_EQ(TakeLogged("Hidden menu attach Utility extension failed. Target: Bad.Add"), 1);
     const Ref<Object> list = World::FindNamed("Vertical");
-    EXPECT_EQ(list->Get<UiRect>()->size.y, 210);
-    EXPECT_EQ(list->Children().at(1)->Children().at(0)->name, "First");
-    EXPECT_EQ(list->Children().at(2)->Children().size(), 2u);
+    // The failing entry came first and left its row empty; the other nine fill two more.
+    EXPECT_EQ(list->Get<UiRect>()->size.y, 280);
+    EXPECT_TRUE(list->Children().at(1)->Children().empty());
+    EXPECT_EQ(list->Children().at(2)->Children().at(0)->GetInChildren<Label>()->Text(), "First");
+    EXPECT_EQ(list->Children().at(3)->Children().size(), 2u);
     EXPECT_THAT(WidgetNamed("BuildInfo").text, testing::EndsWith("\nextra"));
     EXPECT_THAT(WidgetNamed("BuildInfo").text,
                 HasSubstr(fmt::format("Engine: <b>{}</b>", Device::kEngineVersion)));
     EXPECT_LT(WidgetNamed("Handle").rect.Size().y, WidgetNamed("Scroll").rect.Size().y);
-    Tap("ClearData");
+    Tap("Clear data");
     Tap("Close");
     EXPECT_EQ(World::ActiveScene()->Name(), "Home");
     EXPECT_TRUE(Prefs::Has("closed") && !Prefs::Has("old"));
@@ -139,7 +141,7 @@ TEST_F(HiddenMenuTest, ClearDataForgetsThePreferencesWithoutSavingThat) {
     Prefs::Save();
     Frames();
     OpenWithTheCode();
-    Tap("ClearData");
+    Tap("Clear data");
     EXPECT_FALSE(Prefs::Has("old"));
     Kill();
     Launch();
@@ -159,6 +161,13 @@ TEST_F(HiddenMenuTest, TheGateAlsoOpensUnderItsOlderName) {
     EXPECT_FALSE(World::Find<HiddenInformation::AccessWindow>());
 }
 
+// Only their labels tell built controls apart.
+TEST_F(HiddenMenuTest, BuiltControlsAreNamedByTheirKind) {
+    const Ref<Object> row = CanvasConstructor::AddHorizontal(CanvasConstructor::CreateSimpleCanvas());
+    EXPECT_EQ(CanvasConstructor::AddButton(row, "Rate app", {})->object->name, "Button");
+    EXPECT_EQ(CanvasConstructor::AddToggle(row, "Test Helper", true, {})->object->name, "Toggle");
+}
+
 TEST_F(HiddenMenuTest, TheFrameworksOwnSwitchesWorkFromTheMenu) {
     using Utility::ZEBDebugExtensions;
     Extension::All() = {
@@ -169,11 +178,11 @@ TEST_F(HiddenMenuTest, TheFrameworksOwnSwitchesWorkFromTheMenu) {
          }}};
     OpenWithTheCode();
     EXPECT_FALSE(Utility::kAudioLog.IsEnabled());
-    Tap("DebugZEB");
+    Tap("Debug ZEB");
     EXPECT_TRUE(Utility::kAudioLog.IsEnabled() && Utility::kSceneLog.IsEnabled());
-    Tap("DebugZEB");
+    Tap("Debug ZEB");
     EXPECT_FALSE(Utility::kAudioLog.IsEnabled());
-    Tap("EnableMusic");
+    Tap("Enable Music");
     EXPECT_TRUE(Audio::AudioControllerBase::GetGroup(Audio::AudioGroupSettings::MUSIC).IsMuted());
     Tap("Line");
     EXPECT_TRUE(Prefs::Has("line"));
