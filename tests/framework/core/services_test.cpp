@@ -111,6 +111,23 @@ TEST_F(Services, MalformedSettingsNameTheField) {
     }
 }
 
+// The groups go by the names of their record; one under another name says so and keeps its default.
+TEST_F(Services, AudioGroupsAreReadUnderTheirRecordsNamesAndAStrangeNameIsReported) {
+    Assets::Override(std::string(ZEBSettings::kAsset), R"({"audio_groups": [
+        {"isMusicLike": true, "isSoloGroup": true, "volume_multiplier": 0.5},
+        {"musicLike": true, "volumeMultiplier": 0.25}]})");
+    ZEBSettingsData settings;
+    ASSERT_TRUE(Assets::TryLoad(ZEBSettings::kAsset, settings));
+    ASSERT_EQ(settings.audio_groups.size(), 2u);
+    const Audio::AudioGroupSettings& read = settings.audio_groups[0];
+    EXPECT_TRUE(read.isMusicLike && read.isSoloGroup);
+    EXPECT_EQ(read.volume_multiplier, 0.5f);
+    const Audio::AudioGroupSettings& strange = settings.audio_groups[1];
+    EXPECT_FALSE(strange.isMusicLike);
+    EXPECT_EQ(strange.volume_multiplier, 1);
+    EXPECT_EQ(TakeLogged("unknown field"), 2);
+}
+
 TEST_F(Services, PathsAreBuiltFromRootPlatformVersionAndLanguage) {
     ZEBSettings::settings().global_bundle_storage_path = "https://example.org/";
     ZEBSettings::settings().localized_local_storage = {Language::English};

@@ -1,5 +1,6 @@
 #include "framework/core/settings/zeb_settings_data.h"
 
+#include "engine/core/log.h"
 #include "framework/core/settings/const_settings.h"
 
 namespace ZEB {
@@ -22,10 +23,16 @@ void FromJson(const Json& json, TransitionMethod& method) {
 
 namespace Audio {
 
+// A name that is not one of these is most likely misspelt or older, and its group keeps that default.
 void FromJson(const Json& json, AudioGroupSettings& group) {
-    json.Read("musicLike", group.isMusicLike);
-    json.Read("solo", group.isSoloGroup);
-    json.Read("volumeMultiplier", group.volume_multiplier);
+    static constexpr std::string_view kNames[] = {"isMusicLike", "isSoloGroup", "volume_multiplier"};
+    for (const Json::Field& field : json.Fields()) {
+        if (std::ranges::find(kNames, field.name) == std::end(kNames))
+            Log::Warning("An audio group of the project settings has an unknown field \"{}\".", field.name);
+    }
+    json.Read("isMusicLike", group.isMusicLike);
+    json.Read("isSoloGroup", group.isSoloGroup);
+    json.Read("volume_multiplier", group.volume_multiplier);
 }
 
 } // namespace Audio

@@ -117,7 +117,7 @@ PlayingSound AudioHandler::Start(Ref<AudioSource> source) {
 PlayingSound AudioHandler::Begin(Ref<AudioSource> source) {
     AudioStreamContainer& group = AudioControllerBase::GetGroup(request_.stream_group_id);
     if (const AudioClipPtr& first = request_.audio_clips.front(); first && !request_.duplicates_allowed) {
-        if (const PlayingSound same = group.GetPlaying(first->name); same.IsPlaying()) return Join(same);
+        if (const PlayingSound same = group.GetJoinable(first->name); same.IsPlaying()) return Join(same);
     }
     group.OnPrepareNewSound();
     const Ref<AudioStream> stream = source ? AudioStream::Create(source, group) : group.GetEmpty();

@@ -48,7 +48,7 @@ PlayingSound AudioStream::Play(const SoundRequest& request, bool firstOnly) {
     SetMute(false);
     SetVolume(request.volume);
     playing_ = true;
-    paused_ = false;
+    paused_ = leaving_ = false;
     ++soundNumber_;
 
     if (firstOnly) PlaySingle(request);
@@ -64,6 +64,7 @@ void AudioStream::PlaySingle(const SoundRequest& request) {
     if (request.start_time > 0 && src->Playing())
         src->SetPosition(std::fmod(request.start_time, src->clip->Length()));
     if (!request.loop && request.managed_call_stop) StartSoundStopMonitor();
+    else if (!IsPooled()) source_watch_ = StartPersistent(WatchSource());
     Trace("Play");
 }
 
@@ -115,6 +116,12 @@ Routine AudioStream::Watch() {
     CompleteStream();
 }
 
+// Nothing else notices that a caller's source has gone while it loops; the group would list it for ever.
+Routine AudioStream::WatchSource() {
+    co_await Until([this] { return !src; });
+    Stop();
+}
+
 Routine AudioStream::WaitForEndAudio() {
     do {
         co_await NextFrame();
@@ -145,6 +152,7 @@ void AudioStream::Stop(float fade_duration) {
     if (!src) return Stop();
     if (!src->loop) fade_duration = std::min(fade_duration, GetTimeLeft());
     SetSmoothVolume(fade_duration, 0, {this, [this] { Stop(); }});
+    leaving_ = playing_; // until another ramp replaces this one
 }
 
 void AudioStream::Stop() {
@@ -152,10 +160,11 @@ void AudioStream::Stop() {
     const auto self = shared_from_this();
     smooth_volume_change_action_.Stop();
     sequence_routine_.Stop();
+    source_watch_.Stop();
     sequence_playing_.reset();
     if (!IsPooled()) container_.UnbindStream(*this);
     KillSoundStopMonitor();
-    playing_ = paused_ = false;
+    playing_ = paused_ = leaving_ = false;
     if (src) {
         Trace("Stopped");
         src->Stop();
@@ -178,6 +187,7 @@ void AudioStream::OnGroupVolume(float volume) {
 
 void AudioStream::SetSmoothVolume(float duration, float target, Action callback) {
     smooth_volume_change_action_.Stop();
+    leaving_ = false;
     if (duration > 0 && volume_self_ != Clamp01(target)) {
         smooth_volume_change_action_ = StartPersistent(Ramp(duration, Clamp01(target), std::move(callback)));
     } else {

@@ -50,6 +50,8 @@ public:
 
     explicit operator bool() const { return bool(src); }
     bool playing() const { return playing_; }
+    // Fading out, to stop at the end of the fade.
+    bool leaving() const { return leaving_; }
     bool paused() const { return paused_; }
     bool mute_self() const { return mute_self_; }
     float volume_self() const { return volume_self_; }
@@ -72,6 +74,7 @@ private:
     Routine RunSequence();
     Routine RunPass();
     Routine Watch();
+    Routine WatchSource();
     Routine WaitForEndAudio();
     Routine Ramp(float duration, float target, Action callback);
 
@@ -81,10 +84,10 @@ private:
 
     AudioStreamContainer& container_;
     std::uint64_t soundNumber_ = 0;
-    bool playing_ = false, paused_ = false, mute_self_ = false;
+    bool playing_ = false, paused_ = false, mute_self_ = false, leaving_ = false;
     float volume_self_ = 1, pitch_self_ = 1;
     std::optional<AudioSequenceStream> sequence_playing_;
-    RoutineHandle sequence_routine_, sound_stop_monitor_, smooth_volume_change_action_;
+    RoutineHandle sequence_routine_, sound_stop_monitor_, smooth_volume_change_action_, source_watch_;
 };
 
 } // namespace ZEB::Audio

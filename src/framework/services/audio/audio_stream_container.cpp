@@ -34,7 +34,14 @@ void AudioStreamContainer::SaveVolume(float volume) const {
     NextFrameCall::SavePrefs();
 }
 
+// A fade that runs would walk the volume back to its own target, so the volume set at once ends it.
 void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
+    fadeVolumeAction_.Stop();
+    fadeVolumeAction_ = {};
+    ApplyVolume(volume, save_prefs);
+}
+
+void AudioStreamContainer::ApplyVolume(float volume, bool save_prefs) {
     if (save_prefs) SaveVolume(volume);
     volume_ = volume;
     for (const auto& stream : elements_) stream->OnGroupVolume(VolumeMultiplierForStreams());
@@ -53,7 +60,7 @@ void AudioStreamContainer::SetVolume(float volume, float duration, bool save_pre
 Routine AudioStreamContainer::FadeVolume(float target, float duration) {
     const float step = std::abs(volume_ - target) * kFadeStepSeconds / duration;
     while (volume_ != target) {
-        SetVolume(MoveTowards(volume_, target, step));
+        ApplyVolume(MoveTowards(volume_, target, step), false);
         co_await UnscaledSeconds(kFadeStepSeconds);
     }
 }
@@ -126,6 +133,13 @@ bool AudioStreamContainer::IsSoundPlayingAny() {
 PlayingSound AudioStreamContainer::GetPlaying(std::string_view snd_name) const {
     for (const auto& stream : elements_) {
         if (!snd_name.empty() && stream->IsPlayingClip(snd_name, true)) return PlayingSound(*stream);
+    }
+    return {};
+}
+
+PlayingSound AudioStreamContainer::GetJoinable(std::string_view snd_name) const {
+    for (const auto& stream : elements_) {
+        if (!stream->leaving() && stream->IsPlayingClip(snd_name, true)) return PlayingSound(*stream);
     }
     return {};
 }

@@ -49,6 +49,8 @@ public:
     bool IsSoundPlayingAny();
     // Empty when no such sound plays.
     PlayingSound GetPlaying(std::string_view snd_name) const;
+    // As GetPlaying, but not a sound that fades out to stop: one asked for again must not end with it.
+    PlayingSound GetJoinable(std::string_view snd_name) const;
     std::vector<PlayingSound> GetAllPlaying() const;
 
     // An idle stream of the pool, which grows if there is none.
@@ -65,6 +67,7 @@ private:
     Streams Snapshot() const { return elements_; }
     std::string PrefKey(std::string_view prefix) const { return std::string(prefix) + stream_type_name; }
     void SaveVolume(float volume) const;
+    void ApplyVolume(float volume, bool save_prefs);
     Routine FadeVolume(float target, float duration);
     int Count(CounterEvent& event, std::string_view snd_name, int count) const;
 

@@ -99,9 +99,11 @@ PlayingSound PlayingSound::Stop(float fade_duration) const {
     return self;
 }
 
+// Without a stream it warns also for an empty action, as every guarded operation does.
 PlayingSound PlayingSound::OnComplete(Action action) const {
+    const bool live = Access();
     if (!action) return *this;
-    if (Access()) stream_->OnComplete.push_back(std::move(action));
+    if (live) stream_->OnComplete.push_back(std::move(action));
     else NextFrameCall::Add(std::move(action));
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "game/core/menu/music_player.h"
 
 #include "framework/core/utility/collections.h"
+#include "framework/services/audio/audio_controller.h"
 
 void MusicPlayer::OnInit() {
     if (instance()) {
@@ -11,8 +12,13 @@ void MusicPlayer::OnInit() {
     object->KeepAcrossScenes();
 }
 
+// The music plays through a source of its own, so it follows the mute of the library's MUSIC group itself:
+// the developer menu's "Enable Music" switches that.
 void MusicPlayer::OnStart() {
     audioSource_ = object->Get<AudioSource>();
+    ZEB::Audio::AudioStreamContainer& music = ZEB::AudioController::GetGroup(ZEB::StreamGroup::MUSIC);
+    OnMusicMuted(music.IsMuted());
+    music.OnGroupMuted += {this, &MusicPlayer::OnMusicMuted};
     ZEB::Utils::ShuffleThis(musicList);
     PlayMusic();
 }
@@ -27,3 +33,5 @@ void MusicPlayer::PlayMusic() {
     audioSource_->Play();
     currentTrackIndex_ = (currentTrackIndex_ + 1) % musicList.size();
 }
+
+void MusicPlayer::OnMusicMuted(bool muted) { audioSource_->mute = muted; }

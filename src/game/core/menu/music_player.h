@@ -17,6 +17,7 @@ private:
     void OnInit() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnMusicMuted(bool muted);
 
     Ref<AudioSource> audioSource_;
     std::size_t currentTrackIndex_ = 0;

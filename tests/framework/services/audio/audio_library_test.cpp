@@ -12,6 +12,7 @@
 #include "framework/services/audio/audio_toggle.h"
 #include "framework/services/audio/button_click_sound.h"
 #include "framework/services/audio/vibration.h"
+#include "framework/services/devmenu/zeb_debug.h"
 #include "framework/services/localization/localization_storage.h"
 #include "outside/phone/local_phone.h"
 #include "support/engine_test.h"
@@ -157,6 +158,25 @@ TEST_F(AudioLibraryTest, MusicIsSoloAndJoinsItsDuplicate) {
     EXPECT_EQ(TakeLogged("[MUSIC] Sound b cannot be stopped due to SOLO"), 1);
 }
 
+// A sound that fades out to stop is on its way out: asking for it again starts it anew instead of joining it.
+TEST_F(AudioLibraryTest, ASoundAskedForAgainWhileItFadesOutPlaysOn) {
+    const std::pair<const char*, std::function<PlayingSound()>> cases[] = {
+        {"music", [] { return AudioController::PlayMusic("a", 1, true); }},
+        {"voice", [] { return AudioController::PlayVoice("a", 1, true); }},
+        {"effect", [] { return AudioController::Play("a").Loop(true).AllowDuplicate(false).Start(); }}};
+    for (const auto& [group, start] : cases) {
+        const PlayingSound leaving = start();
+        Play(0.2);
+        leaving.Stop(1);
+        Play(0.5);
+        const PlayingSound asked = start();
+        Play(1);
+        EXPECT_FALSE(leaving.IsPlaying()) << group;
+        EXPECT_TRUE(asked.IsPlaying()) << group;
+        asked.Stop();
+    }
+}
+
 TEST_F(AudioLibraryTest, ATransitionStopsAndRefusesAllButRunningMusic) {
     const PlayingSound music = AudioController::PlayMusic("a"),
                        voice = AudioController::PlayVoice("b", 1, true);
@@ -184,6 +204,32 @@ TEST_F(AudioLibraryTest, ASourceOfTheCallersMayDieUnderItsSound) {
         EXPECT_THAT(AudioController::GetGroup(FX).GetAllPlaying(), testing::IsEmpty());
     }
     EXPECT_EQ(notes, "cc");
+}
+
+// Nothing ends a looping single clip by itself, so the gone source is what has to end it.
+TEST_F(AudioLibraryTest, ALoopOnASourceOfTheCallersEndsWithTheSource) {
+    for (const StreamGroup group : {FX, MUSIC}) {
+        const Ref<AudioSource> source = Object::Create("Radio")->Add<AudioSource>();
+        AudioController::Play("a").Group(static_cast<int>(group)).Loop(true).Start(source);
+        Play(0.5);
+        EXPECT_TRUE(AudioController::IsSoundPlaying("a", group));
+        source->object->Destroy();
+        Play(0.5);
+        EXPECT_FALSE(AudioController::IsSoundPlaying("a", group)) << static_cast<int>(group);
+        EXPECT_THAT(AudioController::GetGroup(group).GetAllPlaying(), testing::IsEmpty());
+    }
+}
+
+// A volume set at once ends a fade that runs, which would otherwise walk it back to the fade's own target.
+TEST_F(AudioLibraryTest, AVolumeSetAtOnceEndsTheGroupsFade) {
+    AudioStreamContainer& effects = AudioController::GetGroup(FX);
+    const Ref<AudioSource> source = SourceOf(AudioController::PlaySound("a", FX, 1, true));
+    effects.SetVolume(0, 2, false);
+    Play(0.5);
+    effects.SetVolume(1, false);
+    Play(2);
+    EXPECT_EQ(effects.Volume(), 1);
+    EXPECT_FLOAT_EQ(source->volume, 0.8f);
 }
 
 TEST_F(AudioLibraryTest, GroupsFadeInRealTimeFollowTheTimeScaleAndKeepWhatIsSaved) {
@@ -288,6 +334,11 @@ TEST_F(AudioLibraryTest, AHandleSetsItsSoundWhileItPlaysAndIsHarmlessAfterwards)
     EXPECT_EQ(notes, "fs");
     Frames(1);
     EXPECT_EQ(notes, "fsc");
+
+    // Every guarded operation warns on an ended sound, also one that is given nothing to do.
+    Utility::kAudioLog.SetEnabled(true);
+    sound.OnComplete({});
+    EXPECT_EQ(TakeLogged("Can not access the stream because it is already completed!"), 1);
 }
 
 TEST_F(AudioLibraryTest, AClickSoundsInThePauseAndVibratesUnlessThatIsSwitchedOff) {

@@ -1,5 +1,6 @@
 #include "game/core/menu/music_player.h"
 
+#include "framework/services/audio/audio_controller.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -53,6 +54,17 @@ TEST_F(MusicPlayerTest, OnePlayerGoesRoundOneShuffledOrderAcrossScenes) {
     EXPECT_EQ(World::FindAll<MusicPlayer>().size(), 1);
     const std::string later = Listen(3);
     EXPECT_NE(heard.find(later.substr(0, 3)), std::string::npos) << heard << " then " << later;
+}
+
+// The music has a source of its own, which follows the library's MUSIC group, as the developer menu mutes it.
+TEST_F(MusicPlayerTest, ThePlayersSourceFollowsTheMuteOfTheMusicGroup) {
+    Frames(2);
+    const Ref<AudioSource> source = MusicPlayer::instance()->object->Get<AudioSource>();
+    ZEB::Audio::AudioStreamContainer& music = ZEB::AudioController::GetGroup(ZEB::StreamGroup::MUSIC);
+    for (const bool muted : {true, false}) {
+        music.Mute(muted, false);
+        EXPECT_EQ(source->mute, muted);
+    }
 }
 
 } // namespace
