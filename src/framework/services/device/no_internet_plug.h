@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/routine.h"
 #include "engine/device/device.h"
 #include "engine/ui/pointer.h"
-#include "framework/core/scheduling/delayed_call_handler.h"
 #include "framework/core/settings/zeb_settings.h"
 
 namespace ZEB::Utility {
@@ -23,9 +23,17 @@ private:
     void OnEnable() override {
         if (forAssetBundlesOnly && !ZEBSettings::AllowedAssetBundles()) return;
         Refresh();
-        action_ = DelayedCallHandler::InvokeRepeating({this, &NoInternetPlug::Refresh}, kPeriod);
+        action_ = StartRoutine(RefreshEverySecond());
     }
     void OnDisable() override { action_.Stop(); }
+
+    // Its own routine, in scaled time, so that it lasts as long as the plug does, also across scene changes.
+    Routine RefreshEverySecond() {
+        while (true) {
+            co_await Seconds(kPeriod);
+            Refresh();
+        }
+    }
 
     RoutineHandle action_;
 };

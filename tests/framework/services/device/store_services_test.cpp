@@ -49,6 +49,21 @@ protected:
     std::string notes;
 };
 
+// Its check belongs to the plug itself, so one that outlives scene changes keeps checking after them.
+TEST_F(StoreServicesTest, APlugThatOutlivesTheSceneGoesOnChecking) {
+    const Ref<Object> watch = Object::Create("Watch"), plug = watch->AddChild("Offline");
+    watch->KeepAcrossScenes();
+    watch->Add<Utility::NoInternetPlug>()->plug = plug;
+    Device::Profile().reachability = Reachability::None;
+    Play(1.1);
+    EXPECT_TRUE(plug->Active());
+    World::Load(World::ActiveScene()->Name());
+    Frames(2);
+    Device::Profile().reachability = Reachability::Wifi;
+    Play(1.1);
+    EXPECT_FALSE(plug->Active());
+}
+
 TEST_F(StoreServicesTest, OnMobileDataThePlayerDecidesWhetherToWaitForWiFi) {
     NetworkReachabilityHandler::isUseWiFiOnly() = true;
     const Ref<Object> plug = Object::Create("Offline");
