@@ -55,18 +55,23 @@ void GameController::SetDriftMode(bool on) {
 }
 
 void GameController::AddMoney(int count, std::string_view) {
-    PunchMoneyText();
-    ChangeMoney(std::int64_t(count) * (incomeMultiplier ? 2 : 1));
+    ChangeMoney(Earned(count));
+    MoneyArrived();
 }
 
 void GameController::RemoveMoney(int count, std::string_view, std::string_view) {
     ChangeMoney(-std::int64_t(count));
+    UpdateMoney();
 }
 
 void GameController::ChangeMoney(std::int64_t change) {
     money = static_cast<int>(std::clamp<std::int64_t>(money + change, std::numeric_limits<int>::min(),
                                                       std::numeric_limits<int>::max()));
     SaveFile::Save(kMoneyKey, money);
+}
+
+void GameController::MoneyArrived() {
+    PunchMoneyText();
     UpdateMoney();
 }
 
@@ -80,6 +85,7 @@ void GameController::PunchMoneyText() {
 }
 
 void GameController::AddMoneyFly(int count, bool taxi) {
+    ChangeMoney(Earned(count));
     moneyFly->Instantiate(linker_->uiManager->object, [=](Object& label) {
         label.Get<MoneyFly>()->moneyCount = count;
         label.Get<MoneyFly>()->taxi = taxi;

@@ -41,8 +41,11 @@ public:
     void AddMoney(int count, std::string_view source);
     // The caller makes sure that there is enough.
     void RemoveMoney(int count, std::string_view item, std::string_view type);
-    // By way of a label that flies to the counter.
+    // By way of a label that flies to the counter. The money is the player's, and saved, at once, so that
+    // leaving meanwhile loses nothing; the counter shows it as the label lands.
     void AddMoneyFly(int count, bool taxi);
+    // A reward's label has reached the counter.
+    void MoneyArrived();
     void UpdateMoney();
 
     // Between normal driving and drift mode.
@@ -80,7 +83,9 @@ private:
     void OnStart() override;
     void OnAfterFrame() override;
     void SetDriftMode(bool on);
+    // Saved, and not yet shown.
     void ChangeMoney(std::int64_t change);
+    std::int64_t Earned(int count) const { return std::int64_t(count) * (incomeMultiplier ? 2 : 1); }
     void PunchMoneyText();
     void ChargeForMoney(WalkingBot& bot, std::string_view type);
     void ChargeForAd(WalkingBot& bot);

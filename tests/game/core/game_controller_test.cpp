@@ -3,7 +3,7 @@
 #include "ads/placement/coffe_break_service.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/save_file.h"
-#include "support/game_test.h"
+#include "support/day_test.h"
 
 namespace {
 
@@ -80,6 +80,31 @@ TEST_F(FirstLaunchTest, OnlyTheFirstDayOfAnInstallIsTheFirstLaunch) {
         EnterDay();
         EXPECT_NEAR(CoffeeBreakIn(), CoffeeBreakData::Current().Cooldown, 10);
     }
+}
+
+using RewardTest = DayTest;
+
+// A reward is the player's, and saved, from the moment it is earned: leaving or a kill while its label flies
+// loses nothing. The counter takes it in as the label lands.
+TEST_F(RewardTest, ARewardIsSavedAsItIsEarnedAndCountedAsItsLabelLands) {
+    EnterDay();
+    const int before = Money();
+    const auto shown = [] { return Links().uiManager->moneyText->Text(); };
+    Links().gameController->AddMoneyFly(45, false);
+    Frames();
+    EXPECT_EQ(SaveFile::Load("Money", 0), before + 45);
+    EXPECT_EQ(shown(), std::to_string(before));
+    Play(1.1);
+    EXPECT_EQ(shown(), std::to_string(before + 45));
+    EXPECT_FALSE(World::FindNamed("MoneyFly")) << "the label is gone";
+
+    Links().gameController->AddMoneyFly(30, true);
+    Play(0.3);
+    Kill();
+    Launch();
+    EnterDay();
+    EXPECT_EQ(Money(), before + 75);
+    EXPECT_EQ(shown(), std::to_string(before + 75));
 }
 
 } // namespace

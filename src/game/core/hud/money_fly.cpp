@@ -10,10 +10,10 @@ void MoneyFly::OnStart() {
     object->GetInParents<Canvas>()->Arrange();
     const Ref<UiRect> own = object->Get<UiRect>();
     const Vec2 way = own->ScreenToLocal(Linker::instance()->uiManager->moneyText->Box().OnScreen().Center());
-    Tweens::Field(own, &UiRect::position, own->position + way, kFlight).OnComplete({this, &MoneyFly::Pay});
+    Tweens::Field(own, &UiRect::position, own->position + way, kFlight).OnComplete({this, &MoneyFly::Land});
 }
 
-void MoneyFly::Pay() {
-    Linker::instance()->gameController->AddMoney(moneyCount, taxi ? "taxi_complete" : "drift_complete");
+void MoneyFly::Land() {
+    Linker::instance()->gameController->MoneyArrived();
     object->Destroy();
 }

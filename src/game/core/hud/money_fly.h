@@ -2,7 +2,8 @@
 
 #include "engine/ui/label.h"
 
-// A reward as a label that flies to the money counter, and is paid when it gets there.
+// A reward, paid already, as a label that flies to the money counter, which shows it when the label gets
+// there.
 class MoneyFly final : public Component {
 public:
     int moneyCount = 0;
@@ -11,5 +12,5 @@ public:
 
 private:
     void OnStart() override;
-    void Pay();
+    void Land();
 };
