@@ -21,12 +21,13 @@ void GarageDoors::OnInit() {
     if (target) closed_ = target->LocalPose();
 }
 
+// The walk-in trigger stays on, as it does after an opening in this run: the open door pays it no heed, and
+// switched on again at a close it would take a player who stands in it for one who walks in.
 void GarageDoors::OnStart() {
     if (!WasOpened()) return;
     OnAutoOpenDoor();
     Swing(true);
     ShowIfPresent(triggerZone, false);
-    triggerCollider->SetEnabled(false);
 }
 
 void GarageDoors::OnFrame() {

@@ -39,4 +39,27 @@ TEST_F(GarageDoorsTest, TheKeyWorksEveryDoorAndAnOpenedDoorIsOpenAtEveryStart) {
         EXPECT_EQ(Prefs::GetInt(fmt::format("OpenDoor{}", door->doorIndex)), 1) << "for good";
 }
 
+// Closed by its button from beside it, a shutter that an earlier run opened stays closed, as it does in the
+// run that opened it; walking into it again opens it.
+TEST_F(GarageDoorsTest, AShutterSavedOpenStaysClosedWhenClosedFromBesideIt) {
+    EnterDay();
+    const Ref<GarageDoors> shutter = World::Find<Game::ShealdDoor>()->door;
+    Prefs::SetInt(fmt::format("OpenDoor{}", shutter->doorIndex), 1);
+    Restart();
+    EnterDay();
+    const Ref<GarageDoors> door = World::Find<Game::ShealdDoor>()->door;
+    ASSERT_TRUE(door->IsOpen());
+    const Ref<Object> doorway = Named("ShutterZone");
+    const Vec3 inwards = glm::normalize(Flat(Named("TutorialDoorway2")->Position() - doorway->Position()));
+    StandAt(doorway, inwards);
+    Tap("ActionButton");
+    Play(2);
+    EXPECT_FALSE(door->IsOpen());
+    EXPECT_TRUE(Named("ShutterBoard")->ActiveSelf());
+
+    StandAt(doorway, inwards * 4.f);
+    StandAt(doorway, inwards);
+    EXPECT_TRUE(door->IsOpen());
+}
+
 } // namespace
