@@ -133,5 +133,5 @@ void BuildMainMenuScreen(Ref<Sun> sun, Ref<Linker> linker) {
                            .Stretch()
                            .Tinted(Palette::kPanel.WithAlpha(1))
                            .Fading(true);
-    menu->loading = AddLoadingScreen(screen, linker);
+    menu->cover = AddLoadingScreen(screen, linker)->loadingScreen;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "engine/storage/storage.h"
 
 // The player's progress, by key. All that is saved in one frame reaches the disk together, at its end.
@@ -24,6 +28,15 @@ public:
     }
     static void DeleteAll() {
         for (const Storage::Section section : {kValues, kBlobs}) Store().Clear(section);
+    }
+    // Everything but what is saved under these keys.
+    static void DeleteAllBut(std::span<const std::string_view> kept) {
+        for (const Storage::Section section : {kValues, kBlobs}) {
+            std::vector<std::string> gone;
+            for (const auto& [key, value] : Store().All(section))
+                if (std::ranges::find(kept, key) == kept.end()) gone.push_back(key);
+            for (const std::string& key : gone) Store().Erase(section, key);
+        }
     }
 
 private:

@@ -9,7 +9,8 @@
 #include "game/core/game_controller.h"
 #include "game/core/hud/panel_fade.h"
 #include "game/core/linker.h"
-#include "game/core/menu/loading.h"
+#include "game/core/menu/settings_controller.h"
+#include "game/core/scene_names.h"
 
 void MainMenuController::OnStart() {
     constexpr float kDimmedFor = 0.8f; // seconds
@@ -36,14 +37,15 @@ void MainMenuController::StartNewGamePopup() {
 void MainMenuController::NewGamePopupStatus(bool status) { FadePanel(popupNewGame, status); }
 
 void MainMenuController::NewGameStart() {
-    SaveFile::DeleteAll();
+    SaveFile::DeleteAllBut(SettingsController::kSaveKeys);
     Prefs::DeleteAll();
     InterestPointCounter::Reload();
     PlayTimeCounter::Reload();
     SaveFile::Save(kGameSaveKey, true);
-    // Building the day is one frame of some 0.4 s, which would freeze the menu as it was tapped.
-    if (loading) loading->LoadingActivate();
-    else World::Load(kGameSceneIndex);
+    // Building the day takes the whole of the next frame, some 0.4 s: the cover, drawn in this one, shows
+    // that the tap was taken.
+    ShowIfPresent(cover, true);
+    World::Load(kGameSceneIndex);
 }
 
 void MainMenuController::SettingStatus(bool status) {

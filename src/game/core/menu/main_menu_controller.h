@@ -4,7 +4,6 @@
 #include "engine/ui/label.h"
 
 class Linker;
-class Loading;
 
 // The main menu: on into the game, a new game, the settings and the links.
 class MainMenuController final : public Component {
@@ -15,13 +14,14 @@ public:
     Ref<Label> moneyText;
     Ref<CanvasGroup> settingsPanel, popupNewGame, popupLinkOpen, mainDimmed;
     std::string chatAddress, storeAddress;
-    Ref<Loading> loading; // shown while a new game loads, where a menu has one
+    Ref<Object> cover; // over the menu while a new game is built, where a menu has one
 
     void ContinueGame();
     // Asks first if there is a game to lose.
     void StartNewGamePopup();
     void NewGamePopupStatus(bool status);
-    // Wipes the save and all preferences, and loads the game with no transition and no offers.
+    // Wipes the progress and all preferences but keeps the settings, and builds the game in the next frame,
+    // with no transition and no offers.
     void NewGameStart();
 
     void SettingStatus(bool status);

@@ -15,12 +15,6 @@ namespace {
 
 using Toggles = SettingsController::Toggles;
 
-constexpr std::string_view kGraphicKey = "Graphic", kLanguageKey = "Language",
-                           kResolutionKey = "ResolutionIndex", kFpsKey = "FpsStatus", kInputKey = "InputCar",
-                           kShadowKey = "ShadowStatus", kPostProcessingKey = "PostProcessingStatus",
-                           kCarEffectsKey = "CarEffectsStatus", kTrafficKey = "TrafficStatus",
-                           kMusicKey = "MusicVolume", kSensitivityKey = "CameraSens";
-
 constexpr float kResolutions[] = {0.5f, 0.75f, 1};
 // The game's texts and the framework's dialogs each have a language of their own to set.
 constexpr std::pair<std::string_view, ZEB::Language> kLanguages[] = {
@@ -56,8 +50,8 @@ bool Switch(bool& setting, bool start, ToggleSimple& toggle, std::string_view ke
 
 // The size of the display itself, which the resolution setting never changes.
 void SettingsController::OnInit() {
-    SaveFile::Save("XWidth", static_cast<float>(Display::Get().size.x));
-    SaveFile::Save("YHeight", static_cast<float>(Display::Get().size.y));
+    SaveFile::Save(kWidthKey, static_cast<float>(Display::Get().size.x));
+    SaveFile::Save(kHeightKey, static_cast<float>(Display::Get().size.y));
 }
 
 void SettingsController::OnStart() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/daylight.h"
 #include "engine/ui/control.h"
 #include "game/core/hud/toggle_simple.h"
@@ -11,6 +13,19 @@ class LookPad;
 class SettingsController final : public Component {
 public:
     using Toggles = std::vector<Ref<ToggleSimple>>;
+
+    static constexpr std::string_view kGraphicKey = "Graphic", kLanguageKey = "Language",
+                                      kResolutionKey = "ResolutionIndex", kFpsKey = "FpsStatus",
+                                      kInputKey = "InputCar", kShadowKey = "ShadowStatus",
+                                      kPostProcessingKey = "PostProcessingStatus",
+                                      kCarEffectsKey = "CarEffectsStatus", kTrafficKey = "TrafficStatus",
+                                      kMusicKey = "MusicVolume", kSensitivityKey = "CameraSens",
+                                      kWidthKey = "XWidth", kHeightKey = "YHeight";
+    // The settings and the size of the display that they are for, which a new game keeps.
+    static constexpr std::array kSaveKeys{kGraphicKey, kLanguageKey, kResolutionKey,     kFpsKey,
+                                          kInputKey,   kShadowKey,   kPostProcessingKey, kCarEffectsKey,
+                                          kTrafficKey, kMusicKey,    kSensitivityKey,    kWidthKey,
+                                          kHeightKey};
 
     Ref<Sun> lightGame;
     std::vector<Ref<Object>> traffic;

@@ -1,6 +1,5 @@
 #include "game/core/menu/loading.h"
 
-#include "engine/storage/storage.h"
 #include "engine/ui/image.h"
 #include "support/game_test.h"
 
@@ -8,16 +7,14 @@ namespace {
 
 using LoadingTest = GameTest;
 
-// With nothing to lose there is no question: the game loads behind the menu's own screen, which stays at
-// ninety for a moment that it can be read in.
-TEST_F(LoadingTest, ANewGameLoadsBehindTheLoadingScreenHeldAtNinety) {
+// The game loads behind the menu's loading screen, which stays at ninety for a moment that it can be read in,
+// its ring turning all the while.
+TEST_F(LoadingTest, TheGameLoadsBehindTheLoadingScreenHeldAtNinety) {
     ASSERT_TRUE(PlayUntilScene("MainMenu"));
-    Tap("NewGameButton");
+    World::Find<Loading>(Search::AlsoInactive)->LoadingActivate();
+    Frames();
     ASSERT_TRUE(WidgetNamed("LoadingScreen").object);
     EXPECT_FALSE(WidgetNamed("ContinueButton").tappable);
-    const auto& saved = Storage::OfApplication().All(Storage::Section::Save);
-    EXPECT_EQ(saved.size(), 1);
-    EXPECT_TRUE(saved.contains("GameSave"));
 
     ASSERT_TRUE(PlayUntil([] { return WidgetNamed("LoadingPercent").text == "90%"; }));
     const float ring = World::FindNamed("Ring")->Get<Image>()->FillAmount();

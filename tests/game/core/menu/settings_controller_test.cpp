@@ -4,7 +4,9 @@
 #include "engine/device/display.h"
 #include "engine/render/daylight.h"
 #include "engine/render/graphics_settings.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/save_file.h"
+#include "framework/services/localization/languages.h"
 #include "kits/translation/translations.h"
 #include "kits/vehicle/vehicle_settings.h"
 #include "support/game_test.h"
@@ -15,9 +17,13 @@ struct FirstStart {
     const char* deviceLanguage;
     std::string_view language;
     int saved;
+    ZEB::Language framework; // that of the framework's dialogs
 };
 
-constexpr FirstStart kFirstStarts[] = {{"en", Translations::kEnglish, 0}, {"ru", Translations::kRussian, 1}};
+// On its own the framework would take Russian for a device in Ukrainian, and it does so until the first menu.
+constexpr FirstStart kFirstStarts[] = {{"en", Translations::kEnglish, 0, ZEB::Language::English},
+                                       {"ru", Translations::kRussian, 1, ZEB::Language::Russian},
+                                       {"uk", Translations::kEnglish, 0, ZEB::Language::English}};
 
 class SettingsTest : public GameTest, public testing::WithParamInterface<FirstStart> {
 protected:
@@ -32,11 +38,14 @@ protected:
 };
 
 // The device's language, three quarters of the screen, quality 1, shadows, effects and 30 frames a second.
+// The framework's dialogs speak the language of the screens, and keep it for the next start.
 TEST_P(SettingsTest, TheFirstStartAppliesTheDefaultsInTheDevicesLanguage) {
     ASSERT_TRUE(PlayUntilScene("MainMenu"));
     Frames();
     EXPECT_EQ(Translations::CurrentLanguage(), GetParam().language);
     EXPECT_EQ(SaveFile::Load("Language", -1), GetParam().saved);
+    EXPECT_EQ(Languages::GetLanguage(), GetParam().framework);
+    EXPECT_EQ(Prefs::GetInt(Languages::settings_lang_pref), static_cast<int>(GetParam().framework));
     EXPECT_FLOAT_EQ(GraphicsSettings::Get().renderScale, 0.75f);
     EXPECT_EQ(GraphicsSettings::Get().QualityLevel(), 1);
     EXPECT_EQ(Display::Get().frameCap, 30) << "over the game controller's 60";
@@ -65,6 +74,7 @@ TEST_P(SettingsTest, SwitchesFlipTheirSettingsWhichTheNextStartKeeps) {
     OpenGraphics();
     expectFlipped();
     EXPECT_NE(Translations::CurrentLanguage(), GetParam().language);
+    EXPECT_NE(Languages::GetLanguage(), GetParam().framework);
 
     Tap("CarEffectsSwitch");
     EXPECT_FALSE(VehicleSettings::Get().skidMarksOff || VehicleSettings::Get().particlesOff);
