@@ -23,10 +23,12 @@ constexpr std::array kTasks{
 // Touches first, then the keys. Each icon is that of the button on the screen.
 constexpr std::array kControls{
     Line{"cursor-move", "ControlMove", "ControlMoveHow"},
+    Line{"run", "ControlSprint", "ControlSprintHow"},
     Line{"eye", "ControlLook", "ControlLookHow"},
     Line{"cursor-pointer", "ControlUse", "ControlUseHow"},
     Line{"chevron-double-up", "ControlJump", "ControlJumpHow"},
     Line{"chevron-double-down", "ControlCrouch", "ControlCrouchHow"},
+    Line{"car", "ControlDrive", "ControlDriveHow"},
     Line{"settings", "ControlMenu", "ControlMenuHow"},
 };
 
