@@ -1,7 +1,7 @@
 #include "game/core/menu/music_player.h"
 
-#include "framework/core/utility/collections.h"
 #include "framework/services/audio/audio_controller.h"
+#include "game/player/controller/game_utils.h"
 
 void MusicPlayer::OnInit() {
     if (instance()) {
@@ -19,7 +19,7 @@ void MusicPlayer::OnStart() {
     ZEB::Audio::AudioStreamContainer& music = ZEB::AudioController::GetGroup(ZEB::StreamGroup::MUSIC);
     OnMusicMuted(music.IsMuted());
     music.OnGroupMuted += {this, &MusicPlayer::OnMusicMuted};
-    ZEB::Utils::ShuffleThis(musicList);
+    Trekline::Utils::GameUtils::Shuffle(musicList);
     PlayMusic();
 }
 
