@@ -1,5 +1,6 @@
 #include "content/screens/settings_screen.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "game/core/menu/settings_controller.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 using Settings = Ref<SettingsController>;
 
 constexpr float kChoiceWidth = 460;
-constexpr Vec2 kMusicRange{-40, 0}; // dB
+constexpr Vec2 kMusicRange{AudioMixer::kSilence, 0}; // dB: the left end is silence
 constexpr Vec2 kSensitivityRange{5, 80};
 
 Ref<ToggleSimple> MakeSimple(const Pane& look, bool single, Action click) {

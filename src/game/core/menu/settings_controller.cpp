@@ -137,11 +137,10 @@ void SettingsController::ChangeTraffic(bool start) {
     for (const Ref<Object>& each : traffic) each->SetActive(trafficOn_);
 }
 
-// The slider's left end is silence.
+// The slider's range is in decibels, down to silence.
 void SettingsController::ChangeMusicVolume() {
     musicSlider_ = musicSlider->Value();
-    AudioMixer::Get().SetParameter(kMusicKey,
-                                   musicSlider_ > musicSlider->minimum ? musicSlider_ : AudioMixer::kSilence);
+    AudioMixer::Get().SetParameter(kMusicKey, musicSlider_);
     SaveFile::Save(kMusicKey, musicSlider_);
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/menu/settings_controller.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/device/device.h"
 #include "engine/device/display.h"
 #include "engine/render/daylight.h"
@@ -79,6 +80,22 @@ TEST_P(SettingsTest, SwitchesFlipTheirSettingsWhichTheNextStartKeeps) {
     Tap("CarEffectsSwitch");
     EXPECT_FALSE(VehicleSettings::Get().skidMarksOff || VehicleSettings::Get().particlesOff);
     EXPECT_TRUE(SaveFile::Load("CarEffectsStatus", false));
+}
+
+using MusicSliderTest = GameTest;
+
+// The music slider's value goes to the mixer as it is, in decibels, and its left end is silence.
+TEST_F(MusicSliderTest, TheMusicSliderSetsTheMixerAsItIsDownToSilence) {
+    ASSERT_TRUE(PlayUntilScene("MainMenu"));
+    Slider& music = *World::Find<SettingsController>(Search::AlsoInactive)->musicSlider;
+    for (const float value : {-12.f, music.minimum, music.maximum}) {
+        music.SetValue(value);
+        EXPECT_EQ(AudioMixer::Get().GetParameter("MusicVolume"), value);
+        EXPECT_EQ(SaveFile::Load("MusicVolume", 1.f), value);
+    }
+    EXPECT_GT(AudioMixer::Get().GainOf("Music"), 0.99f);
+    music.SetValue(music.minimum);
+    EXPECT_EQ(AudioMixer::Get().GainOf("Music"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsTest, testing::ValuesIn(kFirstStarts),
