@@ -53,9 +53,6 @@ void UiManager::StatusSettingsControl(bool status) {
 
 void UiManager::StatusTuningPanel(bool status) {
     carInput->SetActive(!status);
-    if (!status && linker_->currentCar)
-        carTeleportBtn->object->SetActive(linker_->currentCar->IsReadyMoveCar() ||
-                                          linker_->currentCar->IsDealerCar());
     FadePanel(tuningPanel, status).OnComplete({this, [this, status] { carInput->SetActive(!status); }});
     NotePanel(status);
 }

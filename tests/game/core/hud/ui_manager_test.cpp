@@ -46,6 +46,15 @@ TEST_F(UiManagerTest, TheTeleportIsOfferedAtTheWheelOnlyOfACarReadyToMove) {
     GetIn();
     EXPECT_FALSE(WidgetNamed("TeleportButton").object);
     EXPECT_TRUE(WidgetNamed("EnterExitButton").tappable);
+
+    // Getting in decides it: the tuning screen, come and gone, leaves it as it was.
+    Car().SetReadyCarState(true);
+    Links().uiManager->StatusTuningPanel(true);
+    Play(0.5);
+    Links().uiManager->StatusTuningPanel(false);
+    Play(0.5);
+    EXPECT_TRUE(WidgetNamed("EnterExitButton").tappable);
+    EXPECT_FALSE(WidgetNamed("TeleportButton").object);
 }
 
 // One at a time, for a second and a half; what it does not know shows nothing and holds nothing up.
