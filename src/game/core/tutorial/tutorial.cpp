@@ -99,11 +99,19 @@ void Tutorial::UpdateHintLine() {
     Aim(target, target);
 }
 
+// Once every part is fitted the marker goes to the body, and the line still ends at the current row's part.
 void Tutorial::AimAtParts() {
     if (ThePlayer().busyHand) return;
+    const Vec3 body = MiddleOf(car);
+    if (secondElements.empty()) return Aim(body, body);
+    const Vec3 part = MiddleOf(secondElements[ClampedIndex(secondElements.size())].meshRenderer);
+    Aim(part, std::ranges::all_of(secondElements, &TutorialElements::busy) ? body : part);
+}
+
+// Unchanged when every part is fitted.
+void Tutorial::PointAtFirstLoosePart() {
     const auto loose = std::ranges::find(secondElements, false, &TutorialElements::busy);
-    const Vec3 target = MiddleOf(loose == secondElements.end() ? car : loose->meshRenderer);
-    Aim(target, target);
+    if (loose != secondElements.end()) currentIndex_ = loose - secondElements.begin();
 }
 
 void Tutorial::StartTutorial() {
@@ -134,8 +142,11 @@ void Tutorial::SetupDetailCar(const CarElement& element) {
     if (row == secondElements.end()) return;
     row->busy = true;
     // A part that is taken off again has to be found again.
-    element.rootElement->carElement->OnDetach +=
-        {this, [this, index = row - secondElements.begin()] { secondElements[index].busy = false; }};
+    element.rootElement->carElement->OnDetach += {this, [this, index = row - secondElements.begin()] {
+                                                      secondElements[index].busy = false;
+                                                      PointAtFirstLoosePart();
+                                                  }};
+    PointAtFirstLoosePart();
     UpdateHintLine();
 }
 

@@ -85,6 +85,7 @@ private:
     void Aim(Vec3 lineEnd, Vec3 marker);
     std::size_t ClampedIndex(std::size_t count);
     void AimAtParts();
+    void PointAtFirstLoosePart();
     void CompleteWalk();
     void CarEnterHandle();
     void PointAt(FactoryTarget target);

@@ -1,6 +1,7 @@
 #include "game/core/tutorial/tutorial.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
@@ -35,7 +36,7 @@ constexpr QuitPoint kQuitPoints[] = {
     {"after the first drive", kAll, true, "TutorialSecondStep"},
 };
 
-class TutorialTest : public DayTest, public testing::WithParamInterface<QuitPoint> {
+class TutorialFixture : public DayTest {
 protected:
     static RootCar& Car() { return *Links().gameController->firstCar; }
 
@@ -76,6 +77,8 @@ protected:
     }
 };
 
+class TutorialTest : public TutorialFixture, public testing::WithParamInterface<QuitPoint> {};
+
 // However far a new player came before the game was killed, the guide leads on from there to a place that can
 // be walked to, and the step in hand can still be finished.
 TEST_P(TutorialTest, AKillLeavesTheTutorialFinishableWithTheGuideWithinReach) {
@@ -97,6 +100,46 @@ TEST_P(TutorialTest, AKillLeavesTheTutorialFinishableWithTheGuideWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachPoint, TutorialTest, testing::ValuesIn(kQuitPoints));
+
+using TutorialGuideTest = TutorialFixture;
+
+// While parts are loose the line and the marker go to the first of them. Once all are fitted the marker
+// stands on the body, and the line stays on a part, where the player's eye has followed it.
+TEST_F(TutorialGuideTest, OnceTheFirstCarIsCompleteTheMarkerStandsOnItsBody) {
+    EnterDay();
+    ThroughTheDoors();
+    const Tutorial& guide = *Links().tutorial;
+    const auto lineEnd = [] { return Links().playerRoot->playerDetail->lineRenderer->points.at(1); };
+    const auto onAPart = [&] {
+        return std::ranges::any_of(guide.secondElements, [&](const Tutorial::TutorialElements& row) {
+            return glm::distance(row.meshRenderer->WorldBounds().Center(), lineEnd()) < 0.01f;
+        });
+    };
+    Fit(7);
+    const auto loose = std::ranges::find(guide.secondElements, false, &Tutorial::TutorialElements::busy);
+    ASSERT_NE(loose, guide.secondElements.end());
+    const Vec3 next = loose->meshRenderer->WorldBounds().Center();
+    EXPECT_THAT(lineEnd(), IsNear(next, 0.01f));
+    EXPECT_THAT(Links().pointTutorial->Position(), IsNear(next, 0.01f));
+
+    Fit(kAll);
+    EXPECT_THAT(Links().pointTutorial->Position(), IsNear(guide.car->WorldBounds().Center(), 0.01f));
+    EXPECT_TRUE(onAPart()) << Json(lineEnd()).Dump();
+}
+
+// Before the walk is done the factory's start, which a car completed in an earlier run may call, leaves the
+// walk where it was: the next doors still finish it.
+TEST_F(TutorialGuideTest, TheFactorysStartDoesNotRewindTheWalk) {
+    EnterDay();
+    StandAt(Named("TutorialDoorway0"));
+    const Vec3 next = Links().tutorial->firstStepElements.at(1)->WorldBounds().Center();
+    ASSERT_THAT(Links().pointTutorial->Position(), IsNear(next, 0.01f));
+    Links().tutorial->StartFactoryTutorial();
+    Frames();
+    EXPECT_THAT(Links().pointTutorial->Position(), IsNear(next, 0.01f));
+    for (const char* doorway : {"TutorialDoorway1", "TutorialDoorway2"}) StandAt(Named(doorway));
+    EXPECT_TRUE(SaveFile::Has("TutorialFirstStep"));
+}
 
 // The factory's hints with the first car built, and as many station bots as each case has bought.
 class FactoryHintsTest : public DayTest {
