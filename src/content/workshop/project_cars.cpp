@@ -94,7 +94,7 @@ public:
         if (piece.part == PassengerSeat) car->carEnterExit->passengerDetail = part;
 
         table_->constructorData.push_back({part});
-        table_->detailsDuplicate.push_back(AddGhost(*mount, piece));
+        table_->detailsDuplicate->push_back(AddGhost(*mount, piece));
         table_->posDataDetailReady.push_back(pose.position);
         table_->rotDataDetailReady.push_back(pose.rotation);
         car->carReadyControl->elementRun.push_back(part->carElement);

@@ -31,7 +31,7 @@ void MountPart(RootElement& part, const Object& ghost) {
 void CarConstructor::OnInit() { carRoot = object->Get<RootCar>(); }
 
 void CarConstructor::OnStart() {
-    for (const Ref<RootElement>& ghost : detailsDuplicate) ghost->object->SetLayer(GameLayer::kGhost);
+    for (const Ref<RootElement>& ghost : *detailsDuplicate) ghost->object->SetLayer(GameLayer::kGhost);
 }
 
 std::optional<std::size_t> CarConstructor::FirstRow(std::string_view name) const {
@@ -51,7 +51,7 @@ std::optional<std::size_t> CarConstructor::LastRow(std::string_view name) const 
 void CarConstructor::SetupCurrentDetail(std::string_view nameDetail) {
     const std::optional<std::size_t> row = FirstRow(nameDetail);
     if (!row) return;
-    Object& ghost = *detailsDuplicate[*row]->object;
+    Object& ghost = *(*detailsDuplicate)[*row]->object;
     ghost.SetActive(false);
 
     const Ref<RootElement> listed = constructorData[*row].detailCar;
@@ -73,21 +73,21 @@ void CarConstructor::SetupCurrentDetail(std::string_view nameDetail) {
 void CarConstructor::ShowCurrentDetail(std::string_view nameDetail) {
     const std::optional<std::size_t> row = FirstRow(nameDetail);
     if (!row) return;
-    detailsDuplicate[*row]->object->SetActive(true);
-    GhostLook::Wear(*detailsDuplicate[*row]->meshRenderer, *testMaterial);
+    (*detailsDuplicate)[*row]->object->SetActive(true);
+    GhostLook::Wear(*(*detailsDuplicate)[*row]->meshRenderer, *testMaterial);
     Linker::instance()->playerRoot->playerDetail->StatusLineRender(true);
 }
 
 void CarConstructor::OffShowCurrentDetail(std::string_view nameDetail) {
     for (std::size_t row = 0; row < constructorData.size(); ++row) {
         if (constructorData[row].detailCar->object->name == nameDetail)
-            detailsDuplicate[row]->object->SetActive(false);
+            (*detailsDuplicate)[row]->object->SetActive(false);
     }
 }
 
 Vec3 CarConstructor::PosDetail(std::string_view nameDetail) const {
     const std::optional<std::size_t> row = LastRow(nameDetail);
-    return row ? detailsDuplicate[*row]->meshRenderer->WorldBounds().Center() : Vec3();
+    return row ? (*detailsDuplicate)[*row]->meshRenderer->WorldBounds().Center() : Vec3();
 }
 
 Vec3 CarConstructor::RevertPosLocal(std::string_view nameDetail) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/graphics/material.h"
 #include "engine/physics/contacts.h"
 #include "game/workshop/cars/root_element.h"
@@ -16,9 +18,12 @@ public:
         Ref<RootElement> detailCar;
     };
 
+    using Ghosts = std::vector<Ref<RootElement>>;
+
     // These four run side by side. The ready poses, under `detailsParent`, are where the loose wheels lie.
     std::vector<ConstructorData> constructorData;
-    std::vector<Ref<RootElement>> detailsDuplicate;
+    // Held by reference, as two cars may share one list.
+    std::shared_ptr<Ghosts> detailsDuplicate = std::make_shared<Ghosts>();
     std::vector<Vec3> posDataDetailReady;
     std::vector<Quat> rotDataDetailReady;
 

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/utilities/car_rot.h"
 #include "game/core/utilities/collider_controller.h"
+#include "game/core/utilities/editing/extension_linker.h"
 #include "game/core/utilities/editing/mesh_tools.h"
 #include "game/core/utilities/editing/scenery_tools.h"
 #include "game/core/utilities/fog_camera_callback.h"
@@ -214,6 +215,22 @@ TEST_F(UtilitiesTest, SceneryIsPlantedAtMarkersAndClearedAgain) {
     poles->stolbSpawned = trees->treeSpawned;
     poles->DeleteStolb();
     EXPECT_FALSE(park->Find("Oak"));
+}
+
+// The second car's list of ghosts becomes the first car's too: one list, which a ghost added later is in for
+// both.
+TEST_F(UtilitiesTest, ALinkerHandsTheSecondCarsGhostsToTheFirst) {
+    const Ref<Object> shop = Object::Create("Shop");
+    const Ref<ExtensionLinker> linker = shop->Add<ExtensionLinker>();
+    linker->firstCar = shop->AddChild("First")->Add<CarConstructor>();
+    linker->secondCar = shop->AddChild("Second")->Add<CarConstructor>();
+    linker->firstCar->detailsDuplicate->push_back(shop->AddChild("OldGhost")->Add<RootElement>());
+    linker->secondCar->detailsDuplicate->push_back(shop->AddChild("Ghost")->Add<RootElement>());
+    linker->Transfer();
+    linker->secondCar->detailsDuplicate->push_back(shop->AddChild("LaterGhost")->Add<RootElement>());
+    EXPECT_EQ(linker->firstCar->detailsDuplicate, linker->secondCar->detailsDuplicate);
+    ASSERT_EQ(linker->firstCar->detailsDuplicate->size(), 2);
+    EXPECT_EQ(linker->firstCar->detailsDuplicate->back()->object->name, "LaterGhost");
 }
 
 } // namespace

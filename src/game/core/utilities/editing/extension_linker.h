@@ -8,6 +8,7 @@ public:
     Ref<CarConstructor> firstCar, secondCar;
     std::vector<Ref<Object>> firstElements, secondElements;
 
+    // The first car takes the second's list of ghosts itself, not a copy of it.
     void Transfer() { firstCar->detailsDuplicate = secondCar->detailsDuplicate; }
     void SetupElements() {
         for (std::size_t i = 0; i < firstElements.size(); ++i)
