@@ -55,11 +55,13 @@ void TuningCar::OnStart() {
     LoadLooks();
 }
 
+// The rear value stands for the pair, which is saved rear first: a front value without it is not loaded.
 void TuningCar::LoadAxles(AxleSetting setting) {
     const char* name = kSettingNames[static_cast<int>(setting)];
+    const std::string rearKey = Key("Rear", name);
+    if (!SaveFile::Has(rearKey)) return;
     Vec2& values = committed_[static_cast<int>(setting)];
-    const Vec2 saved{SaveFile::Load(Key("Front", name), values.x),
-                     SaveFile::Load(Key("Rear", name), values.y)};
+    const Vec2 saved{SaveFile::Load(Key("Front", name), values.x), SaveFile::Load(rearKey, values.y)};
     if (std::exchange(values, saved) != saved) Revert(setting);
 }
 

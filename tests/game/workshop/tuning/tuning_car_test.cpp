@@ -108,6 +108,42 @@ TEST_F(Tuning, SuspensionIsKeptAsCamberIsAndAPreviewOfOneAxleIsUndone) {
     EXPECT_EQ(tuning->Committed(AxleSetting::Suspension), Vec2(0.12f, 0.2f));
 }
 
+// The rear value of camber or suspension stands for the pair: a front value alone is not loaded.
+TEST_F(Tuning, TheRearValueOfAPairDecidesWhetherThePairIsLoaded) {
+    BuildCar();
+    const Vec2 own[] = {tuning->Committed(AxleSetting::Camber), tuning->Committed(AxleSetting::Suspension)};
+    struct Case {
+        AxleSetting setting;
+        const char* name;
+        Vec2 saved;
+        bool front, rear;
+        Vec2 loaded;
+    };
+    const Case cases[] = {
+        {AxleSetting::Camber, "Camber", {-6, 4}, true, false, own[0]},
+        {AxleSetting::Camber, "Camber", {-6, 4}, false, true, {own[0].x, 4}},
+        {AxleSetting::Camber, "Camber", {-6, 4}, true, true, {-6, 4}},
+        {AxleSetting::Suspension, "Suspension", {0.3f, 0.12f}, true, false, own[1]},
+        {AxleSetting::Suspension, "Suspension", {0.3f, 0.12f}, false, true, {own[1].x, 0.12f}},
+    };
+    for (const Case& each : cases) {
+        const std::string front = fmt::format("Front{}4", each.name),
+                          rear = fmt::format("Rear{}4", each.name);
+        for (const std::string& key : {front, rear}) SaveFile::Delete(key);
+        if (each.front) SaveFile::Save(front, each.saved.x);
+        if (each.rear) SaveFile::Save(rear, each.saved.y);
+        Restart();
+        BuildCar();
+        const std::string saved =
+            fmt::format("{} saved: front {}, rear {}", each.name, each.front, each.rear);
+        EXPECT_EQ(tuning->Committed(each.setting), each.loaded) << saved;
+        const Ref<VehicleWheel> wheel = vehicle->wheels[Vehicle::kFrontLeft];
+        EXPECT_EQ(each.setting == AxleSetting::Camber ? wheel->Camber() : wheel->SuspensionDistance(),
+                  each.loaded.x)
+            << saved;
+    }
+}
+
 TEST_F(Tuning, PricesAreRoundShares) {
     BuildCar();
     tuning->SetPrice(12345);
