@@ -32,14 +32,20 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::Projection() const {
     if (!orthographic)
-        return glm::perspective(fieldOfView * kRadiansPerDegree, Aspect(), nearPlane, farPlane);
+        return glm::perspective(VerticalView() * kRadiansPerDegree, Aspect(), nearPlane, farPlane);
     const Vec2 half = HalfView(0);
     return glm::ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
 Vec2 Camera::HalfView(float distance) const {
     return Vec2(Aspect(), 1) *
-           (orthographic ? orthographicSize : distance * std::tan(fieldOfView * kRadiansPerDegree / 2));
+           (orthographic ? orthographicSize : distance * std::tan(VerticalView() * kRadiansPerDegree / 2));
+}
+
+float Camera::VerticalView() const {
+    if (Aspect() >= narrowestAspect) return fieldOfView;
+    const float halfHeight = std::tan(fieldOfView * kRadiansPerDegree / 2) * narrowestAspect / Aspect();
+    return 2 * std::atan(halfHeight) / kRadiansPerDegree;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

@@ -10,6 +10,9 @@ public:
     static constexpr std::string_view kMainTag = "MainCamera";
 
     float fieldOfView = 60; // degrees, from bottom to top
+    // On a screen narrower than this width to height, the view keeps the width that it has at this one, and
+    // grows in height instead. 0 keeps the height on every screen.
+    float narrowestAspect = 0;
     bool orthographic = false;
     float orthographicSize = 5; // half the height of the view
     float nearPlane = 0.1f, farPlane = 600;
@@ -26,6 +29,8 @@ public:
 
     Int2 ViewSize() const;
     float Aspect() const { return static_cast<float>(ViewSize().x) / static_cast<float>(ViewSize().y); }
+    // Degrees from bottom to top, as it is drawn on this screen.
+    float VerticalView() const;
     Mat4 ViewMatrix() const;
     Mat4 Projection() const;
 
