@@ -1,6 +1,7 @@
 #include "content/workshop/car_seats.h"
 
 #include "content/vehicles/drivable_car.h"
+#include "content/workshop/camera_groups.h"
 #include "content/workshop/gameplay.h"
 #include "content/workshop/marks.h"
 #include "content/workshop/tuning_screen.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kTeleportSlots = 8;
-constexpr int kHandOverCameras = 1;
 constexpr float kGlideTime = 0.65f; // s, from the eyes to the seat and back
 
 Ref<Object> Hidden(std::string name) {

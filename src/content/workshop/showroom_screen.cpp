@@ -1,12 +1,9 @@
 #include "content/workshop/showroom_screen.h"
 
+#include "content/workshop/camera_groups.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "kits/cameras/camera_brain.h"
-
-namespace {
-constexpr int kShowroomCameras = 2; // the group of the showrooms' brains and viewpoints
-}
 
 void AddShowroomCameras(Showroom& room, const Pose& view) {
     const auto hidden = [&](std::string name) {

@@ -1,6 +1,7 @@
 #include "content/workshop/tuning_screen.h"
 
 #include "content/sounds/sounds.h"
+#include "content/workshop/camera_groups.h"
 #include "content/workshop/marks.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
@@ -21,8 +22,10 @@ constexpr int kProjectCarWorth = 10000;
 constexpr float kEngineAboveHubs = 0.35f; // m
 constexpr float kFigureHeight = 30, kBarHeight = 12;
 constexpr Vec2 kCamberRange{-12, 12}, kSuspensionRange{0.1f, 0.32f}; // degrees; metres
-constexpr int kBayCameras = 3;                                       // the group of the bay's views
 constexpr float kBayBlend = 1, kAimAbove = 0.3f;                     // seconds; m above the stand
+constexpr float kWheelDistance = 2.1f, kLadderDistance = 3.1f;       // m out from the point looked at
+// The bay's views frame the car beside the panels on a 16:9 screen, and a narrower one sees as wide.
+constexpr float kFramedAspect = 16.f / 9;
 
 Pane AddHeading(const Pane& panel, std::string_view key, Action back) {
     const Pane row = panel.Group("Heading").Row();
@@ -69,7 +72,10 @@ void AddPerformance(const UiManager& ui) {
         const Pane row = side.Button(name + "Button", "Tuning" + name).OnClick([panel, level] {
             panel->UpgradeElement(level);
         });
-        row.Spacer();
+        // The names stand in one column, and one too long for its row overflows rather than shrinks, so that
+        // the four keep one size whatever stands beside them.
+        const Ref<Label> caption = row.Part("Caption").Align(TextAnchor::MiddleLeft);
+        caption->smallestSize = 0;
         panel->buttonsUpgrade[level++] = row.Label("State");
     }
     AddConfirmation(ui.performancePanel, *panel);
@@ -121,23 +127,33 @@ void AddAxles(const UiManager& ui, const std::string& name, std::string_view ico
     });
 }
 
-Ref<VirtualCamera> AddBayView(std::string name, Ref<Object> tracked) {
+// A view of the bay, and what turns it to the car.
+struct AddedView {
+    Ref<VirtualCamera> camera;
+    Ref<CameraComposer> composer;
+};
+
+AddedView AddBayView(std::string name, Ref<Object> tracked = {}) {
     const Ref<Object> view = Object::Create(std::move(name));
     view->SetActive(false);
     const Ref<VirtualCamera> camera = view->Add<VirtualCamera>();
     camera->group = kBayCameras;
-    if (tracked) view->Add<CameraComposer>()->tracked = tracked;
-    return camera;
+    const Ref<CameraComposer> composer = view->Add<CameraComposer>();
+    composer->tracked = std::move(tracked);
+    return {camera, composer};
 }
 
-// It tracks whichever point of the car it is put at.
-Ref<VirtualCamera> AddCloseView(std::string name, Ref<CameraTuning> orbit) {
-    const Ref<VirtualCamera> view = AddBayView(std::move(name), nullptr);
-    view->object->Add<CameraComposer>();
-    BayCloseUp& close = *view->object->Add<BayCloseUp>();
+// It tracks whichever point of the car it is put at, or stands in for the circling view.
+Ref<BayCloseUp> AddCloseView(std::string name, Ref<CameraTuning> orbit, Ref<CameraComposer> orbitComposer,
+                             float distance) {
+    const AddedView view = AddBayView(std::move(name));
+    BayCloseUp& close = *view.camera->object->Add<BayCloseUp>();
     close.centre = orbit->centre;
-    close.orbit = orbit;
-    return view;
+    close.orbit = std::move(orbit);
+    close.composer = view.composer;
+    close.orbitComposer = std::move(orbitComposer);
+    close.distance = distance;
+    return close;
 }
 
 void AddBayCameras(const DayScene& scene, TuningManager& manager) {
@@ -145,12 +161,18 @@ void AddBayCameras(const DayScene& scene, TuningManager& manager) {
     // Turned round, so that the circling view, which starts ahead of the car, has its right to the right.
     const Ref<Object> aim = spot->AddChild("BayAimPoint", kUp * kAimAbove);
     aim->SetLocalRotation(AngleAxis(180, kUp));
-    manager.virtualCamera = AddBayView("BayOrbitView", aim);
-    scene.linker->cameraTuning = manager.virtualCamera->object->Add<CameraTuning>();
-    scene.linker->cameraTuning->centre = spot;
-    manager.moveCamera = AddCloseView("BayCloseView", scene.linker->cameraTuning);
-    manager.performanceCamera = AddCloseView("BayDetailView", scene.linker->cameraTuning);
-    manager.transferCamera = AddBayView("BayTransferView", nullptr)->object;
+    const AddedView aimView = AddBayView("BayAimView", aim);
+    manager.virtualCamera = aimView.camera;
+    manager.aimComposer = aimView.composer;
+    const Ref<CameraTuning> orbit = scene.linker->cameraTuning = aimView.camera->object->Add<CameraTuning>();
+    orbit->centre = spot;
+
+    manager.moveCloseUp = AddCloseView("BayMoveView", orbit, aimView.composer, kWheelDistance);
+    manager.moveCamera = manager.moveCloseUp->object->Get<VirtualCamera>();
+    manager.performanceCloseUp = AddCloseView("BayPerformanceView", orbit, aimView.composer, kLadderDistance);
+    manager.performanceCamera = manager.performanceCloseUp->object->Get<VirtualCamera>();
+    manager.performanceComposer = manager.performanceCloseUp->composer;
+    manager.transferCamera = AddBayView("BayTransferView").camera->object;
     manager.transferCamera->SetPose(scene.town->Require("TuningCamera")->WorldPose());
 
     const Ref<Object> eye = manager.tuningCamera = Object::Create("BayCamera");
@@ -158,6 +180,7 @@ void AddBayCameras(const DayScene& scene, TuningManager& manager) {
     eye->tag = Camera::kMainTag;
     const Ref<Camera> camera = eye->Add<Camera>();
     camera->fieldOfView = 50;
+    camera->narrowestAspect = kFramedAspect;
     camera->order = 1; // over the driving camera, which shows until the car is on the stand
     eye->Add<AudioListener>();
     CameraBrain& brain = *eye->Add<CameraBrain>();

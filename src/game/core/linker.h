@@ -68,7 +68,7 @@ public:
     Ref<Trekline::CameraControl> cameraControlCharacter;
     Ref<Dealership> dealership;
     Ref<Object> pointTutorial;
-    Ref<CameraTuning> cameraTuning;
+    Ref<CameraTuning> cameraTuning; // the look pad's control of the tuning bay's circling view
     Ref<PaintFill> paintFill;
     Ref<GarageController> garageController;
     Ref<DriftManager> driftManager;

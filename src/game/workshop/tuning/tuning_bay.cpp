@@ -9,6 +9,7 @@
 #include "game/player/controller/input_action_names.h"
 #include "game/player/player_root.h"
 #include "game/workshop/cars/root_car.h"
+#include "game/workshop/tuning/filled_in.h"
 #include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
 #include "kits/cameras/camera_composer.h"
@@ -23,16 +24,8 @@ constexpr float kWalkingPace = 1;                // m/s
 constexpr float kParkTime = 0.2f, kDarkTime = 1; // seconds
 constexpr float kOrbitRadius = 6.8f, kOrbitRate = 0.14f, kFirstBearing = -40;
 constexpr float kLowest = 0.5f, kHighest = 3.5f, kUsualHeight = 2.02f;
-constexpr float kCloseDistance = 2.1f, kCloseHeight = 0.65f; // m, from the point
-constexpr float kCloseAhead = 0.5f;                          // of the way out that leans forward
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Show(const Ref<VirtualCamera>& view, bool shown) {
-    if (view) view->object->SetActive(shown);
-}
+constexpr float kCloseHeight = 0.65f; // m, above the point
+constexpr float kCloseAhead = 0.5f;   // of the way out that leans forward
 
 // `markerShown` keeps whether the tutorial's marker was up on the way in, for the way out.
 void SwitchBay(bool inBay, bool& markerShown) {
@@ -54,7 +47,7 @@ void SwitchBay(bool inBay, bool& markerShown) {
 } // namespace
 
 void TuningManager::EnterTuning() {
-    Show(virtualCamera, true);
+    ShowView(BayView::Aim);
     SwitchBay(true, markerShown_);
     currentCar->OffSave();
     if (colorPicker) colorPicker->SetMode(ColorPicker::Mode::HueValue);
@@ -64,9 +57,7 @@ void TuningManager::ExitTuning() {
     Linker::instance()->uiManager->StatusTuningPanel(false);
     tuningTrigger->Exit();
     SwitchBay(false, markerShown_);
-    for (const Ref<VirtualCamera>& view : {moveCamera, performanceCamera, virtualCamera}) Show(view, false);
-    Show(tuningCamera, false);
-    Show(transferCamera, false);
+    ShowView(BayView::None);
     currentCar->OnSave();
 }
 
@@ -79,17 +70,18 @@ void TuningTrigger::OnTriggerStay(Collider& other) {
         return;
 
     // The fixed view hides the jump onto the stand, which the driving camera would follow.
-    Show(manager->tuningCamera, true);
-    Show(manager->transferCamera, true);
+    manager->ShowView(BayView::Transfer);
     manager->currentCar = car.tuningCar;
     linker.uiManager->StatusTuningPanel(true);
     Place(true);
     CallAfter(kParkTime, {this, &TuningTrigger::Parked});
 }
 
+// Until the bay takes the car over, its driver can still turn it.
 void TuningTrigger::Parked() {
     manager->EnterTuning();
-    Show(manager->transferCamera, false);
+    const Ref<Vehicle> car = manager->currentCar->object->Get<Vehicle>();
+    car->Teleport({car->object->Position(), point->Rotation()});
 }
 
 void TuningTrigger::Exit() { Place(false); }
@@ -122,19 +114,25 @@ Vec3 CameraTuning::Eye() const {
     return centre->Position() + outwards * kOrbitRadius + kUp * height_;
 }
 
+void BayCloseUp::OnStart() {
+    RequireFilledIn(*this, "BayCloseUp",
+                    {{"centre", bool(centre)},
+                     {"orbit", bool(orbit)},
+                     {"composer", bool(composer)},
+                     {"orbitComposer", bool(orbitComposer)}});
+}
+
 // From outside the car, away from its middle: a wheel from ahead of its corner, the engine from the front.
 void BayCloseUp::OnFrame() {
-    const Ref<CameraComposer> composer = object->Get<CameraComposer>();
     composer->tracked = point;
     if (!point) {
         const Vec3 eye = orbit->Eye();
-        object->SetPose({eye, orbit->object->Get<CameraComposer>()->AimFrom(eye)});
+        object->SetPose({eye, orbitComposer->AimFrom(eye)});
         return;
     }
     Vec3 out = point->Position() - centre->Position();
     out.y = 0;
     out = glm::length(out) > 0.01f ? glm::normalize(out) : centre->Forward();
-    object->SetPosition(point->Position() +
-                        glm::normalize(out + centre->Forward() * kCloseAhead) * kCloseDistance +
+    object->SetPosition(point->Position() + glm::normalize(out + centre->Forward() * kCloseAhead) * distance +
                         kUp * kCloseHeight);
 }

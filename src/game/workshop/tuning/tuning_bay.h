@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 
+class CameraComposer;
 class TuningManager;
 
 // The zone that parks a car which the player drives into it slowly.
@@ -41,10 +42,13 @@ private:
 // none, it stands in for the circling view: from where that is, looking as that does.
 class BayCloseUp final : public Component {
 public:
-    Ref<Object> centre;
+    Ref<Object> centre; // of the stand
     Ref<CameraTuning> orbit;
+    Ref<CameraComposer> composer, orbitComposer; // its own view's, and the circling view's
     Ref<Object> point;
+    float distance = 2.1f; // m out from the point
 
 private:
+    void OnStart() override;
     void OnFrame() override;
 };

@@ -1,6 +1,6 @@
-// The part of TuningManager that points the bay's views.
+// The part of TuningManager that chooses and points the bay's views.
 #include "engine/animation/tween.h"
-#include "game/core/linker.h"
+#include "game/workshop/tuning/filled_in.h"
 #include "game/workshop/tuning/tuning_bay.h"
 #include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
@@ -10,79 +10,63 @@
 namespace {
 
 constexpr float kOffsetTime = 1;                                   // seconds
-constexpr Vec3 kBesidePanel{2, 0, 0}, kBesideLadder{-0.41f, 0, 0}; // m
-
-void Switch(const Ref<VirtualCamera>& camera, bool on) {
-    if (camera) camera->object->SetActive(on);
-}
-
-Ref<CameraComposer> ComposerOf(const Ref<VirtualCamera>& camera) {
-    return camera ? camera->object->Get<CameraComposer>() : nullptr;
-}
-
-Ref<BayCloseUp> CloseUpOf(const Ref<VirtualCamera>& camera) {
-    return camera ? camera->object->Get<BayCloseUp>() : nullptr;
-}
+constexpr Vec3 kBesidePanel{2, 0, 0}, kBesideLadder{-0.41f, 0, 0}; // m, along the tracked point's axes
 
 } // namespace
 
 void TuningManager::OnStart() {
-    aimComposer_ = ComposerOf(virtualCamera);
-    moveComposer_ = ComposerOf(moveCamera);
-    performanceComposer_ = ComposerOf(performanceCamera);
+    RequireFilledIn(*this, "TuningManager",
+                    {{"virtualCamera", bool(virtualCamera)},
+                     {"moveCamera", bool(moveCamera)},
+                     {"performanceCamera", bool(performanceCamera)},
+                     {"transferCamera", bool(transferCamera)},
+                     {"tuningCamera", bool(tuningCamera)},
+                     {"aimComposer", bool(aimComposer)},
+                     {"performanceComposer", bool(performanceComposer)},
+                     {"moveCloseUp", bool(moveCloseUp)},
+                     {"performanceCloseUp", bool(performanceCloseUp)},
+                     {"tuningTrigger", bool(tuningTrigger)}});
+}
+
+void TuningManager::ShowView(BayView view) {
+    const std::pair<BayView, Ref<Object>> views[] = {{BayView::Transfer, transferCamera},
+                                                     {BayView::Aim, virtualCamera->object},
+                                                     {BayView::Move, moveCamera->object},
+                                                     {BayView::Performance, performanceCamera->object}};
+    for (const auto& [each, object] : views) object->SetActive(each == view);
+    tuningCamera->SetActive(view != BayView::None);
+    liveView_ = view;
 }
 
 void TuningManager::Offset(const Ref<CameraComposer>& composer, Vec3 offset) {
-    if (!composer) return;
     Tweens::KillAll(composer);
     Tweens::Field(composer, &CameraComposer::trackedObjectOffset, offset, kOffsetTime);
 }
 
-void TuningManager::Place(const Ref<VirtualCamera>& camera, Ref<Object> point) {
-    if (const Ref<BayCloseUp> close = CloseUpOf(camera)) close->point = point;
-}
-
+// The move view stands in for the aim view from where that usually is, and so turns with the aim view's
+// offset.
 void TuningManager::OffsetCamera() {
-    Offset(aimComposer_, kBesidePanel);
-    ChangePosCamera();
+    Offset(aimComposer, kBesidePanel);
+    ShowView(BayView::Move);
+    moveCloseUp->orbit->ReturnValue();
 }
 
-void TuningManager::ChangePosCamera() {
-    Switch(moveCamera, true);
-    Switch(virtualCamera, false);
-    if (const Ref<CameraTuning> orbit = Linker::instance()->cameraTuning) orbit->ReturnValue();
-}
-
-// The close view is put at no point again, so that the next panel without one sees the car beside it.
+// The move view is put at no point again, so that the next panel without one sees the car beside it.
 void TuningManager::ReturnCamera() {
-    Offset(aimComposer_, Vec3(0));
-    Offset(moveComposer_, Vec3(0));
-    Place(moveCamera, nullptr);
-    ReturnMainCamera();
+    Offset(aimComposer, Vec3(0));
+    moveCloseUp->point = nullptr;
+    ShowView(BayView::Aim);
 }
 
-void TuningManager::ReturnMainCamera() {
-    Switch(moveCamera, false);
-    Switch(virtualCamera, true);
-}
-
-// The brakes are looked at where they are, on a wheel, and the engine and handling at the engine.
-void TuningManager::OpenPerformanceCamera() {
-    Offset(moveComposer_, kBesidePanel);
-    const Ref<BayCloseUp> close = CloseUpOf(moveCamera);
-    Place(performanceCamera, close && close->point ? close->point : currentCar->enginePoint);
-    Offset(performanceComposer_, kBesideLadder);
-    Switch(performanceCamera, true);
-    Switch(moveCamera, false);
-    Switch(virtualCamera, false);
+void TuningManager::OpenPerformanceCamera(Ref<Object> point) {
+    performanceCloseUp->point = std::move(point);
+    Offset(performanceComposer, kBesideLadder);
+    ShowView(BayView::Performance);
 }
 
 void TuningManager::ClosePerformanceCamera() {
-    Offset(performanceComposer_, Vec3(0));
-    Switch(performanceCamera, false);
-    Switch(moveCamera, false);
-    Switch(virtualCamera, true);
+    Offset(performanceComposer, Vec3(0));
+    ShowView(BayView::Aim);
 }
 
-void TuningManager::PointWheel() { Place(moveCamera, currentCar->wheelPoint); }
-void TuningManager::PointEngine() { Place(moveCamera, currentCar->enginePoint); }
+void TuningManager::PointWheel() { moveCloseUp->point = currentCar->wheelPoint; }

@@ -2,11 +2,15 @@
 
 #include "engine/scene/object.h"
 
+class BayCloseUp;
 class CameraComposer;
 class ColorPicker;
 class TuningCar;
 class TuningTrigger;
 class VirtualCamera;
+
+// Which of the tuning bay's views its camera shows.
+enum class BayView { None, Transfer, Aim, Move, Performance };
 
 // Takes a car into the tuning bay and out again. It also tells the install action which kind of ghost is
 // armed, and the project cars of every fitted part.
@@ -20,12 +24,17 @@ public:
     static Event<>& DetailSetup() { return Global<Shared>().detailSetUp; }
     static void SetupDetailAction() { DetailSetup()(); }
 
-    // The bay's views. Each has a composer, whose offset moves the car beside a panel.
-    Ref<VirtualCamera> virtualCamera;     // circles the car
-    Ref<VirtualCamera> moveCamera;        // at a wheel or the engine
-    Ref<VirtualCamera> performanceCamera; // close up on what a ladder improves
-    Ref<Object> tuningCamera;             // the camera that shows the views, above the driving one
+    // The bay's views, of which its camera shows one at a time, and that camera, over the driving one. The
+    // content fills them all in, and the bay refuses to start without any of them.
+    Ref<VirtualCamera> virtualCamera;     // the aim view, which circles the car
+    Ref<VirtualCamera> moveCamera;        // the move view, at a wheel or standing in for the aim view
+    Ref<VirtualCamera> performanceCamera; // the performance view, close up on what a ladder improves
     Ref<Object> transferCamera;           // a fixed view of the stand, while a car is put on it
+    Ref<Object> tuningCamera;             // holds the camera and the brain that blends between the views
+    // They turn the aim and the performance view to the car, and their offsets move it beside a panel.
+    Ref<CameraComposer> aimComposer, performanceComposer;
+    // They put the move and the performance view by a point of the car.
+    Ref<BayCloseUp> moveCloseUp, performanceCloseUp;
     Ref<TuningTrigger> tuningTrigger;
     Ref<TuningCar> currentCar; // in the bay
     Ref<ColorPicker> colorPicker;
@@ -33,15 +42,21 @@ public:
     void EnterTuning();
     void ExitTuning();
 
-    // Each change of a composer's offset takes a second, and the view changes at once while it runs.
+    // Shows one view, or with None none of them and the driving camera again. The bay's camera blends from
+    // the view before, while the offsets below move.
+    void ShowView(BayView view);
+    BayView LiveView() const { return liveView_; }
+
+    // Each change of an offset takes a second.
+    // Puts the car beside an appearance panel: the move view, by the point that it has been put at, or where
+    // the aim view is with the aim view's offset.
     void OffsetCamera();
-    void ChangePosCamera();
+    // Back to the aim view, with the car in the middle, and the move view put at no point.
     void ReturnCamera();
-    void ReturnMainCamera();
-    void OpenPerformanceCamera();
+    // Close up on a point of the car beside the ladder, and back to the aim view.
+    void OpenPerformanceCamera(Ref<Object> point);
     void ClosePerformanceCamera();
     void PointWheel();
-    void PointEngine();
 
 private:
     struct Shared {
@@ -51,10 +66,8 @@ private:
 
     void OnInit() override { detailSetup() = carPartsSetup() = false; }
     void OnStart() override;
-    // Tweens of a camera that is missing are left out.
     static void Offset(const Ref<CameraComposer>& composer, Vec3 offset);
-    static void Place(const Ref<VirtualCamera>& camera, Ref<Object> point);
 
-    Ref<CameraComposer> aimComposer_, moveComposer_, performanceComposer_;
+    BayView liveView_ = BayView::None;
     bool markerShown_ = false; // The tutorial's marker was up when the car came in.
 };

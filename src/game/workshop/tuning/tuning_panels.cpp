@@ -35,7 +35,8 @@ bool Spend(int price) {
 }
 
 std::string FigureText(TuningLadder kind, float figure) {
-    return fmt::format("{}{}", figure, kind == TuningLadder::Engine ? "Km/h" : "");
+    return fmt::format("{}{}", figure,
+                       kind == TuningLadder::Engine ? Translations::Get("TuningSpeedUnit") : "");
 }
 
 void ShowText(Ref<Label> text, const std::string& shown, Color color) {
@@ -90,9 +91,8 @@ void PerformancePanel::Open(TuningLadder kind) {
     titleUpgradeText->SetText(Translations::Get(kTitleKeys[static_cast<int>(kind)]));
     Hud().OffPerformancePanel();
     Hud().OpenPerformanceUpgradeRight();
-    if (kind == TuningLadder::Brake) Bay().PointWheel();
-    else Bay().PointEngine();
-    Bay().OpenPerformanceCamera();
+    // The brakes are looked at where they are, on a wheel, and the engine and the handling at the engine.
+    Bay().OpenPerformanceCamera(kind == TuningLadder::Brake ? Car().wheelPoint : Car().enginePoint);
     performanceExitBtn->SetActive(false);
     for (const TuningLadder each : kLadders) FitRange(GaugeOf(each).slider, GaugeOf(each).future, each);
     UpdateData();

@@ -1,7 +1,11 @@
+#include "engine/device/display.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
 #include "game/workshop/tuning/tuning_panels.h"
+#include "kits/translation/translations.h"
 #include "support/day_test.h"
 
 namespace {
@@ -104,6 +108,48 @@ TEST_F(PerformanceTest, TheOfferGrowsInAndAnOwnedLevelIsEquippedAMomentLater) {
     EXPECT_EQ(SaveFile::Load("BrakeLevel0", -1), 0);
     EXPECT_EQ(panel->buttonsUpgrade[0]->Text(), "Equipped");
     EXPECT_EQ(panel->buttonsUpgrade[1]->Text(), "Owned");
+}
+
+// Whether a price, "Owned" or "Equipped" stands beside them, the names of the levels start at one edge and
+// keep their whole size.
+TEST_F(PerformanceTest, TheLevelNamesStandInOneColumnAtOneSizeInEveryLanguageAndOnEveryScreen) {
+    car->Upgrade(Engine, 2);
+    Links().uiManager->StatusTuningPanel(true);
+    Links().uiManager->OpenUpgradePerformancePanel();
+    for (const Int2 size : {Int2{1280, 720}, Int2{2400, 1080}, Int2{1024, 768}}) {
+        for (const std::string_view language : {Translations::kEnglish, Translations::kRussian}) {
+            Display::Get().size = size;
+            Translations::SetLanguage(language);
+            panel->Open(Engine);
+            Play(1.1);
+            for (Canvas* canvas : Canvas::OnScreen()) canvas->Arrange(); // as they are drawn
+            std::vector<float> edges;
+            for (const Ref<Label>& state : panel->buttonsUpgrade) {
+                Label& name = *state->object->Parent()->Require("Caption")->Get<Label>();
+                const std::string where =
+                    fmt::format("{} beside {} in {} at {}", name.Text(), state->Text(), language, size.x);
+                name.smallestSize = 0; // so that a name that would be shrunk overflows instead
+                EXPECT_FALSE(name.Overflows()) << where;
+                EXPECT_EQ(name.alignment, TextAnchor::MiddleLeft) << where;
+                edges.push_back(name.Box().OnScreen().min.x);
+            }
+            const auto [left, right] = std::ranges::minmax(edges);
+            EXPECT_LT(right - left, 0.5f)
+                << language << " at " << size.x << ": pixels between the names' edges";
+        }
+    }
+}
+
+// A level's price is a fraction of a dollar above a whole one at the coupe's prices: what is shown is what is
+// charged.
+TEST_F(PerformanceTest, APriceIsShownAsItIsCharged) {
+    car->SetPrice(38000);
+    panel->Open(Engine);
+    EXPECT_EQ(panel->buttonsUpgrade[3]->Text(), "$7,356");
+    panel->UpgradeElement(3);
+    EXPECT_THAT(panel->infoBuyText->Text(), testing::HasSubstr("7,356 $"));
+    panel->BuyElement();
+    EXPECT_EQ(Money(), 100000 - 7356);
 }
 
 } // namespace

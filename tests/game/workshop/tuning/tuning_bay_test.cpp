@@ -96,6 +96,21 @@ TEST_F(TuningBayTest, AWrenchLeavesALoosePartHangingAndTheBaysRepairPutsItBackAt
     EXPECT_EQ(Live(), Bay().virtualCamera);
 }
 
+// The car is still the player's to steer until the bay takes it over, a fifth of a second after it is put on
+// the stand.
+TEST_F(TuningBayTest, ACarSteeredWhileItIsPutOnTheStandEndsUpTurnedAsTheStandIs) {
+    EnterDay();
+    FitEverything();
+    DriveTheCar();
+    for (const Key key : {Key::W, Key::D}) Input::Queue(KeyChange{key, true});
+    Car().carController->Teleport(Named("TuningZone")->WorldPose());
+    Play(0.5);
+    for (const Key key : {Key::W, Key::D}) Input::Queue(KeyChange{key, false});
+    ASSERT_TRUE(Links().uiManager->tuningPanel->object->ActiveSelf());
+    const Quat stand = Named("TuningSpot")->Rotation(), car = Car().object->Rotation();
+    EXPECT_LT(glm::degrees(glm::angle(glm::inverse(stand) * car)), 0.5f);
+}
+
 TEST_F(TuningBayTest, ALadderMovesTheCloseViewsOffsetOverASecondAndLooksAtTheWheelForTheBrakes) {
     EnterDay();
     FitEverything();
