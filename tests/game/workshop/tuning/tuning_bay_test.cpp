@@ -106,9 +106,28 @@ TEST_F(TuningBayTest, ACarSteeredWhileItIsPutOnTheStandEndsUpTurnedAsTheStandIs)
     Car().carController->Teleport(Named("TuningZone")->WorldPose());
     Play(0.5);
     for (const Key key : {Key::W, Key::D}) Input::Queue(KeyChange{key, false});
-    ASSERT_TRUE(Links().uiManager->tuningPanel->object->ActiveSelf());
+    ASSERT_EQ(Bay().currentCar, Car().tuningCar);
     const Quat stand = Named("TuningSpot")->Rotation(), car = Car().object->Rotation();
     EXPECT_LT(glm::degrees(glm::angle(glm::inverse(stand) * car)), 0.5f);
+}
+
+// The bay takes the car that the player drives, and no other car that comes into it meanwhile.
+TEST_F(TuningBayTest, AnotherCarPushedIntoTheBayWhileThePlayerDrivesIsLeftAlone) {
+    EnterDay();
+    FitEverything();
+    DriveTheCar();
+    Ref<RootCar> other;
+    for (const Ref<RootCar>& car : World::FindAll<RootCar>()) {
+        if (&*car != &Car() && car->tuningCar && car->carController) other = car;
+    }
+    ASSERT_TRUE(other);
+    const Vec3 driven = Car().object->Position();
+    other->carController->Teleport(Named("TuningZone")->WorldPose());
+    Play(1.5);
+    EXPECT_FALSE(Bay().currentCar);
+    EXPECT_EQ(Bay().LiveView(), BayView::None);
+    EXPECT_TRUE(Car().carController->controlled);
+    EXPECT_LT(glm::distance(Car().object->Position(), driven), 0.5f) << "the driven car stays where it is";
 }
 
 TEST_F(TuningBayTest, ALadderMovesTheCloseViewsOffsetOverASecondAndLooksAtTheWheelForTheBrakes) {
