@@ -42,12 +42,12 @@ public:
     void EnterTuning();
     void ExitTuning();
 
-    // Shows one view, or with None none of them and the driving camera again. The bay's camera blends from
-    // the view before, while the offsets below move.
+    // Shows that view alone, or with None none of them and the driving camera again. The bay's camera does
+    // not cut to it but blends over from the view before, as its brain is set to.
     void ShowView(BayView view);
     BayView LiveView() const { return liveView_; }
 
-    // Each change of an offset takes a second.
+    // Each of these moves an offset over a second.
     // Puts the car beside an appearance panel: the move view, by the point that it has been put at, or where
     // the aim view is with the aim view's offset.
     void OffsetCamera();
@@ -56,6 +56,7 @@ public:
     // Close up on a point of the car beside the ladder, and back to the aim view.
     void OpenPerformanceCamera(Ref<Object> point);
     void ClosePerformanceCamera();
+    // Puts the move view by the front wheel, for the panel that opens next.
     void PointWheel();
 
 private:
