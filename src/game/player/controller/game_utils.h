@@ -79,7 +79,10 @@ inline bool IsZero(glm::ivec3 vector) { return vector == glm::ivec3(0); }
 inline float ClampAngle(float angle, float min, float max) {
     return Clamp(std::fmod(angle, 360.f), min, max);
 }
-inline float Clamp01MinMax(float min, float max, float value) { return InverseLerp(min, max, value); }
+// Where the two ends meet, beyond them is 1 and up to them 0.
+inline float Clamp01MinMax(float min, float max, float value) {
+    return value == min ? 0 : Clamp01((value - min) / (max - min));
+}
 inline float Remap(float input, float oldLow, float oldHigh, float newLow, float newHigh) {
     return Lerp(newLow, newHigh, InverseLerp(oldLow, oldHigh, input));
 }

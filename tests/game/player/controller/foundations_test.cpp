@@ -73,6 +73,14 @@ TEST_F(ControllerBase, LayersRangesAndPivots) {
     EXPECT_EQ(GameUtils::ToLayer(1027), 10);
     EXPECT_TRUE(GameUtils::HasLayer(256u, 40));
     EXPECT_EQ(GameUtils::Remap(5, 2, 2, 0, 10), 0);
+    // Where the two ends meet, a value past them is all the way, and the ends themselves none of it.
+    for (const auto& [min, max, value, share] : {std::tuple(0.f, 10.f, 5.f, 0.5f),
+                                                 {10, 0, 2, 0.8f},
+                                                 {0, 10, 12, 1},
+                                                 {2, 2, 3, 1},
+                                                 {2, 2, 1, 0},
+                                                 {2, 2, 2, 0}})
+        EXPECT_EQ(GameUtils::Clamp01MinMax(min, max, value), share) << min << ' ' << max << ' ' << value;
     EXPECT_EQ(GameUtils::ClampAngle(365, -360, 360), 5);
     EXPECT_EQ(GameUtils::GetClosestPointOnRay({-3, 1, 0}, {}, {2, 0, 0}), Vec3(-3, 0, 0));
 

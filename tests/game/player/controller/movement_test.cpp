@@ -90,6 +90,25 @@ TEST_F(Walking, AShortSprintPressLatchesAndALongOneDoesNot) {
     EXPECT_FALSE(body->sprintActive);
 }
 
+TEST_F(Walking, ASprintEndsWithTheStickAndOnlyAnotherPressBringsItBack) {
+    Down(Key::W);
+    Down(Key::Shift);
+    Play(1);
+    ASSERT_TRUE(body->sprintActive);
+    Up(Key::W);
+    Play(0.5);
+    EXPECT_FALSE(body->sprint);
+    Down(Key::W);
+    Play(1);
+    EXPECT_FALSE(body->sprintActive);
+
+    Up(Key::Shift);
+    Frames(3);
+    Down(Key::Shift);
+    Play(1);
+    EXPECT_TRUE(body->sprintActive);
+}
+
 TEST_F(Walking, AJumpAskedForInTheAirFollowsTheLanding) {
     int jumps = 0;
     body->OnJump += [&] { ++jumps; };
@@ -167,6 +186,20 @@ TEST_F(Walking, LeansRoundACornerButNotIntoAWall) {
     Input::ReleaseAll();
     Hold(Key::Q, 1);
     EXPECT_NEAR(Eyes().Position().x, 0, 0.02f);
+}
+
+TEST_F(Walking, ALeanEndsSmoothlyOnceTheFeetLeaveTheGround) {
+    Down(Key::R);
+    Play(1);
+    ASSERT_NEAR(Eyes().Position().x, 0.55f, 0.02f);
+    PutFeetAt(kUp * 6.f);
+    Frames();
+    EXPECT_GT(Eyes().Position().x, 0.3f);
+    Play(0.5);
+    ASSERT_FALSE(body->grounded);
+    EXPECT_NEAR(Eyes().Position().x, 0, 0.02f);
+    EXPECT_NEAR(Eyes().Up().x, 0, 0.01f);
+    EXPECT_EQ(player->leaning(), 0);
 }
 
 TEST_F(Walking, LocksAreCountedAndStopWalkingAndLooking) {

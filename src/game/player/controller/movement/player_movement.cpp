@@ -103,7 +103,8 @@ void PlayerMovement::OnPhysicsStep() {
     } else {
         NoteAirborne();
     }
-    if (grounded || climbing()) Lean();
+    // Off the ground the lean has no target but 0, and eases back to it.
+    Lean();
     UpdateBreath();
 
     const Object& eyes = *player->playerCamera->object;

@@ -118,7 +118,6 @@ void PlayerMovement::ReadSprintAction() {
     const float now = Time::Now(), delay = sprintDelay_ * Time::Scale();
     if (inputY == 0 && (inputX == 0 || forwardSprintOnly)) {
         sprint = sprint && action.Held();
-        sprintStartState_ = false; // Stopping has ended the sprint, so the next start counts as a press.
     } else if (action.Held() || action.Performed()) {
         if (std::exchange(sprintStartState_, true)) return;
         sprintStart_ = now;
