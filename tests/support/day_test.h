@@ -5,6 +5,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/hud/ui_manager.h"
 #include "game/core/linker.h"
+#include "game/player/controller/camera/smooth_look.h"
 #include "game/player/controller/player.h"
 #include "game/player/player_detail.h"
 #include "game/player/player_root.h"
@@ -35,5 +36,14 @@ protected:
     void StandAt(Ref<Object> place, Vec3 offset = {}) {
         Links().playerRoot->player->Teleport(place->Position() + offset + kUp * 0.92f);
         Play(0.2);
+    }
+
+    // Turns the eyes to the point.
+    void Aim(Vec3 point) {
+        Trekline::SmoothLook& look = *Links().playerRoot->player->smoothLook;
+        const Vec3 to = point - look.object->Position();
+        look.Rebase(std::atan2(to.x, to.z) * kDegreesPerRadian);
+        look.rotationY = std::atan2(to.y, glm::length(Vec2(to.x, to.z))) * kDegreesPerRadian;
+        Play(0.3);
     }
 };

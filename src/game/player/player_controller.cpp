@@ -70,6 +70,12 @@ void PlayerController::OnFrame() {
         if (!playerRoot_->busyHand) PassOnTap();
     } else {
         carElement_ = nullptr;
+        // A ghost that a bot has fitted takes no part, also while the eye is on nothing; or the part in the
+        // hand would go into it.
+        if (currentPartProto_ && currentPartProto_->setup) {
+            Linker::instance()->uiManager->SetupBtnStatus(false);
+            currentPartProto_ = nullptr;
+        }
     }
     Show(offers);
 }
@@ -77,16 +83,23 @@ void PlayerController::OnFrame() {
 void PlayerController::Show(const Offers& offers) {
     UiManager& ui = *Linker::instance()->uiManager;
     const bool onFoot = !playerRoot_->playerEnterExit->isEnterCar;
-    ui.TakeBtnStatus(offers.take && onFoot);
-    ui.DetachBtnStatus(offers.detach && onFoot);
-    ui.EnterExitBtnStatus(offers.enter && onFoot);
-    ui.wrenchBtn->object->SetActive(offers.repair);
-    if (!carElement_ || !(offers.take || offers.detach)) ui.descriptionText->object->SetActive(false);
+    if (offers.take) ui.TakeBtnStatus(*offers.take && onFoot);
+    if (offers.detach) ui.DetachBtnStatus(*offers.detach && onFoot);
+    if (offers.enter) ui.EnterExitBtnStatus(*offers.enter);
+    if (offers.repair) ui.wrenchBtn->object->SetActive(*offers.repair);
+    if (offers.take && offers.detach && (!carElement_ || !(*offers.take || *offers.detach)))
+        ui.descriptionText->object->SetActive(false);
 }
 
 void PlayerController::AimAtGhosts(const Object& aimed) {
-    Follow(currentPartProto_, IfTagged<ProtoCarConveer>(aimed, Tag::kLinePartGhost));
-    if (currentPartProto_) currentPartProto_->EnterMouse();
+    UiManager& ui = *Linker::instance()->uiManager;
+    // A ghost that was fitted under the eye no longer answers to it, but its button has to go.
+    const Ref<ProtoCarConveer> lineGhost = IfTagged<ProtoCarConveer>(aimed, Tag::kLinePartGhost);
+    if (currentPartProto_ && currentPartProto_ != lineGhost) ui.SetupBtnStatus(false);
+    Follow(currentPartProto_, lineGhost);
+    if (currentPartProto_ && !currentPartProto_->setup && playerRoot_->playerDetail->carParts)
+        currentPartProto_->EnterMouse();
+    else if (currentPartProto_) ui.SetupBtnStatus(false);
 
     // One that goes by distance arms itself.
     const Ref<RootElement> carried = playerRoot_->playerDetail->detail;
@@ -97,7 +110,12 @@ void PlayerController::AimAtGhosts(const Object& aimed) {
 
 void PlayerController::AimAtBodyPart(const Object& aimed, Offers& offers) {
     carElement_ = IfTagged<CarElement>(aimed, Tag::kBodyPart);
-    if (!carElement_ || (carElement_->installed && !carElement_->IsCanDetachable())) return;
+    if (!carElement_) return;
+    // A part that has to stay on says nothing about the part buttons.
+    if (carElement_->installed && !carElement_->IsCanDetachable()) {
+        offers.take = offers.detach = offers.repair = std::nullopt;
+        return;
+    }
     carElement_->OnMouseEnterDetail();
     if (!playerRoot_->busyHand) (carElement_->installed ? offers.detach : offers.take) = true;
     if (!wrenchInHand) return;
@@ -109,8 +127,12 @@ void PlayerController::AimAtItems(const Object& aimed, Offers& offers) {
     currentSpray_ = IfTagged<SprayCan>(aimed, Tag::kSprayCan);
     currentWrench_ = IfTagged<Wrench>(aimed, Tag::kWrench);
     currentParts_ = IfTagged<CarPartsConveer>(aimed, Tag::kLinePart);
-    if (!playerRoot_->busyHand) offers.take |= currentSpray_ || currentWrench_ || currentParts_;
-    else offers.take = currentParts_ && currentParts_->storage && !currentPartsNotStorage_;
+    const bool item = currentSpray_ || currentWrench_ || currentParts_;
+    if (!playerRoot_->busyHand) {
+        if (item) offers.take = true;
+    } else if (item || offers.take) {
+        offers.take = currentParts_ && currentParts_->storage && !currentPartsNotStorage_;
+    }
 }
 
 void PlayerController::AimAtCar(const RayHit& hit, Offers& offers) {
@@ -119,7 +141,12 @@ void PlayerController::AimAtCar(const RayHit& hit, Offers& offers) {
         currentRepairBody_ = car;
         offers.repair = true;
     }
-    if (playerRoot_->busyHand || !car || playerRoot_->playerEnterExit->isEnterCar) return;
+    if (playerRoot_->busyHand || !car) return;
+    // The car being entered is as good as driven, and is offered no more; the button stays as it was.
+    if (playerRoot_->playerEnterExit->isEnterCar) {
+        offers.enter = std::nullopt;
+        return;
+    }
     Linker::instance()->currentCar = car;
     offers.enter =
         hit.distance <= kEnterDistance && (!car->carReadyControl || car->carReadyControl->IsCarReady());
@@ -188,8 +215,12 @@ void PlayerController::DropNotStorage() {
 }
 
 void PlayerController::EnterCarHandle() {
-    Show({});
-    Linker::instance()->uiManager->ActionBtnStatus(false);
+    UiManager& ui = *Linker::instance()->uiManager;
+    ui.TakeBtnStatus(false);
+    ui.DetachBtnStatus(false);
+    ui.wrenchBtn->object->SetActive(false);
+    ui.descriptionText->object->SetActive(false);
+    ui.ActionBtnStatus(false);
 }
 
 void PlayerController::PlayTakeSound() {

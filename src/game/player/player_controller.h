@@ -35,9 +35,10 @@ public:
     void EnterCarHandle();
 
 private:
-    // The buttons for one frame. They are switched once, since switching one off lets go of it.
+    // The buttons for one frame. They are switched once, since switching one off lets go of it. One that
+    // holds no value stays as the last frame left it.
     struct Offers {
-        bool take = false, detach = false, repair = false, enter = false;
+        std::optional<bool> take = false, detach = false, repair = false, enter = false;
     };
 
     void OnInit() override;

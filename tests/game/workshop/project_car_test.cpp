@@ -1,5 +1,6 @@
 #include "support/project_car_test.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -219,6 +220,85 @@ TEST_F(ProjectCarTest, TheEnterButtonShowsOnlyWhileTheViewIsOnTheReadyCar) {
     }
 }
 
+// An installed part that may not be taken off says nothing about the take and detach buttons: they stay as
+// the last thing looked at left them.
+TEST_F(ProjectCarTest, AFixedPartLeavesThePartButtonsAsTheyWere) {
+    EnterDay();
+    FitEverything();
+    Part("Hood").isCanDetachDetal = false;
+    const auto middle = [](std::string_view name) {
+        return Part(name).rootElement->meshRenderer->WorldBounds().Center();
+    };
+    const Vec3 ahead = Flat(Car().object->Forward());
+    StandAt(Car().object, Flat(middle("Hood") - Car().object->Position()) + ahead * 2.2f);
+    for (const auto& [aimed, detach] :
+         {std::pair("FrontBumper", true), {"Hood", true}, {"", false}, {"Hood", false}}) {
+        Aim(*aimed ? middle(aimed) : Links().playerRoot->object->Position() + kUp * 10.f);
+        EXPECT_EQ(bool(WidgetNamed("DetachButton").object), detach) << aimed;
+        EXPECT_FALSE(WidgetNamed("TakeButton").object) << aimed;
+    }
+}
+
+// A tap on the car begins the entering with the button on the screen, and there it stays; while the player
+// gets in, a tap on it does nothing.
+TEST_F(ProjectCarTest, TheEnterButtonIsNotTakenAwayByGettingIn) {
+    EnterDay();
+    FitEverything();
+    StandAt(Car().object, {-1.6f, 0, 0});
+    Aim(Car().object->Position());
+    ASSERT_TRUE(WidgetNamed("EnterExitButton").tappable);
+    Car().carEnterExit->StatusCarEnter();
+    Play(0.2);
+    EXPECT_TRUE(WidgetNamed("EnterExitButton").tappable);
+    Tap("EnterExitButton");
+    Play(1.5);
+    EXPECT_TRUE(Links().playerRoot->inCar);
+    EXPECT_TRUE(WidgetNamed("EnterExitButton").tappable);
+}
+
+// Getting in closes each side door in the second that a door takes, and each is heard to shut.
+TEST_F(ProjectCarTest, GettingInShutsEverySideDoorAndEachIsHeard) {
+    EnterDay();
+    FitEverything();
+    std::vector<Ref<DoorCar>> doors;
+    for (const auto& row : Car().carConstructor->constructorData) {
+        if (const Ref<DoorCar> door = row.detailCar->object->Get<DoorCar>(); door && door->doorCar)
+            doors.push_back(door);
+    }
+    ASSERT_GE(doors.size(), 2);
+    const auto heard = [&doors] {
+        return std::ranges::all_of(
+            doors, [](Ref<DoorCar> door) { return door->object->Get<AudioSource>()->Playing(); });
+    };
+    StandAt(Car().object, {-1.6f, 0, 0});
+    Car().carEnterExit->StatusCarEnter();
+    ASSERT_TRUE(PlayUntil([] { return Links().playerRoot->inCar; }, 3));
+    Play(0.5);
+    EXPECT_FALSE(heard());
+    Play(0.55);
+    EXPECT_TRUE(heard());
+    for (const Ref<DoorCar>& door : doors) EXPECT_FALSE(door->IsOpen());
+}
+
+// Who gets out of a car that runs on is put down beside it, where it has got to by then.
+TEST_F(ProjectCarTest, WhoGetsOutOfARollingCarIsPutDownBesideIt) {
+    EnterDay();
+    FitEverything();
+    StandAt(Car().object, {-1.6f, 0, 0});
+    Car().carEnterExit->StatusCarEnter();
+    ASSERT_TRUE(PlayUntil([] { return Links().playerRoot->inCar && !Links().playerRoot->inCarTransfer; }, 3));
+    Vehicle& car = *Car().carController;
+    car.Teleport({Named("DriftLotCentre")->Position() + kUp * 0.5f, Car().object->Rotation()});
+    Play(1);
+    car.body->SetVelocity(Car().object->Forward() * 10.f);
+    const Vec3 left = Car().object->Position();
+    Car().carEnterExit->StatusCarEnter();
+    ASSERT_TRUE(PlayUntil([] { return !Links().playerRoot->inCar; }, 2));
+    EXPECT_GT(glm::distance(Car().object->Position(), left), 2.5f);
+    EXPECT_LT(glm::distance(Flat(Links().playerRoot->object->Position()), Flat(Car().object->Position())),
+              2.5f);
+}
+
 // The hint on the floor of the last door shows while that door is the one to go to.
 TEST_F(ProjectCarTest, TheWalkGoesOnFromTheLastDoorOfAnEarlierRun) {
     const auto hinted = [] { return Named("GarageDoorHintZone")->Active(); };
@@ -379,6 +459,40 @@ TEST_F(ProjectCarTest, ALooseLidStillSwingsOnItsHingeAndHangsOnItsJointWhenShut)
         EXPECT_NEAR(turn(), hanging, 5);
         EXPECT_LT(glm::length(part.object->LocalPosition()), 0.2f);
         EXPECT_LT(glm::distance(Car().object->Position(), parked), 0.02f);
+    }
+}
+
+// A lid that impacts loosen while it stands open stays on its hinge, and once it is shut it hangs from there.
+TEST_F(ProjectCarTest, ALidLoosenedWhileOpenStillShutsAndThenHangsFromItsClosedPlace) {
+    EnterDay();
+    FitEverything();
+    for (const char* name : {"Hood", "TrunkLid"}) {
+        DetachablePart& part = *Part(name).rootElement->detachablePart;
+        DoorCar& door = *part.object->Get<DoorCar>();
+        const auto turn = [&part] {
+            return glm::degrees(
+                glm::angle(glm::conjugate(Car().object->Rotation()) * part.object->Rotation()));
+        };
+        const DeformableData& hanging = *Part(name).rootElement->data;
+        const float swing = std::max(std::abs(hanging.lowXLimit), std::abs(hanging.highXLimit));
+        const Vec3 parked = Car().object->Position();
+
+        door.DoorStatus();
+        Play(1.2);
+        part.strength = static_cast<float>(part.loosePoint);
+        part.CheckJoint();
+        ASSERT_TRUE(part.Loose()) << name;
+        Play(1);
+        EXPECT_NEAR(turn(), glm::length(door.openRot), 5) << name;
+
+        door.DoorStatus();
+        Play(1.2);
+        EXPECT_FALSE(door.IsOpen()) << name;
+        EXPECT_LT(turn(), 5) << name;
+        Play(1);
+        EXPECT_LT(turn(), swing + 5) << name;
+        EXPECT_LT(glm::length(part.object->LocalPosition()), 0.2f) << name;
+        EXPECT_LT(glm::distance(Car().object->Position(), parked), 0.02f) << name;
     }
 }
 

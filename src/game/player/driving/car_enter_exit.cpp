@@ -37,13 +37,6 @@ void ShowView(View view, Ref<Object> rig = {}) {
     linker.carCamera->object->SetActive(view == View::Chase);
 }
 
-// A drift under way ends with the drive, though the car may still be sliding.
-void EndDrift(const Linker& linker) {
-    if (!linker.driftManager) return;
-    linker.driftManager->isDriftingTemp = false;
-    linker.driftManager->StopDrift();
-}
-
 void SetSmoothing(bool smooth) {
     const Linker& linker = *Linker::instance();
     linker.characterCamera->smooth = linker.cameraControlCharacter->smooth = smooth;
@@ -108,8 +101,7 @@ Routine CarEnterExit::HandOverIn() {
     ThePlayer().inCarTransfer = false;
 }
 
-// The nearest that has room to stand in, upright however the car lies.
-Pose CarEnterExit::ChooseExit() {
+Ref<Object> CarEnterExit::ChooseExit() {
     const Vec3 seat = ThePlayer().object->Position();
     std::ranges::stable_sort(exitPos, {},
                              [&](Ref<Object> exit) { return LengthSquared(exit->Position() - seat); });
@@ -119,8 +111,12 @@ Pose CarEnterExit::ChooseExit() {
         return !Physics::CheckCapsule(middle - half, middle + half, kBodyRadius,
                                       {.except = carRoot->carController->body});
     });
+    return roomy != exitPos.end() ? *roomy : nullptr;
+}
+
+Pose CarEnterExit::ExitPose(Ref<Object> exit) const {
     const Quat facing = Euler(0, ToEuler(exitPos.front()->Rotation()).y, 0);
-    return {roomy != exitPos.end() ? (*roomy)->Position() : object->Position() + kUp * heightCamera, facing};
+    return {exit ? exit->Position() : object->Position() + kUp * heightCamera, facing};
 }
 
 void CarEnterExit::Exit(bool deleting) {
@@ -135,7 +131,8 @@ void CarEnterExit::Exit(bool deleting) {
 
 Routine CarEnterExit::HandOverOut(bool deleting) {
     const Ref<Linker> linker = Linker::instance();
-    const Pose exit = ChooseExit(), eyes{exit.position + kUp * kEyeHeight, exit.rotation};
+    const Ref<Object> exitPoint = ChooseExit();
+    const Pose exit = ExitPose(exitPoint), eyes{exit.position + kUp * kEyeHeight, exit.rotation};
     ThePlayer().inCarTransfer = true;
     ThePlayer().object->SetParent(nullptr);
     ThePlayer().object->SetPose({exit.position + kUp * kBodyMiddle, exit.rotation});
@@ -153,13 +150,16 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     ThePlayer().playerMovement->SetEnabled(true);
     ShowView(View::OnFoot);
     PlayerEnterExit::UpdateInfoForWaypoint();
-    ThePlayer().player->Teleport(exit.position + kUp * kBodyMiddle, exit.rotation);
+    // Read again: a car that was left at speed has gone on meanwhile.
+    const Pose standing = ExitPose(exitPoint);
+    ThePlayer().player->Teleport(standing.position + kUp * kBodyMiddle, standing.rotation);
     SetSmoothing(false);
     co_await Seconds(kSettleTime);
 
     ToggleDriverDoor();
     SetSmoothing(true);
-    EndDrift(*linker);
+    // A drift under way ends with the drive, though the car may still be sliding.
+    if (linker->driftManager) linker->driftManager->EndDrift();
     linker->carCamera->SetTarget(nullptr);
     ShowIcons(true);
     ThePlayer().playerEnterExit->isEnterCar = ThePlayer().inCarTransfer = false;

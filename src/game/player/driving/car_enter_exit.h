@@ -33,7 +33,10 @@ private:
     void Exit(bool deleting);
     Routine HandOverIn();
     Routine HandOverOut(bool deleting);
-    Pose ChooseExit();
+    // The nearest exit that has room to stand in; none, when none has.
+    Ref<Object> ChooseExit();
+    // Upright however the car lies; above the car when there is no exit.
+    Pose ExitPose(Ref<Object> exit) const;
     void ToggleDriverDoor();
     void ShowIcons(bool shown);
 };

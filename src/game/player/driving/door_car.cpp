@@ -25,8 +25,8 @@ void DoorCar::OnInit() {
     audioSource_->volume = kVolume;
 }
 
-void DoorCar::CloseDoor() {
-    if (opened_) Turn(false);
+void DoorCar::Loosened() {
+    if (opened_ || actionRunning_) FollowHinge(true);
 }
 
 void DoorCar::Turn(bool open) {
@@ -45,7 +45,8 @@ void DoorCar::EndTurn() {
 }
 
 // A loose part hangs on its joint and would not turn with the hinge; held to the hinge it would drag the car
-// by that joint, so the joint rests while the door is open.
+// by that joint, so the joint rests while the door is open. A joint that has rested since it was made takes
+// its hanging pose where it first holds, at the closed place.
 void DoorCar::FollowHinge(bool follow) {
     const Ref<DetachablePart> part = carElement_->rootElement->detachablePart;
     if (!part || !part->Loose()) return;

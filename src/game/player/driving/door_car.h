@@ -19,7 +19,11 @@ public:
 
     bool IsOpen() const { return opened_; }
     void DoorStatus() { Turn(!opened_); }
-    void CloseDoor();
+    // Also when it is closed already: the turn takes its second, and it is heard to shut.
+    void CloseDoor() { Turn(false); }
+    // The part has just come loose. Away from its closed place it stays on the hinge until it is shut, so
+    // that it hangs from there and not from wherever impacts found it.
+    void Loosened();
     // Gives it the HUD's action button, and takes that back.
     void ActionDoorEnter() { OfferAction(true); }
     void ActionDoorExit() { OfferAction(false); }

@@ -44,7 +44,7 @@ void DriftManager::OnFrame() {
     // The score grows by the frame, and would go on growing behind an ad.
     if (Time::Delta() == 0) return;
     WatchCar();
-    if (!isDrifting) EndDrift();
+    if (!isDrifting) BookDrift();
     else if (Delayed() && !canDrift_) DrainGauge();
     else Score();
 }
@@ -78,6 +78,11 @@ void DriftManager::DrainGauge() {
 }
 
 void DriftManager::EndDrift() {
+    sliding_ = isDriftingTemp = false;
+    StopDrift();
+}
+
+void DriftManager::BookDrift() {
     if (Delayed()) {
         canDrift_ = false;
         delaySliderImage->SetFillAmount(1);

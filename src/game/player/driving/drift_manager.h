@@ -36,6 +36,8 @@ public:
     // The car is sliding, or is not.
     void StartDrfit();
     void StopDrift();
+    // The car has been left: the drift ends one `driftTime` from now, whether the car slides on or not.
+    void EndDrift();
 
 private:
     void OnStart() override;
@@ -44,7 +46,7 @@ private:
     void WatchCar();
     void Score();
     void DrainGauge();
-    void EndDrift();
+    void BookDrift();
     Routine StopDriftNow();
     Routine DriftFactor();
     Routine RayscastUpdate();

@@ -1,6 +1,7 @@
 #include "game/workshop/cars/detachable_part.h"
 
 #include "engine/core/random.h"
+#include "game/player/driving/door_car.h"
 #include "game/workshop/cars/car_element.h"
 
 namespace {
@@ -53,6 +54,7 @@ void DetachablePart::Loosen() {
     rigid_->SetVelocity(car->VelocityAt(object->Position()));
     rigid_->SetAngularVelocity(car->AngularVelocity());
     joint_ = object->Add<Joint>(car, Hanging());
+    if (const Ref<DoorCar> door = object->Get<DoorCar>()) door->Loosened();
 }
 
 void DetachablePart::OnPhysicsStep() {

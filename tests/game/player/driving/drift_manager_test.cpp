@@ -64,6 +64,9 @@ TEST_F(DriftTest, AChangeOfSideKeepsTheDriftAndLeavingTheCarBooksItOnce) {
     Time::SetScale(1);
 
     car->controlled = false;
+    drift->EndDrift();
+    Frames();
+    EXPECT_FALSE(drift->isDriftingTemp);
     Play(0.9);
     EXPECT_TRUE(drift->driftScoreMenu->Active());
     Play(2);
