@@ -1,13 +1,16 @@
 #include "engine/storage/prefs.h"
 #include "game/core/pay/pay_trigger.h"
+#include "game/workshop/bots/bot_controller.h"
 #include "game/workshop/bots/walking_bots.h"
 #include "game/workshop/conveyor/car_conveer_constructor.h"
 #include "game/workshop/conveyor/car_parts_conveer.h"
 #include "game/workshop/conveyor/conveyor_controller.h"
 #include "game/workshop/conveyor/conveyor_upgrade.h"
 #include "game/workshop/conveyor/parking_controller.h"
+#include "game/workshop/conveyor/proto_car_conveer.h"
 #include "game/workshop/conveyor/storage_conveyor.h"
 #include "game/workshop/minigames/scaler_minigame.h"
+#include "game/workshop/tuning/tuning_manager.h"
 #include "support/day_test.h"
 
 namespace {
@@ -226,6 +229,74 @@ TEST_F(FactoryTest, ABotBoughtWhileAFinishedCarWaitsLeavesThatAlone) {
     EXPECT_TRUE(Line<ParkingController>().busy[3]);
 }
 
+// A bot bought while the player is about to finish its stage starts on that car; whichever of the two is done
+// first moves the line on, and the other's work counts for nothing.
+TEST_F(FactoryTest, AStageThatThePlayerFinishesWhileItsNewBotWorksMovesTheLineOnce) {
+    Given("Money", "100000");
+    EnterDay();
+    ConveyorController& line = Line<ConveyorController>();
+    const BotController& engineBot = *line.pointsMove[0].botController;
+    Supply();
+    Take("EngineSource");
+    Line<ConveyorUpgrade>().UpgradeBot();
+    ASSERT_TRUE(engineBot.busy);
+    TuningManager::carPartsSetup() = true; // aimed at its ghost before the bot came
+    Hands().SetupDetailCar();
+    Play(BotController::kWorkTime + 1);
+    EXPECT_FALSE(engineBot.busy);
+    EXPECT_EQ(line.CurrentStage(), Stage::kTrans);
+    for (const CarConveerConstructor::PartsInfo& row : line.carConstructor->parts)
+        EXPECT_EQ(row.setup, row.nameDetail == Stage::kEngine) << row.nameDetail;
+}
+
+// At "Wheel" the car that the bot was set on is parked by then, and the next car has started: the bot leaves
+// it alone, and it and every car after it are built by the bots.
+TEST_F(FactoryTest, TheWheelBotBoughtAsThePlayerFinishesTheCarWorksTheNextOnes) {
+    Given("Money", "100000");
+    Given("LevelBot0", "3");
+    EnterDay();
+    ConveyorController& line = Line<ConveyorController>();
+    const BotController& wheelBot = *line.pointsMove[3].botController;
+    Supply();
+    ASSERT_TRUE(PlayUntil([&] { return line.CurrentStage() == Stage::kWheel; }, 40));
+    Play(2.5);
+    Line<ConveyorUpgrade>().UpgradeBot();
+    ASSERT_TRUE(wheelBot.busy);
+    Supply();
+    // The four wheels go on and the car moves on, as with the player's last wheel.
+    line.EndWorkBot();
+    line.NextPoint();
+    ASSERT_TRUE(line.busy && line.IndexConveyor() == 0);
+    Play(BotController::kWorkTime + 0.5);
+    EXPECT_FALSE(wheelBot.busy);
+    EXPECT_EQ(line.CurrentStage(), Stage::kTrans);
+    for (const CarConveerConstructor::PartsInfo& row : line.carConstructor->parts)
+        EXPECT_EQ(row.setup, row.nameDetail == Stage::kEngine) << row.nameDetail;
+
+    const std::vector<bool>& parked = Line<ParkingController>().busy;
+    EXPECT_TRUE(PlayUntil([&] { return std::ranges::count(parked, true) == 2; }, 60));
+}
+
+// The eye is on the engine's ghost when the bot fits the engine there: the install button goes, and the
+// engine that the player carries stays in the hand.
+TEST_F(FactoryTest, AGhostThatTheBotFitsUnderTheEyeTakesTheInstallButtonAway) {
+    Given("Money", "100000");
+    EnterDay();
+    Supply();
+    Take("EngineSource");
+    Line<ConveyorUpgrade>().UpgradeBot();
+    Play(BotController::kWorkTime - 1.5);
+    const Ref<Object> ghost = Named("Line0", "EnginePlace");
+    StandAt(ghost, {1.6f, -ghost->Position().y, 0});
+    Aim(ghost->Get<ProtoCarConveer>()->RevertBounds());
+    const Object& install = *Links().uiManager->setupBtn->object;
+    ASSERT_TRUE(install.Active());
+    Play(2);
+    EXPECT_EQ(Line<ConveyorController>().CurrentStage(), Stage::kTrans);
+    EXPECT_FALSE(install.Active());
+    EXPECT_TRUE(Hands().carParts);
+}
+
 TEST_F(FactoryTest, ALoaderOutOfTimeFinishesItsTripAndSleeps) {
     Given("LoaderBot0", "true");
     EnterDay();
@@ -239,6 +310,25 @@ TEST_F(FactoryTest, ALoaderOutOfTimeFinishesItsTripAndSleeps) {
     StandAt(loader.triggerSleep);
     Tap("ChargeAdButton");
     EXPECT_GT(loader.time, 1e6);
+}
+
+// The first hint waits for a step from one cell onto a green one, so at the very first launch not for the
+// cell where the marker starts; at the next launch the marker comes from the cell where it last stood.
+TEST_F(FactoryTest, TheWeldingHintComesOnTheFirstGreenCellThatTheMarkerStepsOnto) {
+    EnterDay();
+    ScalerMinigame& game = *World::Find<ScalerMinigame>();
+    game.failureCellAssembler.Min = game.failureCellAssembler.Max = 0;
+    game.neutralCellAssembler.Min = 0;
+    game.neutralCellAssembler.Max = 1;
+    const Object& finger = *game.minigameTutorial->finger;
+    std::vector<int> hinted;
+    for (int launch = 0; launch < 2; ++launch) {
+        Links().minigamesManager->LaunchMinigame({}, {});
+        ASSERT_TRUE(PlayUntil([&] { return finger.Active(); }, 5));
+        hinted.push_back(game.CurrentCell()->object->SiblingIndex());
+        game.closeButton->clicked();
+    }
+    EXPECT_THAT(hinted, ElementsAre(1, 0));
 }
 
 TEST_F(FactoryTest, TheWeldingsMarkerTurnsAtTheEndsAndLeavingCountsAsFailure) {

@@ -15,6 +15,9 @@ void BotController::PickIdle() {
 
 void BotController::StartAction() {
     if (std::exchange(busy, true)) return;
+    const ConveyorController& line = *object->GetInParents<ConveyorController>();
+    car_ = line.carConstructor;
+    stage_ = line.CurrentIndexMove();
     animator->SetBool("Work", true);
     CallAfter(kWorkTime, {this, &BotController::StopAction});
 }
@@ -22,8 +25,10 @@ void BotController::StartAction() {
 void BotController::StopAction() {
     animator->SetBool("Work", false);
     ConveyorController& line = *object->GetInParents<ConveyorController>();
-    line.EndWorkBot();
-    line.NextPoint();
+    if (line.busy && line.carConstructor == car_ && line.CurrentIndexMove() == stage_) {
+        line.EndWorkBot();
+        line.NextPoint();
+    }
     busy = false;
     PickIdle();
     object->Get<AudioSource>()->Stop();

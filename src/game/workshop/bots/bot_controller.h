@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 
 class Animator;
+class CarConveerConstructor;
 
 // A bot that works one stage of the line that it is under.
 class BotController final : public Component {
@@ -21,4 +22,8 @@ public:
 private:
     void OnStart() override { PickIdle(); }
     void PickIdle();
+
+    // What it was set to work on. The player may finish that stage first, and then the line has moved on.
+    Ref<CarConveerConstructor> car_;
+    int stage_ = 0;
 };

@@ -117,7 +117,7 @@ void ConveyorController::TeleportCarParking() {
     busy = false;
     currentIndexMove_ = 0;
     downCar->SetLocalPosition(startPosDownCar_);
-    CarConveerConstructor& car = *std::exchange(carConstructor, nullptr);
+    CarConveerConstructor& car = *carConstructor;
     Park(car, parking_->GetFreePointIndex(), *place);
     parking_->AddCar(car);
     CheckSpawnable();

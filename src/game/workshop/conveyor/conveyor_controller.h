@@ -34,7 +34,7 @@ public:
     AudioClipPtr moveConveyorSound;
     bool invertParking = false;
 
-    Ref<CarConveerConstructor> carConstructor; // of what is on the line now
+    Ref<CarConveerConstructor> carConstructor; // of what is on the line now, or was last
     bool busy = false;                         // from the start of a car until it is parked
 
     Ref<ConveyorUpgrade> ConveyorUpd() const { return upgrade_; }

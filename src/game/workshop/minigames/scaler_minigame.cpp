@@ -36,7 +36,9 @@ void ScalerMinigame::BreakMinigame() {
 void ScalerMinigame::StartMinigame() {
     ClearScore();
     GenerateCells();
-    MarkCell(cells.front());
+    // Only the mark moves to the start: the marker's first step still comes from the cell it last stood on.
+    if (curCell_) curCell_->MarkSetActive(false);
+    cells.front()->MarkSetActive(true);
     StartDelay(kTurnDelay, {this, &ScalerMinigame::StartHandleMoving});
 }
 
@@ -162,7 +164,7 @@ void ScalerMinigameTutorial::StartTutorial() {
 }
 
 void ScalerMinigameTutorial::CellChangeHandle(Ref<Cell> prevCell, Ref<Cell> curCell) {
-    if (!prevCell || prevCell == curCell || curCell->CellType() != CellsEnum::succesfull) return;
+    if (!prevCell || curCell->CellType() != CellsEnum::succesfull) return;
     minigame->OnCellChange -= {this, &ScalerMinigameTutorial::CellChangeHandle};
     HintCell(curCell);
 }
