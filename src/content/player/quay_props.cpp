@@ -9,7 +9,7 @@
 #include "game/player/controller/movement/player_movement.h"
 #include "game/player/controller/player.h"
 #include "game/player/controller/props/add_force_platform.h"
-#include "game/player/controller/props/moving_platform.h"
+#include "game/player/controller/props/lift.h"
 #include "game/player/controller/props/switcher.h"
 #include "game/player/controller/props/teleport.h"
 #include "game/player/controller/sound/audio_manager.h"
@@ -63,11 +63,9 @@ void AddLift(Object& platform, Object& button) {
     AddSolid(platform, "Tread", kUp * 0.1f, {2.1f, 0.012f, 2.1f}, Palette::kSteel);
     AddSolid(platform, "Column", -kUp * kLiftTravel, {2.3f, kLiftTravel, 2.3f}, Palette::kSlate);
     platform.Add<RigidBody>()->SetKinematic(true);
-    const auto lift = platform.Add<MovingPlatform>();
+    const auto lift = platform.Add<Lift>();
     lift->speed = kLiftSpeed;
     lift->moveOffset = kUp * kLiftTravel;
-    lift->stopsAtStart = true;
-    lift->SetEnabled(false);
 
     const auto motor = platform.Add<AudioSource>();
     motor->clip = Sounds::Clip(Sound::LiftLoop);
@@ -79,7 +77,7 @@ void AddLift(Object& platform, Object& button) {
     control->EventOn +=
         {lift, [lift, motor, control] {
              AudioManager::CreateSFX(Sounds::Clip(Sound::Switch), control->object->Position());
-             lift->SetEnabled(true);
+             lift->Go();
              motor->Play();
              control->CallAfter(kLiftRoundTrip + control->eventDelay, [motor, control] {
                  motor->Stop();

@@ -1,4 +1,5 @@
 #include "game/player/controller/props/add_force_platform.h"
+#include "game/player/controller/props/lift.h"
 #include "game/player/controller/props/moving_platform.h"
 #include "game/player/controller/props/switcher.h"
 #include "game/player/controller/props/teleport.h"
@@ -49,22 +50,45 @@ TEST_F(Props, AReceiverCanPassItsMessagesOn) {
     EXPECT_EQ(std::pair(own->hovers, other->hovers), std::pair(0, 1));
 }
 
-TEST_F(Props, ThePlayerRidesAPlatformThatRisesAndTurns) {
+// Where it is goes by the game's clock, in round trips of 4 s that ease at each end.
+TEST_F(Props, ThePlayerRidesAPlatformThatRisesAndFallsByTheClockAndTurns) {
     const Ref<Object> deck = Block({20, 0.5f, 0}, {5, 1, 5})->object;
     deck->Add<RigidBody>();
     const auto platform = deck->Add<MovingPlatform>();
     platform->speed = 1;
     platform->moveOffset = {0, 2, 0};
     platform->rotate = {0, 22.5f, 0};
-    platform->stopsAtStart = true;
-    PutFeetAt({20, 1, 1});
+    Frames(2);
+    PutFeetAt(deck->PointToWorld({0, 0.5f, 1}));
+    Play(0.5);
     for (int frame = 0; frame < 250; ++frame) {
         Frames();
         ASSERT_THAT(deck->PointToLocal(Feet()), IsNear(Vec3(0, 0.5f, 1), 0.08f)) << frame;
-        if (frame == 120) EXPECT_NEAR(deck->Position().y, 2.5f, 0.01f);
+        ASSERT_NEAR(platform->position.y, 0.5f + 2 * MovingPlatform::Travel(Time::Now(), 2), 0.07f) << frame;
     }
-    EXPECT_FALSE(platform->Enabled());
-    EXPECT_THAT(Feet(), IsNear(Vec3(21, 1, 0), 0.08f));
+    EXPECT_FLOAT_EQ(MovingPlatform::Travel(5, 2), 0.5f);
+    EXPECT_FLOAT_EQ(MovingPlatform::Travel(6, 2), 1);
+    EXPECT_FLOAT_EQ(MovingPlatform::Travel(8, 2), 0);
+}
+
+TEST_F(Props, ALiftGoesUpAndDownOnceForEachCall) {
+    const Ref<Object> deck = Block({20, 0.5f, 0}, {5, 1, 5})->object;
+    deck->Add<RigidBody>();
+    const auto lift = deck->Add<Lift>();
+    lift->speed = 1;
+    lift->moveOffset = {0, 2, 0};
+    PutFeetAt({20, 1, 1});
+    Play(1);
+    EXPECT_NEAR(deck->Position().y, 0.5f, 0.01f);
+    // The second call comes while it is at the top; the third once it is back and has waited.
+    for (const auto& [seconds, call, height] :
+         {std::tuple(0.0, true, 0.5f), {2.0, true, 2.5f}, {2.1, false, 0.5f}, {1.0, true, 0.5f}, {1.0, false, 1.5f}}) {
+        Play(seconds);
+        EXPECT_NEAR(deck->Position().y, height, 0.05f) << seconds;
+        EXPECT_THAT(deck->PointToLocal(Feet()), IsNear(Vec3(0, 0.5f, 1), 0.08f)) << seconds;
+        if (call) lift->Go();
+    }
+    EXPECT_TRUE(lift->Moving());
 }
 
 TEST_F(Props, AForceZonePushesOnceOrRampsUp) {

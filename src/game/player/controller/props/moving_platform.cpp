@@ -4,24 +4,27 @@
 #include "game/player/controller/game_utils.h"
 
 namespace Trekline::Extras {
+namespace {
+constexpr float kSlowest = 0.0001f; // m/s
+}
+
+float MovingPlatform::Travel(float time, float oneWay) {
+    return Clamp01(GameUtils::EaseInOut(PingPong(time, oneWay), oneWay));
+}
 
 void MovingPlatform::OnStart() {
     rb_ = object->Get<RigidBody>();
     rb_->SetUseGravity(false);
     rb_->SetKinematic(true);
-    startPosition_ = object->Position();
+    startPosition = object->Position();
+    targetPosition = startPosition + moveOffset;
 }
 
 void MovingPlatform::OnPhysicsStep() {
-    runTime_ += Time::kPhysicsStep;
     if (speed > 0 && !GameUtils::IsZero(moveOffset)) {
-        const float oneWay = glm::length(moveOffset) / std::max(speed, 0.0001f);
-        if (stopsAtStart && runTime_ >= 2 * oneWay) {
-            runTime_ = 0;
-            SetEnabled(false);
-        }
-        rb_->MovePosition(startPosition_ +
-                          moveOffset * Clamp01(GameUtils::EaseInOut(PingPong(runTime_, oneWay), oneWay)));
+        const float oneWay = glm::distance(startPosition, targetPosition) / std::max(speed, kSlowest);
+        position = startPosition + (targetPosition - startPosition) * Travel(Time::Now(), oneWay);
+        rb_->MovePosition(position);
     }
     if (!GameUtils::IsZero(rotate))
         rb_->MoveRotation(object->Rotation() * Euler(rotate * Time::kPhysicsStep));
