@@ -220,11 +220,14 @@ Condition ReadPlayerState(Playthrough& game, Words& words) {
             return Verdict{ThePlayer(game).controller->GetPlayerBottomPosition().y > height, where()};
         };
     }
-    if (word == "near") {
-        return [&game, where, name = words.Word()] {
-            return Verdict{
-                glm::distance(FindTarget(game, name)->Position(), ThePlayer(game).object->Position()) < 2,
-                where()};
+    if (word == "near" || word == "within") {
+        constexpr float kNear = 2; // m
+        const float metres = word == "near" ? kNear : words.Number();
+        if (word == "within" && !words.Skip("of")) throw ScriptError("expected within METRES of OBJECT");
+        return [&game, where, metres, name = words.Word()] {
+            return Verdict{glm::distance(FindTarget(game, name)->Position(), ThePlayer(game).object->Position()) <
+                               metres,
+                           where()};
         };
     }
     if (!states.contains(word)) throw ScriptError("the player cannot be " + word);
