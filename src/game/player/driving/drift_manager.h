@@ -36,7 +36,7 @@ public:
     // The car is sliding, or is not.
     void StartDrfit();
     void StopDrift();
-    // The car has been left: the drift ends one `driftTime` from now, whether the car slides on or not.
+    // The car has been left: the drift ends within `driftTime`, however the car slides on.
     void EndDrift();
 
 private:
