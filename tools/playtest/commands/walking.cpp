@@ -225,8 +225,8 @@ Condition ReadPlayerState(Playthrough& game, Words& words) {
         const float metres = word == "near" ? kNear : words.Number();
         if (word == "within" && !words.Skip("of")) throw ScriptError("expected within METRES of OBJECT");
         return [&game, where, metres, name = words.Word()] {
-            return Verdict{glm::distance(FindTarget(game, name)->Position(), ThePlayer(game).object->Position()) <
-                               metres,
+            return Verdict{glm::distance(FindTarget(game, name)->Position(),
+                                         ThePlayer(game).object->Position()) < metres,
                            where()};
         };
     }

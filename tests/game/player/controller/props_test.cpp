@@ -81,8 +81,11 @@ TEST_F(Props, ALiftGoesUpAndDownOnceForEachCall) {
     Play(1);
     EXPECT_NEAR(deck->Position().y, 0.5f, 0.01f);
     // The second call comes while it is at the top; the third once it is back and has waited.
-    for (const auto& [seconds, call, height] :
-         {std::tuple(0.0, true, 0.5f), {2.0, true, 2.5f}, {2.1, false, 0.5f}, {1.0, true, 0.5f}, {1.0, false, 1.5f}}) {
+    for (const auto& [seconds, call, height] : {std::tuple(0.0, true, 0.5f),
+                                                {2.0, true, 2.5f},
+                                                {2.1, false, 0.5f},
+                                                {1.0, true, 0.5f},
+                                                {1.0, false, 1.5f}}) {
         Play(seconds);
         EXPECT_NEAR(deck->Position().y, height, 0.05f) << seconds;
         EXPECT_THAT(deck->PointToLocal(Feet()), IsNear(Vec3(0, 0.5f, 1), 0.08f)) << seconds;
