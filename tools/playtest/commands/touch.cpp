@@ -35,6 +35,12 @@ void Strike(Playthrough& game, Words& words, Json&) {
     const std::string name = words.Word();
     const std::optional<Key> key = KeyNamed(name);
     if (!key) throw ScriptError("there is no key " + name);
+    // Held down, it stays so through the commands that follow, until it is let up.
+    if (const bool down = words.Skip("down"); down || words.Skip("up")) {
+        game.RequireRunning();
+        Input::Queue(KeyChange{*key, down});
+        return game.Frame();
+    }
     PressKey(game, *key, words.Empty() ? 0 : words.Seconds());
 }
 

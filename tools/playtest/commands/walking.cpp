@@ -16,6 +16,7 @@ constexpr float kCornerPassed = 0.3f, kSlowWithin = 0.8f;
 constexpr float kProgress = 0.2f,
                 kPatience = 6; // It is stuck if it gets no nearer by these metres in these seconds.
 constexpr float kFeelerLength = 0.9f, kFeelerStep = 15;
+constexpr float kLeaning = 0.05f;                       // metres that the view stands aside
 constexpr float kTurnShare = 0.35f, kFastestTurn = 540; // of the error in a frame; degrees a second
 constexpr float kAimed = 0.3f, kLookPatience = 5;
 
@@ -209,6 +210,7 @@ Condition ReadPlayerState(Playthrough& game, Words& words) {
         {"swimming", [](const Body& body) { return body.swimming && !body.belowWater; }},
         {"diving", [](const Body& body) { return body.belowWater; }},
         {"climbing", [](const Body& body) { return body.climbing(); }},
+        {"leaning", [](const Body& body) { return std::abs(body.leanPos) > kLeaning; }},
     };
     const auto where = [&game] {
         return "the player's feet are at " +
