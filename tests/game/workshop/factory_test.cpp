@@ -249,32 +249,60 @@ TEST_F(FactoryTest, AStageThatThePlayerFinishesWhileItsNewBotWorksMovesTheLineOn
         EXPECT_EQ(row.setup, row.nameDetail == Stage::kEngine) << row.nameDetail;
 }
 
-// At "Wheel" the car that the bot was set on is parked by then, and the next car has started: the bot leaves
-// it alone, and it and every car after it are built by the bots.
-TEST_F(FactoryTest, TheWheelBotBoughtAsThePlayerFinishesTheCarWorksTheNextOnes) {
-    Given("Money", "100000");
-    Given("LevelBot0", "3");
-    EnterDay();
+// The player fits the four wheels of a car that the first three bots have built, and the Wheel bot is bought
+// as the last wheel is aimed at; crates for the next car may wait in the stock by then, or not.
+class WheelBotRaceTest : public FactoryTest {
+protected:
+    void FitWheelsBuyingTheBot(bool nextCarWaits) {
+        Given("Money", "100000");
+        Given("LevelBot0", "3");
+        EnterDay();
+        ConveyorController& line = Line<ConveyorController>();
+        Supply();
+        ASSERT_TRUE(PlayUntil([&] { return line.CurrentStage() == Stage::kWheel; }, 40));
+        Play(2.5);
+        for (int wheel = 0; wheel < 4; ++wheel) {
+            Take("WheelSource");
+            const Ref<Object> ghost = Named("Line0", fmt::format("WheelPlace{}", wheel));
+            const Vec3 place = ghost->Get<ProtoCarConveer>()->RevertBounds(),
+                       middle = line.CurrentCar()->Position();
+            StandAt(ghost, {Sign(place.x - middle.x) * 1.4f, -ghost->Position().y, 0});
+            Aim(place);
+            if (wheel == 3) {
+                Line<ConveyorUpgrade>().UpgradeBot();
+                ASSERT_TRUE(WheelBot().busy);
+                if (nextCarWaits) Supply();
+            }
+            Play(2.5);
+            ASSERT_FALSE(Hands().carParts) << wheel;
+        }
+        ASSERT_EQ(std::ranges::count(Parked(), true), 1);
+        ASSERT_EQ(line.busy, nextCarWaits);
+    }
+
+    static const BotController& WheelBot() { return *Line<ConveyorController>().pointsMove[3].botController; }
+    static const std::vector<bool>& Parked() { return Line<ParkingController>().busy; }
+};
+
+// The bot leaves the next car alone, which its own bots build.
+TEST_F(WheelBotRaceTest, TheNextCarIsWorkedOnlyByItsOwnBots) {
+    FitWheelsBuyingTheBot(true);
     ConveyorController& line = Line<ConveyorController>();
-    const BotController& wheelBot = *line.pointsMove[3].botController;
-    Supply();
-    ASSERT_TRUE(PlayUntil([&] { return line.CurrentStage() == Stage::kWheel; }, 40));
-    Play(2.5);
-    Line<ConveyorUpgrade>().UpgradeBot();
-    ASSERT_TRUE(wheelBot.busy);
-    Supply();
-    // The four wheels go on and the car moves on, as with the player's last wheel.
-    line.EndWorkBot();
-    line.NextPoint();
-    ASSERT_TRUE(line.busy && line.IndexConveyor() == 0);
-    Play(BotController::kWorkTime + 0.5);
-    EXPECT_FALSE(wheelBot.busy);
+    Play(BotController::kWorkTime);
+    EXPECT_FALSE(WheelBot().busy);
     EXPECT_EQ(line.CurrentStage(), Stage::kTrans);
     for (const CarConveerConstructor::PartsInfo& row : line.carConstructor->parts)
         EXPECT_EQ(row.setup, row.nameDetail == Stage::kEngine) << row.nameDetail;
+    EXPECT_TRUE(PlayUntil([] { return std::ranges::count(Parked(), true) == 2; }, 60));
+}
 
-    const std::vector<bool>& parked = Line<ParkingController>().busy;
-    EXPECT_TRUE(PlayUntil([&] { return std::ranges::count(parked, true) == 2; }, 60));
+// With nothing on the line the bot's work comes to nothing, and it is free for the cars that come later.
+TEST_F(WheelBotRaceTest, TheBotIsFreeForTheCarsThatComeLater) {
+    FitWheelsBuyingTheBot(false);
+    Play(BotController::kWorkTime);
+    EXPECT_FALSE(WheelBot().busy);
+    Supply();
+    EXPECT_TRUE(PlayUntil([] { return std::ranges::count(Parked(), true) == 2; }, 60));
 }
 
 // The eye is on the engine's ghost when the bot fits the engine there: the install button goes, and the
