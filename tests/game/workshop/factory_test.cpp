@@ -238,11 +238,15 @@ TEST_F(FactoryTest, AStageThatThePlayerFinishesWhileItsNewBotWorksMovesTheLineOn
     const BotController& engineBot = *line.pointsMove[0].botController;
     Supply();
     Take("EngineSource");
+    const Ref<Object> ghost = Named("Line0", "EnginePlace");
+    StandAt(ghost, {1.6f, -ghost->Position().y, 0});
+    Aim(ghost->Get<ProtoCarConveer>()->RevertBounds());
+    ASSERT_TRUE(TuningManager::carPartsSetup());
     Line<ConveyorUpgrade>().UpgradeBot();
     ASSERT_TRUE(engineBot.busy);
-    TuningManager::carPartsSetup() = true; // aimed at its ghost before the bot came
-    Hands().SetupDetailCar();
-    Play(BotController::kWorkTime + 1);
+    Play(2.5);
+    ASSERT_FALSE(Hands().carParts);
+    Play(BotController::kWorkTime);
     EXPECT_FALSE(engineBot.busy);
     EXPECT_EQ(line.CurrentStage(), Stage::kTrans);
     for (const CarConveerConstructor::PartsInfo& row : line.carConstructor->parts)
