@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "game/core/hud/money_fly.h"
 #include "game/core/linker.h"
+#include "game/player/driving/door_car.h"
 #include "game/player/driving/taxi_work.h"
 #include "game/workshop/cars/detachable_part.h"
 #include "game/workshop/cars/root_car.h"
@@ -160,6 +161,25 @@ bool HasHangingBumper(const RootCar& car) {
                                });
 }
 
+bool IsLid(const DetachablePart& part) {
+    return part.partType == DetachablePartType::Hood || part.partType == DetachablePartType::Trunk;
+}
+
+bool HasLooseLid(const RootCar& car) {
+    return std::ranges::any_of(car.object->GetAllInChildren<DetachablePart>(),
+                               [](const Ref<DetachablePart>& part) { return IsLid(*part) && part->Loose(); });
+}
+
+// Further than a loose lid swings on its own: it stands open, or hangs as if it did.
+bool HasLidUp(const RootCar& car) {
+    constexpr float kUp = 40; // degrees
+    const Quat body = car.object->Rotation();
+    return std::ranges::any_of(car.object->GetAllInChildren<DoorCar>(), [&](const Ref<DoorCar>& door) {
+        return !door->doorCar &&
+               glm::degrees(glm::angle(glm::conjugate(body) * door->object->Rotation())) > kUp;
+    });
+}
+
 bool IsOnRoad(const RootCar& car) {
     const Vec3 at = car.object->Position();
     return std::ranges::any_of(RoadPlan::kCentreLines, [&](float line) {
@@ -173,6 +193,8 @@ Condition ReadCarState(Playthrough& game, Words& words) {
         {"dented", [](const RootCar& car) { return car.body->object->Get<Dentable>()->Dented(); }},
         {"loose", &HasLoosePart},
         {"loose-bumper", &HasHangingBumper},
+        {"loose-lid", &HasLooseLid},
+        {"lid-up", &HasLidUp},
         {"on-road", &IsOnRoad},
     };
     const std::string word = words.Word();

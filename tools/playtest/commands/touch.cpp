@@ -1,11 +1,35 @@
+#include "engine/device/display.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "kits/touch/look_pad.h"
 #include "playtest/hands.h"
 #include "playtest/vocabulary.h"
 
 namespace {
 
+// Where the object's middle is on the screen, as long as nothing but the look pad covers it there.
+Vec2 OnScreen(std::string_view name, Object& object) {
+    const Ref<Collider> collider = object.GetInChildren<Collider>();
+    const Vec3 middle = collider ? collider->WorldBounds().Center() : object.Position();
+    const Ref<Camera> camera = Camera::OnScreen();
+    const Vec3 point = camera ? camera->WorldToScreen(middle) : Vec3(-1);
+    if (point.z <= 0 || !Display::Get().Area().Contains(Vec2(point)))
+        throw ScriptError(fmt::format("{} is not on the screen", name));
+    if (const Ref<Object> top = Canvas::HitTest(Vec2(point)); top && !top->Get<LookPad>())
+        throw ScriptError(fmt::format("a tap on {} would land on {}", name, top->Path()));
+    return Vec2(point);
+}
+
+// A widget, a point, or else an object in the world.
 Vec2 Target(Playthrough& game, Words& words) {
-    return words.NextIsNumber() ? words.Point() : RequireTappable(game, words.Word()).rect.Center();
+    if (words.NextIsNumber()) return words.Point();
+    const std::string name = words.Word();
+    if (FindWidget(game, name)) return RequireTappable(game, name).rect.Center();
+    const Ref<Object> object = game.Running() ? FindObject(name) : nullptr;
+    if (!object) throw ScriptError(fmt::format("{} is not visible", name));
+    return OnScreen(name, *object);
 }
 
 void Tap(Playthrough& game, Words& words, Json&) { Press(game, Target(game, words)); }
