@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/widgets.h"
 #include "playtest/playthrough.h"
 
 // Two fingers that work the joystick and the look pad. They are lifted when this goes.
@@ -14,6 +15,9 @@ public:
     void Push(Vec2 deflection);
     // To the right and up.
     void Turn(Vec2 degrees);
+    // The same, unless the look pad is hidden or covered where a thumb would go, as by a screen that a walk
+    // has brought up: a thumb already on it goes on turning, and none is put down on it.
+    bool TurnWhereFree(Vec2 degrees);
     void Lift();
 
 private:
@@ -22,6 +26,7 @@ private:
         std::optional<Vec2> at;
     };
 
+    static std::optional<Vec2> FreeSpot(const Widget& widget);
     void PutOn(Thumb& thumb, std::string_view widget);
     void Lift(Thumb& thumb);
 

@@ -83,7 +83,7 @@ public:
             const Object& body = *ThePlayer(game_).object;
             thumbs_.Push(Vec2(glm::dot(way, body.Right()), glm::dot(way, body.Forward())) *
                          Clamp(Gap() / kSlowWithin, 0.4f, 1));
-            thumbs_.Turn(Eased(TurnTo(ThePlayer(game_), way), game_) * 0.5f);
+            thumbs_.TurnWhereFree(Eased(TurnTo(ThePlayer(game_), way), game_) * 0.5f);
             CheckProgress();
         }
         thumbs_.Lift();
