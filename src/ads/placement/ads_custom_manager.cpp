@@ -19,13 +19,13 @@ void AdsCustomManager::ShowRewardedVideo(Action nameMethods) {
 }
 
 // The waterfall shows a banner only when a better one turns up, which may be never: so the one that was
-// hidden is brought back here. Before the controller has started there is nothing to ask of it.
+// hidden is brought back here, unless the player has no ads any more.
 void AdsCustomManager::ShowBanner() {
     bannersAvailable_ = true;
     const auto controller = JEPAds::JepController();
-    if (!controller || !controller->IsInited()) return;
+    if (!controller) return;
     controller->ForceShowBanner();
-    controller->ShowWinningBanner();
+    if (!controller->AdsPremiumService().IsPremiumPurchased()) controller->ShowWinningBanner();
 }
 
 void AdsCustomManager::HideBanner() {

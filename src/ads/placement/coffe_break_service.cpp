@@ -2,7 +2,6 @@
 
 #include "ads/placement/jep_ads.h"
 #include "engine/core/assets.h"
-#include "framework/core/ads/ads_interop.h"
 #include "game/core/remote/remote_config_script.h"
 #include "kits/translation/translations.h"
 #include "outside/service.h"
@@ -78,6 +77,8 @@ void CoffeBreakService::Listen(bool on) {
     AdEvents& interstitials = Service<Mediation>().Events(AdKind::Interstitial);
     interstitials.hidden.Subscribe(on, {this, &CoffeBreakService::InterCloseHandle});
     interstitials.displayFailed.Subscribe(on, {this, &CoffeBreakService::InterDisplayFailedHandle});
+    if (const auto controller = JEPAds::JepController())
+        controller->OnFullscreenAdSkipped.Subscribe(on, {this, &CoffeBreakService::TreatAsSkipped});
 }
 
 void CoffeBreakService::StartTimer(bool isFirstLaunch) {
@@ -145,16 +146,6 @@ void CoffeBreakService::TryShowInter() {
     if (drivingButtons) drivingButtons->SetActive(false);
     // A request that is refused raises no event, and would leave the buttons hidden.
     JEPAds::JepController()->ShowInterstitial({}, {this, &CoffeBreakService::EndBreak});
-    if (isWaitingForInterstitialClose_) silentAdWait_ = StartRoutine(GiveUpOnSilentAd());
-}
-
-// A network that never says that its ad has gone would leave the driving buttons hidden for good.
-Routine CoffeBreakService::GiveUpOnSilentAd() {
-    co_await UnscaledSeconds(ZEB::AdsInterop::longestAdSilence);
-    Log::Warning(
-        "[testWaterfall] CoffeeBreak: no word of the interstitial's end in {:g}s — treating as skip/fail.",
-        ZEB::AdsInterop::longestAdSilence);
-    EndBreak();
 }
 
 void CoffeBreakService::InterCloseHandle(const std::string& name, const AdPtr&) {
@@ -171,18 +162,27 @@ void CoffeBreakService::InterDisplayFailedHandle(const std::string& adUnitId, co
 }
 
 void CoffeBreakService::OnApplicationPause(bool paused) {
-    if (paused || !isWaitingForInterstitialClose_) return;
+    if (!paused) TreatAsSkipped();
+}
+
+// As the ad's window goes, whether or not its network says so.
+void CoffeBreakService::OnApplicationFocus(bool focused) {
+    if (focused) TreatAsSkipped();
+}
+
+// Also when the ads let go of an ad that never said it had gone, as a resume does.
+void CoffeBreakService::TreatAsSkipped() {
+    if (!isWaitingForInterstitialClose_) return;
     Log::Warning(
         "[testWaterfall] CoffeeBreak: app resumed while waiting for interstitial close — treating as "
         "skip/fail.");
     EndBreak();
 }
 
+// A warning that shows stays, and counts down from the start.
 void CoffeBreakService::EndBreak() {
-    silentAdWait_.Stop();
     isWaitingForInterstitialClose_ = false;
     if (drivingButtons) drivingButtons->SetActive(true);
-    Warn(false);
     StartTimer(false);
 }
 

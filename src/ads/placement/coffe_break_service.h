@@ -43,6 +43,7 @@ private:
     void OnDisable() override { Listen(false); }
     void OnFrame() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
     void Listen(bool on);
     void StartTimer(bool isFirstLaunch);
@@ -51,12 +52,11 @@ private:
     void Warn(bool shown);
     void ShowOrAwaitAd();
     void TryShowInter();
-    Routine GiveUpOnSilentAd();
+    void TreatAsSkipped();
     void InterCloseHandle(const std::string& name, const AdPtr& adInfo);
     void InterDisplayFailedHandle(const std::string& adUnitId, const AdError& errorInfo);
     void EndBreak();
 
-    RoutineHandle silentAdWait_;
     float curTimer_ = 0;
     bool isInited_ = false;
     bool canShowInter_ = true;

@@ -34,6 +34,9 @@ void JEPAds::OnInit() {
     AdEvents& interstitials = Service<Mediation>().Events(AdKind::Interstitial);
     interstitials.hidden += {this, reportGone};
     interstitials.displayFailed += {this, reportGone};
+    // And so does an ad that has gone without a word.
+    if (const Ref<Controller> controller = bootstrap_->Controller())
+        controller->OnFullscreenAdSkipped += {this, [] { ZEB::AdsInterop::SetFullscreenAdVisible(false); }};
 }
 
 void JEPAds::OnSdkInitialized(const AdConsent& consent) {

@@ -2,6 +2,7 @@
 
 #include "ads/waterfall/config/remote_config_manager.h"
 #include "engine/device/device.h"
+#include "engine/scene/application.h"
 #include "outside/service.h"
 
 namespace JEP::Waterfall {
@@ -28,18 +29,22 @@ void WaterfallBootstrap::OnInit() {
 void WaterfallBootstrap::OnStart() {
     Controller();
     Service<Mediation>().initialised += {this, &WaterfallBootstrap::HandleMaxSdkInitialized};
-    StartRoutine(TryInitializeMaxSdkAsync());
+    // Not a routine of the component's own, which would end before its teardown could cancel it.
+    Global<Scheduler>().Start(TryInitializeMaxSdkAsync(lifetime_.get_token()), &startUp_);
 }
 
-Routine WaterfallBootstrap::TryInitializeMaxSdkAsync() {
-    startingUp_ = true;
+Routine WaterfallBootstrap::TryInitializeMaxSdkAsync(std::stop_token lifetime) {
     if (!Device::Online()) {
         Log::Warning("[JEP.Waterfall] No internet at start. Waiting for connection before MAX SDK init.");
-        co_await WaitForInternetAsync();
+        // The one wait that a teardown cancels: the steps after it only end where they stand.
+        const std::stop_callback cancelled(
+            lifetime, [] { Log::Info("[JEP.Waterfall] TryInitializeMaxSdkAsync cancelled."); });
+        co_await WaitForInternetAsync(lifetime);
     }
+    if (lifetime.stop_requested()) co_return;
     Log::Info("[JEP.Waterfall] Internet available. Loading Remote Config before MAX SDK init.");
     co_await AdsSessionConfig::LoadAsync(AdsSessionConfig::kTimeoutMs);
-    startingUp_ = false;
+    if (lifetime.stop_requested()) co_return;
 
     const std::vector<std::string> unitIds = RemoteParams::GetAllAdUnitIds(AdsSessionConfig::Current().get());
     Service<Mediation>().SetParameter("disable_b2b_ad_unit_ids", Join(unitIds, ","));
@@ -47,8 +52,11 @@ Routine WaterfallBootstrap::TryInitializeMaxSdkAsync() {
     Listen(true);
 }
 
-Routine WaterfallBootstrap::WaitForInternetAsync() {
-    while (!Device::Online()) co_await UnscaledSeconds(1);
+Routine WaterfallBootstrap::WaitForInternetAsync(std::stop_token lifetime) {
+    while (!Device::Online()) {
+        if (lifetime.stop_requested()) co_return;
+        co_await UnscaledSeconds(1);
+    }
     Log::Info("[JEP.Waterfall] Internet available. Continuing MAX SDK init.");
 }
 
@@ -84,6 +92,11 @@ void WaterfallBootstrap::Banner_OnAdLoadFailedEvent(const std::string& unitId, c
     controller_->OnBannerAdFailedOrHidden(unitId, "load_failed", &error);
 }
 
+// On a phone an ad's window takes the game's focus, and gives it back as it goes, whatever its network says.
+void WaterfallBootstrap::OnApplicationFocus(bool focused) {
+    if (focused) OnApplicationPause(false);
+}
+
 void WaterfallBootstrap::OnApplicationPause(bool paused) {
     if (paused || !controller_ || !controller_->IsFullscreenAdShowing()) return;
     Log::Warning(
@@ -92,9 +105,24 @@ void WaterfallBootstrap::OnApplicationPause(bool paused) {
     controller_->HandleInterstitialSkippedOnPause();
 }
 
+// An ad's window takes the game's focus. So an ad that counts as on screen while the game has had its focus
+// for so long never came up, or went without the game hearing of it: it is let go as a return would let it.
+void WaterfallBootstrap::OnFrame() {
+    const bool waiting = controller_ && controller_->IsFullscreenAdShowing() && Application::Focused() &&
+                         !Application::Paused();
+    silence_ = waiting ? silence_ + Time::UnscaledDelta() : 0;
+    if (silence_ < kLongestAdSilence) return;
+    silence_ = 0;
+    Log::Warning(
+        "[JEP.Waterfall] WaterfallBootstrap: the game has had its window for {:g}s while a fullscreen "
+        "ad counts as showing — treating as skip/fail.",
+        kLongestAdSilence);
+    controller_->HandleInterstitialSkippedOnPause();
+}
+
 void WaterfallBootstrap::Teardown() {
     if (std::exchange(shuttingDown_, true)) return;
-    if (startingUp_) Log::Info("[JEP.Waterfall] TryInitializeMaxSdkAsync cancelled.");
+    lifetime_.request_stop();
     Service<Mediation>().initialised -= {this, &WaterfallBootstrap::HandleMaxSdkInitialized};
     Listen(false);
     if (controller_) controller_->Shutdown();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 #include "ads/waterfall/waterfall_controller.h"
 #include "engine/device/device_profile.h"
 #include "engine/scene/instance.h"
@@ -11,6 +13,9 @@ namespace JEP::Waterfall {
 // the controller, which it owns.
 class WaterfallBootstrap final : public Component {
 public:
+    // Seconds: a network's window comes up within a moment of being asked for.
+    static constexpr float kLongestAdSilence = 10;
+
     static Ref<WaterfallBootstrap>& Instance() { return InstanceOf<WaterfallBootstrap>(); }
 
     Event<const AdConsent&> OnSdkInitialized;
@@ -28,10 +33,12 @@ private:
     void OnInit() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnFrame() override;
     void OnDestroy() override { Teardown(); }
 
-    Routine TryInitializeMaxSdkAsync();
-    static Routine WaitForInternetAsync();
+    Routine TryInitializeMaxSdkAsync(std::stop_token lifetime);
+    static Routine WaitForInternetAsync(std::stop_token lifetime);
     void Listen(bool on);
     void Teardown();
 
@@ -48,7 +55,9 @@ private:
     std::unique_ptr<WaterfallController> controller_;
     PremiumServicePtr premiumService_;
     Callback<bool()> bannerAvailabilityCheck_;
-    bool startingUp_ = false;
+    std::stop_source lifetime_;
+    Tracked startUp_;   // owns the start-up
+    float silence_ = 0; // seconds of the game's focus while an ad counts as showing
     bool shuttingDown_ = false;
 };
 

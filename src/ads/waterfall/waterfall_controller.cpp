@@ -66,7 +66,7 @@ void WaterfallController::ApplyMaxSdkPerUnitSettings(const RemoteParams::RemoteC
 
 void WaterfallController::Shutdown() {
     if (std::exchange(shutDown_, true)) return;
-    inited_ = fullscreenAdShowing_ = false;
+    inited_ = fullscreenAdShowing_ = rewardedShowPending_ = false;
     Listen(false);
     requestManager_.StopAll();
     WinningInterstitialAdUnitId = WinningRewardedAdUnitId = WinningBannerAdUnitId = "";
@@ -137,7 +137,7 @@ void WaterfallController::TryShowRewardedAd(Action done, Action fail) {
         Log::Error("[JEP.Waterfall] WinningRewardedAdUnitId is null. Cannot show rewarded.");
         return DispatchReward(false);
     }
-    fullscreenAdShowing_ = true;
+    fullscreenAdShowing_ = rewardedShowPending_ = true;
     Log::Info("[JEP.Waterfall] Showing rewarded ad: {}", WinningRewardedAdUnitId);
     Service<Mediation>().Show(AdKind::Rewarded, WinningRewardedAdUnitId);
 }
@@ -148,6 +148,7 @@ bool WaterfallController::IsRewardedAdAvailable() const {
 }
 
 void WaterfallController::DispatchReward(bool earned) {
+    rewardedShowPending_ = false;
     if (std::exchange(rewardResultDispatched_, true)) return;
     const Action callback = earned ? rewardedDone_ : rewardedFail_;
     ClearRewardedCallbacks();
@@ -201,6 +202,12 @@ void WaterfallController::HandleInterstitialSkippedOnPause() {
     if (!std::exchange(fullscreenAdShowing_, false)) return;
     Log::Warning("[JEP.Waterfall] Interstitial skipped: app resumed during ad display. Resetting winner.");
     OnInterAdFinished();
+    // A rewarded ad that went without a word paid nothing, and the one who asked for it must hear so.
+    if (rewardedShowPending_) {
+        OnRewardedAdFinished();
+        DispatchReward(receivedReward_);
+    }
+    OnFullscreenAdSkipped();
 }
 
 void WaterfallController::ForceShowBanner() {

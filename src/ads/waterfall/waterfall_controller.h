@@ -48,7 +48,10 @@ public:
     void Shutdown();
     void OnInterAdFinished();
     void OnRewardedAdFinished();
+    // The game has its window back while an ad still counts as on screen: that ad has gone without a word.
     void HandleInterstitialSkippedOnPause();
+    // Raised by that, for whatever waits for the ad's end.
+    Event<> OnFullscreenAdSkipped;
     void OnBannerAdFailedOrHidden(const std::string& unitId, std::string_view reason, const AdError* error);
 
     // Kept by the request manager
@@ -82,6 +85,7 @@ private:
     bool receivedReward_ = false;
     bool rewardResultDispatched_ = false;
     bool fullscreenAdShowing_ = false;
+    bool rewardedShowPending_ = false; // shown, and its result not yet given
     bool inited_ = false;
     bool shutDown_ = false;
 };

@@ -17,8 +17,26 @@ struct RunState {
     std::thread::id mainThread = std::this_thread::get_id();
     bool paused = false;
     bool focused = true;
+    bool hostPaused = false;
+    bool hostFocused = true;
+    bool covered = false;
     bool quitRequested = false;
 };
+
+RunState& State() { return Global<RunState>(); }
+
+// Focus goes before the pause, and comes back before the game goes on, as on a phone. Back from the
+// background under another window, the game stays paused until that window goes.
+void Apply() {
+    RunState& state = State();
+    const bool focused = state.hostFocused && !state.covered;
+    const bool paused = state.hostPaused || (state.covered && state.paused);
+    if (std::exchange(state.focused, focused) != focused)
+        StepRunner::Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
+    if (std::exchange(state.paused, paused) == paused) return;
+    StepRunner::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+    Global<FrameLoop>().paused(paused);
+}
 
 void RunAll(const std::vector<StartupStep>& steps) {
     for (const StartupStep& step : steps) Guarded("the start-up step " + step.name, step.run);
@@ -53,14 +71,18 @@ void Application::Launch(GameDefinition game) {
 void Application::RunFrame(double seconds) { Global<FrameLoop>().RunFrame(seconds); }
 
 void Application::SetPaused(bool paused) {
-    if (std::exchange(Global<RunState>().paused, paused) == paused) return;
-    StepRunner::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
-    Global<FrameLoop>().paused(paused);
+    State().hostPaused = paused;
+    Apply();
 }
 
 void Application::SetFocused(bool focused) {
-    if (std::exchange(Global<RunState>().focused, focused) == focused) return;
-    StepRunner::Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
+    State().hostFocused = focused;
+    Apply();
+}
+
+void Application::SetCovered(bool covered) {
+    State().covered = covered;
+    Apply();
 }
 
 void Application::Quit() {

@@ -41,10 +41,15 @@ public:
 
     void Launch(GameDefinition game);
     void RunFrame(double seconds);
-    // Sends the application to the background, where it gets no frames, or brings it back.
+    // Sends the application to the background, or brings it back.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     void Quit();
+
+    // For what stands in for the device: a window of another app over the game, such as an ad's, takes the
+    // game's focus, and gives it back when it goes. Coming back from the background while it is still there
+    // gives back neither the focus nor the resume: both come as it goes.
+    static void SetCovered(bool covered);
 
     // For the game
 

@@ -44,9 +44,10 @@ public:
         app_.Launch(std::move(game));
         lastFrame_ = nextFrame_ = RealClock::now();
         while (!window_.CloseRequested() && !Application::QuitRequested()) {
-            window_.TakeEvents(Application::Paused());
+            // The window's own state stops the frames: the window of an ad over the game is drawn by them.
+            window_.TakeEvents(window_.Minimised());
             FollowWindow();
-            if (!Application::Paused()) RunFrame();
+            if (!window_.Minimised()) RunFrame();
         }
         app_.Quit();
     }
@@ -54,7 +55,7 @@ public:
 private:
     void FollowWindow() {
         // Time in the background is no frame's, but it has passed when the game hears that it is back.
-        if (Application::Paused()) Global<Clock>().sinceLaunch += TakeElapsed();
+        if (window_.Minimised()) Global<Clock>().sinceLaunch += TakeElapsed();
         if (Application::Focused() && !window_.Focused()) Input::ReleaseAll();
         app_.SetFocused(window_.Focused());
         app_.SetPaused(window_.Minimised());

@@ -1,6 +1,7 @@
 #include "outside/mediation/local_mediation.h"
 
 #include "engine/device/device.h"
+#include "engine/scene/application.h"
 #include "outside/service.h"
 
 namespace {
@@ -103,11 +104,18 @@ Routine LocalMediation::Present(AdKind kind, std::string unitId) {
     const bool silent = settings.silentRate > 0 && chance_.Chance(settings.silentRate);
     fullscreenUp_ = true;
     const Completion<bool> closed = screen_->ShowFullscreen(kind, PickCreative());
+    Application::SetCovered(true);
     co_await NextFrame();
     Guarded("a handler of an ad's revenue", [&] { events.revenuePaid(unitId, ad); });
     const bool seenThrough = co_await closed;
     fullscreenUp_ = false;
-    if (silent) co_return;
+    if (!silent) Report(kind, unitId, ad, seenThrough);
+    // The game has its window back whether or not the network says so.
+    Application::SetCovered(false);
+}
+
+void LocalMediation::Report(AdKind kind, const std::string& unitId, const AdPtr& ad, bool seenThrough) {
+    AdEvents& events = Events(kind);
     if (seenThrough && kind == AdKind::Rewarded) events.rewardEarned(unitId, ad);
     // A reward that fails must not keep the other handlers from hearing that the ad is gone.
     events.hidden.ForEach(

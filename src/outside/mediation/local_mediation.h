@@ -26,7 +26,7 @@ public:
 
 // An ad network on this machine, with house ads. Its settings give the delays, the fill rate, the revenues,
 // how often a display fails and how often a shown ad never tells that it closed; a unit whose floor lies
-// above what an ad would pay stays unfilled.
+// above what an ad would pay stays unfilled. A fullscreen ad covers the game as another app's window does.
 class LocalMediation final : public Mediation, public Tracked {
 public:
     explicit LocalMediation(std::unique_ptr<HouseAdScreen> screen);
@@ -60,6 +60,7 @@ private:
     Routine Start();
     Routine Fill(AdKind kind, std::string unitId);
     Routine Present(AdKind kind, std::string unitId);
+    void Report(AdKind kind, const std::string& unitId, const AdPtr& ad, bool seenThrough);
     int PickCreative() { return chance_.Int(0, 1 << 20); }
 
     std::unique_ptr<HouseAdScreen> screen_;

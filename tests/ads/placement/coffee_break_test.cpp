@@ -1,7 +1,7 @@
+#include "ads/placement/ads_custom_manager.h"
 #include "ads/placement/coffe_break_service.h"
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
-#include "framework/core/ads/ads_interop.h"
 #include "support/game_test.h"
 
 namespace {
@@ -48,26 +48,38 @@ TEST_F(CoffeeBreak, ABreakThatFallsDueWithoutAnAdComesWithTheNextOneLoadedAndKee
     }
 }
 
-TEST_F(CoffeeBreak, AnAdThatNeverSaysItHasGoneGivesTheCarBackAndAResumeFreesTheAds) {
+// The game has its window back when the ad goes, whether or not the network says so: the pedals come
+// back with it, and the next break comes with its ad.
+TEST_F(CoffeeBreak, AnAdThatNeverSaysItHasGoneGivesThePedalsBackAsItClosesAndLeavesTheAdsFree) {
     ContinueIntoTheDay();
     Network(1, 1);
-    ASSERT_TRUE(PlayUntil(AdUp, 2 * kCooldown));
-    const Ref<Object> buttons = World::Find<CoffeBreakService>()->drivingButtons;
-    EXPECT_FALSE(buttons->ActiveSelf());
-    Tap("CloseAdButton");
-    Play(ZEB::AdsInterop::longestAdSilence - 1);
-    EXPECT_FALSE(buttons->ActiveSelf());
-    Play(2);
-    EXPECT_TRUE(buttons->ActiveSelf());
-    EXPECT_EQ(TakeLogged("no word of the interstitial's end"), 1);
+    const Ref<Object> pedals = World::Find<CoffeBreakService>()->drivingButtons;
+    for (int ad = 0; ad < 2; ++ad) {
+        ASSERT_TRUE(PlayUntil(AdUp, 2 * kCooldown)) << ad;
+        EXPECT_FALSE(pedals->ActiveSelf());
+        Play(40); // longer than anything waits for word of it
+        EXPECT_TRUE(AdUp()) << ad;
+        EXPECT_FALSE(pedals->ActiveSelf());
+        Tap("CloseAdButton");
+        EXPECT_TRUE(PlayUntil([&] { return pedals->ActiveSelf(); }, 1)) << ad;
+    }
+    EXPECT_EQ(TakeLogged("app resumed while waiting for interstitial close"), 2);
+}
 
-    // The ads still count that one as on screen, until the player comes back to the game.
-    EXPECT_FALSE(PlayUntil(AdUp, 3 * kCooldown));
-    app->SetPaused(true);
-    Frames(2);
-    app->SetPaused(false);
-    EXPECT_EQ(TakeLogged("app resumed while fullscreen ad was showing"), 1);
-    EXPECT_TRUE(PlayUntil(AdUp, 2 * kCooldown));
+// An interstitial of another placement ends the break's countdown too: a warning that shows stays, and
+// counts down again from the start.
+TEST_F(CoffeeBreak, AWarningThatShowsAsAnotherInterstitialClosesStaysAndCountsFromTheStart) {
+    ContinueIntoTheDay();
+    Network(1);
+    const auto warned = [] { return WidgetNamed("CoffeeBreakWarning").object != nullptr; };
+    ASSERT_TRUE(PlayUntil(warned, 2 * kCooldown));
+    AdsCustomManager::instance()->ShowInterstitial();
+    ASSERT_TRUE(PlayUntil(AdUp, 2));
+    Tap("CloseAdButton");
+    Play(1);
+    ASSERT_TRUE(warned());
+    const std::string text = World::Find<CoffeBreakService>()->warnView->mesage->Text();
+    EXPECT_TRUE(text.ends_with(" " + std::to_string(kCooldown - 1))) << text;
 }
 
 } // namespace

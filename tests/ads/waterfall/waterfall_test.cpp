@@ -1,3 +1,4 @@
+#include "ads/placement/ads_custom_manager.h"
 #include "ads/placement/gadsme_ads_manager.h"
 #include "ads/placement/jep_ads.h"
 #include "ads/waterfall/config/remote_config_manager.h"
@@ -81,6 +82,7 @@ protected:
                                 const Ref<Object> ads = Object::Create("Ads");
                                 ads->Add<JEPAds>();
                                 ads->Add<GadsmeAdsManager>();
+                                ads->Add<AdsCustomManager>();
                             }}}};
     }
 
@@ -96,9 +98,13 @@ protected:
             &static_cast<ScriptedNetwork&>(InstallService<Mediation>(std::make_unique<ScriptedNetwork>()));
     }
 
-    void Start(std::map<std::string, double> pays, std::string remoteValues = RemoteValues(500)) {
+    void LaunchWith(std::string remoteValues = RemoteValues(500)) {
         remoteValues_ = std::move(remoteValues);
         Launch();
+    }
+
+    void Start(std::map<std::string, double> pays, std::string remoteValues = RemoteValues(500)) {
+        LaunchWith(std::move(remoteValues));
         network->pays = std::move(pays);
         ASSERT_TRUE(PlayUntil([] { return JEPAds::JepController() && JEPAds::JepController()->IsInited(); }));
         Play(2);
@@ -202,18 +208,67 @@ TEST_F(Waterfall, AnAdShownWhileAnotherUnitTookTheLeadIsLoadedAgain) {
     EXPECT_EQ(network->loads["dear"], 2);
 }
 
+// An ad that neither says it has gone nor gives the game its window back is let go once the game has had its
+// window for a while with the ad counting as on screen: time under an ad's window does not count.
+TEST_F(Waterfall, AnAdThatNeverCameUpIsLetGoOnceTheGameHasHadItsWindowForAWhile) {
+    Start({{"dear", 5}});
+    int skipped = 0;
+    Ads().OnFullscreenAdSkipped += [&] { ++skipped; };
+    for (const bool covered : {true, false}) {
+        Ads().ShowInterstitial(); // and the network never says that it closed
+        Application::SetCovered(covered);
+        Play(covered ? 60 : WaterfallBootstrap::kLongestAdSilence - 0.5);
+        EXPECT_TRUE(Ads().IsFullscreenAdShowing()) << covered;
+        EXPECT_EQ(skipped, 0) << covered;
+        Application::SetCovered(false);
+        if (!covered) Play(1);
+        EXPECT_FALSE(Ads().IsFullscreenAdShowing()) << covered;
+        EXPECT_EQ(skipped, 1) << covered;
+        skipped = 0;
+        ASSERT_TRUE(PlayUntil([] { return Ads().IsInterstitialAdAvailable(); }, 5)) << covered;
+    }
+    EXPECT_EQ(TakeLogged("treating as skip/fail"), 2);
+}
+
 TEST_F(Waterfall, AnAttemptThatTheNetworkNeverAnswersEndsAtTheTimeLimit) {
     Start({}, RemoteValues(500, "1.0.9", R"("mute": 0)"));
-    EXPECT_EQ(TakeLogged("Cancelled while loading mute"), 0);
+    EXPECT_EQ(TakeLogged("Cancellation requested for mute."), 0);
     Play(30);
-    EXPECT_EQ(TakeLogged("Cancelled while loading mute"), 1);
+    EXPECT_EQ(TakeLogged("Cancellation requested for mute."), 1);
     EXPECT_EQ(network->loads["mute"], 2);
+    // The wait was completed with none, and that is no failure of its own.
+    EXPECT_EQ(TakeLogged("Cancelled while loading"), 0);
 
     // A list without one usable unit starts no loop, and the waterfall does not count as running.
     Quit();
     Start({}, RemoteValues(500, "1.0.9", R"("": 1)"));
     EXPECT_FALSE(Ads().InterstitialHandler->IsRunActive());
     EXPECT_TRUE(Ads().RewardedHandler->IsRunActive());
+}
+
+// Of the start-up, only the wait for the network is cancelled: further on, it just ends where it stands.
+TEST_F(Waterfall, ATeardownCancelsTheStartUpOnlyWhileItWaitsForTheNetwork) {
+    for (const bool online : {false, true}) {
+        LaunchWith();
+        if (!online) Device::Profile().reachability = Reachability::None;
+        Frames(2);
+        Quit();
+        EXPECT_EQ(TakeLogged("[JEP.Waterfall] TryInitializeMaxSdkAsync cancelled."), online ? 0 : 1)
+            << online;
+        EXPECT_EQ(TakeLogged("WaterfallBootstrap.Teardown completed."), 1) << online;
+        TakeLogged("");
+    }
+}
+
+// Asked for before the ads have started, the banner is refused for want of a configuration, and comes all
+// the same with the start.
+TEST_F(Waterfall, ABannerAskedForBeforeTheStartComesWithIt) {
+    LaunchWith();
+    Frames();
+    AdsCustomManager::instance()->ShowBanner();
+    EXPECT_EQ(TakeLogged("[JEP.Waterfall] Config is not initialized. Cannot request banner."), 1);
+    network->pays = {{"strip", 1}};
+    EXPECT_TRUE(PlayUntil([] { return Ads().IsBannerAdAvailable(); }, 10));
 }
 
 TEST_F(Waterfall, ARecordThatIsNoJsonIsToldFromOneThatDoesNotFit) {

@@ -215,26 +215,15 @@ TEST_F(Transitions, TheLoadWaitsUntilTheAdIsGone) {
     EXPECT_EQ(SceneName(), "Scene_Day");
 }
 
-TEST_F(Transitions, AnAdThatNeverSaysItHasGoneHoldsTheChangeForHalfAMinuteAtMost) {
-    constexpr std::string_view kGivenUp = "No word of the ad's end in 30 s";
+// However long the ad stays: the screen is dark behind it, and the scene loads only once it has gone.
+TEST_F(Transitions, AnAdHoldsTheChangeForAsLongAsItStays) {
     Loader::AddOffer(std::make_shared<AdOffer>());
     Loader::SwitchToScene("Scene_Day");
-    Play(Loader::transition_duration() + AdsInterop::longestAdSilence - 0.2);
+    Play(Loader::transition_duration() + 60);
     EXPECT_EQ(SceneName(), "MainMenu");
-    EXPECT_EQ(TakeLogged(kGivenUp), 0);
-    Play(0.4);
-    Settle();
-    EXPECT_EQ(SceneName(), "Scene_Day");
-    EXPECT_EQ(TakeLogged(kGivenUp), 1);
-
-    // An ad that does close leaves nothing behind that would give up later.
-    Loader::SwitchToScene("MainMenu");
-    Play(2);
     AdsInterop::SetFullscreenAdVisible(false);
     Settle();
-    Play(AdsInterop::longestAdSilence);
-    EXPECT_EQ(SceneName(), "MainMenu");
-    EXPECT_EQ(TakeLogged(kGivenUp), 0);
+    EXPECT_EQ(SceneName(), "Scene_Day");
 }
 
 TEST_F(Transitions, ASimulatedOneRunsItsActionAndUnitsAndKeepsTheScene) {

@@ -1,3 +1,4 @@
+#include "ads/placement/jep_ads.h"
 #include "engine/storage/prefs.h"
 #include "game/core/pay/pay_trigger.h"
 #include "game/workshop/bots/bot_controller.h"
@@ -381,6 +382,29 @@ TEST_F(FactoryTest, TheWeldingsMarkerTurnsAtTheEndsAndLeavingCountsAsFailure) {
     game.closeButton->clicked();
     game.closeButton->clicked();
     EXPECT_EQ(outcome, "lost");
+}
+
+// An ad that never says how it ended paid nothing: the window answers again once the player is back, and
+// the next ad can be asked for from it.
+TEST_F(FactoryTest, AfterASilentRewardedAdTheWeldingsTryAgainWindowAnswers) {
+    Prefs::SetInt("SCALER_TUTOR", 1);
+    EnterDay();
+    Device::Profile().services = Json::Record{{"mediation", Json::Record{{"silentRate", 1}}}};
+    const auto adReady = [] { return JEPAds::JepController()->IsRewardedAdAvailable(); };
+    const auto tappable = [](std::string_view name) { return [name] { return WidgetNamed(name).tappable; }; };
+    std::string outcome;
+    Links().minigamesManager->LaunchMinigame([&] { outcome += "won"; }, [&] { outcome += "lost"; });
+    World::Find<ScalerMinigame>()->FailureHandle();
+
+    for (int ad = 0; ad < 2; ++ad) {
+        ASSERT_TRUE(PlayUntil(adReady, 20)) << ad;
+        Tap("WeldingAdButton");
+        ASSERT_TRUE(PlayUntil(tappable("CloseAdButton"), 2)) << ad;
+        Play(6); // long enough to have earned the reward
+        Tap("CloseAdButton");
+        EXPECT_TRUE(PlayUntil(tappable("WeldingAdButton"), 1)) << ad;
+    }
+    EXPECT_EQ(outcome, "");
 }
 
 } // namespace

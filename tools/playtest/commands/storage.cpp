@@ -75,11 +75,30 @@ void ListEvents(Playthrough& game, Words&, Json& answer) {
     answer.Set("events", std::move(events));
 }
 
+// `event NAME`, or how often it was sent: `event NAME >= 3`. `PARAMETER=VALUE` after the name counts only
+// those that carry that value.
 Condition EventWasSent(Playthrough& game, Words& words) {
-    return [&game, name = words.Word()] {
-        const bool sent =
-            std::ranges::any_of(Events(game), [&](const Json& event) { return event["name"] == Json(name); });
-        return Verdict{sent, name + (sent ? " has been sent" : " has not been sent")};
+    const std::string name = words.Word();
+    std::string parameter, value;
+    if (words.Count() % 2 == 1) {
+        const std::string filter = words.Word();
+        const std::size_t equals = filter.find('=');
+        if (equals == std::string::npos) throw ScriptError("expected PARAMETER=VALUE after the event's name");
+        parameter = filter.substr(0, equals);
+        value = filter.substr(equals + 1);
+    }
+    const Comparison compare = words.Empty() ? nullptr : ReadComparison(words);
+    return [&game, name, parameter, value, compare, given = compare ? words.Value() : Json()] {
+        const auto counted = [&](const Json& event) {
+            if (event["name"] != Json(name)) return false;
+            const Json* carried = parameter.empty() ? nullptr : event["parameters"].Find(parameter);
+            return parameter.empty() || (carried && *carried == Json(value));
+        };
+        const auto sent = static_cast<double>(std::ranges::count_if(Events(game), counted));
+        const std::string what = name + (parameter.empty() ? "" : " with " + parameter + "=" + value);
+        if (compare)
+            return Verdict{compare(Json(sent), given), fmt::format("{} was sent {} times", what, sent)};
+        return Verdict{sent > 0, what + (sent > 0 ? " has been sent" : " has not been sent")};
     };
 }
 

@@ -46,9 +46,8 @@ Task<AdPtr> MediatedWaterfall::TryLoadAdAsync(std::string unitId, int perUnitTim
         Note("red", "TIMEOUT while loading " + unitId);
         CleanupPending(unitId, nullptr);
     }
-    AdPtr ad = co_await pending;
-    if (cancellationToken.stop_requested() && !ad) Note("red", "Cancelled while loading " + unitId);
-    co_return ad;
+    // A cancelled wait has been completed with none by its registration, which has said so.
+    co_return co_await pending;
 }
 
 void MediatedWaterfall::EnsureCallbacksSubscribed() {

@@ -15,9 +15,6 @@ namespace Core {
 class AdsInterop {
 public:
     static constexpr std::string_view enabledAdTypesInPrefs = "typesadsavailable";
-    // How long anything waits to hear that a fullscreen ad has gone, as a network does not always say so: as
-    // long as the ads' own loading gives a network to answer one load (seconds of real time).
-    static constexpr float longestAdSilence = 30;
 
     // Sets which types can be shown and which always are, and gives those that are enabled.
     static AdTypeFlags InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minimumAds);

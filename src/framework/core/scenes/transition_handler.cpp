@@ -125,24 +125,14 @@ OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
     return reply;
 }
 
+// For as long as it takes: whatever learns that the ad has gone says so.
 void TransitionHandler::ContinueLoadAfterAd() {
     AdsInterop::OnFullscreenAdVisibilityChanged() +=
         {this, &TransitionHandler::ContinueLoadAfterAdsOfferDone};
-    adWait_ = CoroutineHandler::Start(KeepAlive(shared_from_this(), GiveUpOnSilentAd()), false);
-}
-
-// Without it, an ad that never says that it has gone would leave the player in the dark for good.
-Routine TransitionHandler::GiveUpOnSilentAd() {
-    co_await UnscaledSeconds(AdsInterop::longestAdSilence);
-    kSceneLog.Warning(
-        fmt::format("No word of the ad's end in {:g} s; the transition to {} goes on without it.",
-                    AdsInterop::longestAdSilence, target_scene));
-    ContinueLoadAfterAdsOfferDone(false);
 }
 
 void TransitionHandler::ContinueLoadAfterAdsOfferDone(bool adsVisible) {
     if (adsVisible) return;
-    adWait_.Stop();
     AdsInterop::OnFullscreenAdVisibilityChanged() -=
         {this, &TransitionHandler::ContinueLoadAfterAdsOfferDone};
     kSceneLog.Log("Continue transition after all offers done");
@@ -201,7 +191,6 @@ Routine TransitionHandler::LoadTargetScene(float startTime, float progressScale,
 
 void TransitionHandler::Complete() {
     completed_ = true;
-    adWait_.Stop();
     if (visibleLoadingUi_) ServiceFade::HideLoadingUI();
     Fade(0);
     SceneLoaderBase::CompleteTransition();

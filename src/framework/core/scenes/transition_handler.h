@@ -70,7 +70,6 @@ private:
     static Routine KeepAlive(std::shared_ptr<TransitionHandler> transition, Routine work);
     void NextFrameInit();
     void ContinueLoadAfterAdsOfferDone(bool adsVisible);
-    Routine GiveUpOnSilentAd();
 
     float fadeInDuration_ = 0, fadeOutDuration_ = 0, animationDuration_ = 0;
     LoadState loadState_ = loadStateAwake;
@@ -78,7 +77,7 @@ private:
     bool allowActivation_ = true;
     bool loadStarted_ = false;
     bool completed_ = false;
-    RoutineHandle work_, adWait_;
+    RoutineHandle work_;
     AsyncOperationPtr operation_;
 };
 

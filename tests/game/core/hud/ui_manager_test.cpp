@@ -101,6 +101,18 @@ TEST_F(HudBannerTest, WhileAPanelIsOpenTheBannerIsKeptHidden) {
     EXPECT_TRUE(PlayUntil(&BannerShown, 5));
 }
 
+// As after a purchase: the banner that a panel hid stays away for the rest of the session.
+TEST_F(HudBannerTest, NoAdsSwitchedOnDuringTheSessionKeepsTheBannerAway) {
+    ContinueIntoTheDay();
+    ASSERT_TRUE(PlayUntil(&BannerShown, 30));
+    Device::Profile().noAds = true;
+    Tap("SettingsButton");
+    Play(1);
+    EXPECT_FALSE(BannerShown());
+    Tap("CloseButton");
+    EXPECT_FALSE(PlayUntil(&BannerShown, 30));
+}
+
 // The tasks, the shop and the controls open over the game and keep the banner away until they close. The
 // controls are reached from the settings, which they take the place of, and close to the game.
 TEST_F(HudBannerTest, TheTasksTheShopAndTheControlsOpenOverTheGameAndCloseToIt) {
