@@ -6,8 +6,11 @@ struct Resident : Component {
     Ref<Resident> neighbour;
     bool* sawNeighbourAtTheEnd = nullptr;
     int physicsSteps = 0;
+    std::string heard; // of the application: F and f for focus gained and lost, P and p for pause and resume
 
     void OnPhysicsStep() override { ++physicsSteps; }
+    void OnApplicationFocus(bool focused) override { heard += focused ? "F" : "f"; }
+    void OnApplicationPause(bool paused) override { heard += paused ? "P" : "p"; }
     void OnDestroy() override {
         if (sawNeighbourAtTheEnd) *sawNeighbourAtTheEnd = bool(neighbour);
     }
@@ -78,6 +81,26 @@ TEST_F(WorldTest, PhysicsStepsFollowGameTimeAndAHitchIsCapped) {
     EXPECT_EQ(resident->physicsSteps, 50);
     app->RunFrame(60);
     EXPECT_EQ(resident->physicsSteps, 55);
+}
+
+// Another app's window over the game takes its focus; the game put away and brought back meanwhile stays
+// paused under it, and has both back, focus first, as that window goes.
+TEST_F(WorldTest, AWindowOverTheGameHoldsItsFocusAndAnyPauseUntilItGoes) {
+    Resident& resident = *World::Find<Resident>();
+    Application::SetCovered(true);
+    app->SetFocused(false);
+    app->SetPaused(true);
+    app->SetFocused(true);
+    app->SetPaused(false);
+    EXPECT_EQ(resident.heard, "fP");
+    EXPECT_FALSE(Application::Focused());
+    EXPECT_TRUE(Application::Paused());
+    Application::SetCovered(false);
+    EXPECT_EQ(resident.heard, "fPFp");
+
+    Application::SetCovered(true);
+    Application::SetCovered(false);
+    EXPECT_EQ(resident.heard, "fPFpfF");
 }
 
 } // namespace

@@ -101,8 +101,8 @@ TEST_F(HudBannerTest, WhileAPanelIsOpenTheBannerIsKeptHidden) {
     EXPECT_TRUE(PlayUntil(&BannerShown, 5));
 }
 
-// As after a purchase: the banner that a panel hid stays away for the rest of the session.
-TEST_F(HudBannerTest, NoAdsSwitchedOnDuringTheSessionKeepsTheBannerAway) {
+// As after a purchase: the banner that a panel hid stays away from then on, as after a relaunch.
+TEST_F(HudBannerTest, NoAdsSwitchedOnWhilePlayingKeepsTheBannerAway) {
     ContinueIntoTheDay();
     ASSERT_TRUE(PlayUntil(&BannerShown, 30));
     Device::Profile().noAds = true;
