@@ -44,6 +44,8 @@ TEST_F(NewGameTest, StartingOverKeepsTheSettingsAndNothingElse) {
     Tap("Fps60");
     Tap("Resolution50");
     Tap("CloseButton");
+    // Which asks for the banner before the ads have started: they refuse it in the log, and show it later.
+    TakeLogged("Cannot request banner");
     SaveFile::Save("GameSave", true);
     SaveFile::Save("Money", 9000);
     SaveFile::Save("TutorialFirstStep", true);
