@@ -74,10 +74,24 @@ void SettingsController::InitSave() {
 
 // Applied whether or not a slider moves: after a new game the mixer still has the old game's volume.
 void SettingsController::InitButtons() {
-    musicSlider->SetValue(SaveFile::Load(kMusicKey, musicSlider_));
+    restoring_ = true;
+    musicSlider->SetValue(SavedMusicVolume());
     cameraSensSlider->SetValue(SaveFile::Load(kSensitivityKey, cameraSens_));
-    ChangeMusicVolume();
-    ChangeCameraSens();
+    restoring_ = false;
+    ApplyMusicVolume();
+    ApplyCameraSens();
+    if (SaveFile::Has(kMusicKey) && !SaveFile::Has(kMusicFloorKey)) SaveMusicVolume();
+}
+
+float SettingsController::SavedMusicVolume() const {
+    const float saved = SaveFile::Load(kMusicKey, musicSlider_);
+    if (!SaveFile::Has(kMusicKey)) return saved;
+    return saved <= SaveFile::Load(kMusicFloorKey, kEarlierMusicFloor) ? musicSlider->minimum : saved;
+}
+
+void SettingsController::SaveMusicVolume() const {
+    SaveFile::Save(kMusicKey, musicSlider_);
+    SaveFile::Save(kMusicFloorKey, musicSlider->minimum);
 }
 
 void SettingsController::SetupLayer(int index) {
@@ -137,16 +151,24 @@ void SettingsController::ChangeTraffic(bool start) {
     for (const Ref<Object>& each : traffic) each->SetActive(trafficOn_);
 }
 
-// The slider's range is in decibels, down to silence.
-void SettingsController::ChangeMusicVolume() {
+// The slider's range is in decibels, and its left end is silence.
+void SettingsController::ApplyMusicVolume() {
     musicSlider_ = musicSlider->Value();
     AudioMixer::Get().SetParameter(kMusicKey, musicSlider_);
-    SaveFile::Save(kMusicKey, musicSlider_);
 }
 
-void SettingsController::ChangeCameraSens() {
+void SettingsController::ChangeMusicVolume() {
+    ApplyMusicVolume();
+    if (!restoring_) SaveMusicVolume();
+}
+
+void SettingsController::ApplyCameraSens() {
     cameraSens_ = cameraSensSlider->Value();
     if (!touchpad_) touchpad_ = World::Find<LookPad>(Search::AlsoInactive);
     if (touchpad_) touchpad_->sensitivity = cameraSens_;
-    SaveFile::Save(kSensitivityKey, cameraSens_);
+}
+
+void SettingsController::ChangeCameraSens() {
+    ApplyCameraSens();
+    if (!restoring_) SaveFile::Save(kSensitivityKey, cameraSens_);
 }

@@ -19,13 +19,17 @@ public:
                                       kInputKey = "InputCar", kShadowKey = "ShadowStatus",
                                       kPostProcessingKey = "PostProcessingStatus",
                                       kCarEffectsKey = "CarEffectsStatus", kTrafficKey = "TrafficStatus",
-                                      kMusicKey = "MusicVolume", kSensitivityKey = "CameraSens",
-                                      kWidthKey = "XWidth", kHeightKey = "YHeight";
+                                      kMusicKey = "MusicVolume", kMusicFloorKey = "MusicVolumeFloor",
+                                      kSensitivityKey = "CameraSens", kWidthKey = "XWidth",
+                                      kHeightKey = "YHeight";
+    // The music volume is saved with the left end of the slider that set it, its floor. Saves from before
+    // the slider reached down to silence have none: theirs was this, and it stood for silence.
+    static constexpr float kEarlierMusicFloor = -40; // dB
     // The settings and the size of the display that they are for, which a new game keeps.
     static constexpr std::array kSaveKeys{kGraphicKey, kLanguageKey, kResolutionKey,     kFpsKey,
                                           kInputKey,   kShadowKey,   kPostProcessingKey, kCarEffectsKey,
-                                          kTrafficKey, kMusicKey,    kSensitivityKey,    kWidthKey,
-                                          kHeightKey};
+                                          kTrafficKey, kMusicKey,    kMusicFloorKey,     kSensitivityKey,
+                                          kWidthKey,   kHeightKey};
 
     Ref<Sun> lightGame;
     std::vector<Ref<Object>> traffic;
@@ -53,6 +57,7 @@ public:
     void CarEffectsStatus(bool start);
     void ChangeTraffic(bool start);
 
+    // The player moved a slider: the setting is applied and saved. Until then it is not saved at all.
     void ChangeMusicVolume();
     void ChangeCameraSens();
 
@@ -63,6 +68,14 @@ private:
     void OnInit() override;
     void OnStart() override;
 
+    // A saved volume at the left end of the slider that it was set with is silence, which is this slider's
+    // left end. One saved by the earlier slider is carried over to this one's scale once.
+    float SavedMusicVolume() const;
+    void SaveMusicVolume() const;
+    void ApplyMusicVolume();
+    void ApplyCameraSens();
+
+    bool restoring_ = false; // The sliders are set to what was saved, which is no change by the player.
     bool shadowOn_ = true, postProcessingOn_ = false, trafficOn_ = true, carEffectsOn_ = true;
     float musicSlider_ = 0; // dB
     float cameraSens_ = 30;

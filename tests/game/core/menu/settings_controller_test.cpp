@@ -58,6 +58,9 @@ TEST_P(SettingsTest, TheFirstStartAppliesTheDefaultsInTheDevicesLanguage) {
     for (const char* key : {"Graphic", "ShadowStatus", "PostProcessingStatus", "CarEffectsStatus",
                             "ResolutionIndex", "FpsStatus", "InputCar", "TrafficStatus"})
         EXPECT_TRUE(SaveFile::Has(key)) << key;
+    // The sliders' settings wait for the player to move them.
+    for (const char* key : {"MusicVolume", "MusicVolumeFloor", "CameraSens"})
+        EXPECT_FALSE(SaveFile::Has(key)) << key;
 }
 
 // A switch flips what it stands for, and the next start keeps it; a saved language outlasts the device's.
@@ -97,6 +100,48 @@ TEST_F(MusicSliderTest, TheMusicSliderSetsTheMixerAsItIsDownToSilence) {
     music.SetValue(music.minimum);
     EXPECT_EQ(AudioMixer::Get().GainOf("Music"), 0);
 }
+
+// A music volume as a save holds it, and what the game makes of it.
+struct SavedVolume {
+    const char* what;
+    std::optional<float> volume, floor; // dB, as saved
+    float heard;                        // dB, as the mixer takes it
+};
+
+constexpr SavedVolume kSavedVolumes[] = {
+    {"nothing", std::nullopt, std::nullopt, 0},
+    {"the earlier slider's left end", -40, std::nullopt, AudioMixer::kSilence},
+    {"the earlier slider half way", -20, std::nullopt, -20},
+    {"the earlier slider's right end", 0, std::nullopt, 0},
+    {"this slider at what was the earlier's left end", -40, AudioMixer::kSilence, -40},
+    {"this slider's left end", AudioMixer::kSilence, AudioMixer::kSilence, AudioMixer::kSilence},
+};
+
+class SavedMusicTest : public GameTest, public testing::WithParamInterface<SavedVolume> {};
+
+// An earlier save keeps the meaning that it had, its silence too, and is read on this slider's scale from
+// then on; a save of this slider is taken as it is; and what the player never set stays unsaved.
+TEST_P(SavedMusicTest, AMusicVolumeKeepsTheMeaningOfTheSliderThatSavedIt) {
+    const SavedVolume& saved = GetParam();
+    if (saved.volume) SaveFile::Save("MusicVolume", *saved.volume);
+    if (saved.floor) SaveFile::Save("MusicVolumeFloor", *saved.floor);
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        ASSERT_TRUE(PlayUntilScene("MainMenu"));
+        EXPECT_EQ(AudioMixer::Get().GetParameter("MusicVolume"), saved.heard) << start;
+        EXPECT_EQ(World::Find<SettingsController>(Search::AlsoInactive)->musicSlider->Value(), saved.heard);
+        EXPECT_EQ(AudioMixer::Get().GainOf("Music") == 0, saved.heard == AudioMixer::kSilence) << start;
+        EXPECT_EQ(SaveFile::Has("MusicVolume"), saved.volume.has_value()) << start;
+        if (saved.volume) EXPECT_EQ(SaveFile::Load("MusicVolume", 1.f), saved.heard) << start;
+        EXPECT_EQ(SaveFile::Has("MusicVolumeFloor"), saved.volume.has_value()) << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SavedMusicTest, testing::ValuesIn(kSavedVolumes), [](const auto& info) {
+    std::string name = info.param.what;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsTest, testing::ValuesIn(kFirstStarts),
                          [](const auto& info) { return std::string(info.param.deviceLanguage); });
