@@ -1,6 +1,7 @@
 #include "ads/placement/jep_ads.h"
 #include "engine/storage/prefs.h"
 #include "game/core/pay/pay_trigger.h"
+#include "game/core/utilities/timer.h"
 #include "game/workshop/bots/bot_controller.h"
 #include "game/workshop/bots/walking_bots.h"
 #include "game/workshop/conveyor/car_conveer_constructor.h"
@@ -34,6 +35,13 @@ protected:
 
     static void Supply() {
         for (const char* kind : {"Metal", "Glass"}) Line<StorageConveyor>().AddComponentsBot(kind);
+    }
+
+    // Neither shown nor counting, anywhere along the line.
+    void ExpectNoCountdownFor(double seconds) {
+        const Timer& countdown = *Line<ConveyorController>().timer;
+        for (double played = 0; played < seconds; played += 0.5, Play(0.5))
+            EXPECT_FALSE(countdown.object->Active() || countdown.start) << played << " s on";
     }
 };
 
@@ -231,7 +239,8 @@ TEST_F(FactoryTest, ABotBoughtWhileAFinishedCarWaitsLeavesThatAlone) {
 }
 
 // A bot bought while the player is about to finish its stage starts on that car; whichever of the two is done
-// first moves the line on, and the other's work counts for nothing.
+// first moves the line on, and the other's work counts for nothing. The bot's work, and its countdown, end
+// with the stage, and do not go on over the next.
 TEST_F(FactoryTest, AStageThatThePlayerFinishesWhileItsNewBotWorksMovesTheLineOnce) {
     Given("Money", "100000");
     EnterDay();
@@ -247,7 +256,8 @@ TEST_F(FactoryTest, AStageThatThePlayerFinishesWhileItsNewBotWorksMovesTheLineOn
     ASSERT_TRUE(engineBot.busy);
     Play(2.5);
     ASSERT_FALSE(Hands().carParts);
-    Play(BotController::kWorkTime);
+    EXPECT_FALSE(engineBot.busy);
+    ExpectNoCountdownFor(BotController::kWorkTime);
     EXPECT_FALSE(engineBot.busy);
     EXPECT_EQ(line.CurrentStage(), Stage::kTrans);
     for (const CarConveerConstructor::PartsInfo& row : line.carConstructor->parts)
@@ -301,10 +311,11 @@ TEST_F(WheelBotRaceTest, TheNextCarIsWorkedOnlyByItsOwnBots) {
     EXPECT_TRUE(PlayUntil([] { return std::ranges::count(Parked(), true) == 2; }, 60));
 }
 
-// With nothing on the line the bot's work comes to nothing, and it is free for the cars that come later.
+// With nothing on the line the bot's work comes to nothing, and it is free for the cars that come later. Its
+// countdown went with the car.
 TEST_F(WheelBotRaceTest, TheBotIsFreeForTheCarsThatComeLater) {
     FitWheelsBuyingTheBot(false);
-    Play(BotController::kWorkTime);
+    ExpectNoCountdownFor(BotController::kWorkTime);
     EXPECT_FALSE(WheelBot().busy);
     Supply();
     EXPECT_TRUE(PlayUntil([] { return std::ranges::count(Parked(), true) == 2; }, 60));

@@ -16,6 +16,8 @@ public:
         time = static_cast<float>(timer);
         start = true;
     }
+    // Hides it before its time, as at zero.
+    void StopTimer();
 
     void OnFrame() override;
 };

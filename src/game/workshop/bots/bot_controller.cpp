@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "game/core/utilities/timer.h"
 #include "game/workshop/conveyor/conveyor_controller.h"
 
 namespace {
@@ -19,16 +20,27 @@ void BotController::StartAction() {
     car_ = line.carConstructor;
     stage_ = line.CurrentIndexMove();
     animator->SetBool("Work", true);
-    CallAfter(kWorkTime, {this, &BotController::StopAction});
+    stop_ = CallAfter(kWorkTime, {this, &BotController::StopAction});
 }
 
 void BotController::StopAction() {
-    animator->SetBool("Work", false);
     ConveyorController& line = *object->GetInParents<ConveyorController>();
-    if (line.busy && line.carConstructor == car_ && line.CurrentIndexMove() == stage_) {
-        line.EndWorkBot();
-        line.NextPoint();
-    }
+    const bool awaited =
+        busy && line.busy && line.carConstructor == car_ && line.CurrentIndexMove() == stage_;
+    EndWork();
+    if (!awaited) return;
+    line.EndWorkBot();
+    line.NextPoint();
+}
+
+void BotController::EndWorkOn(Ref<CarConveerConstructor> car, int stage) {
+    if (busy && car_ == car && stage_ == stage) EndWork();
+}
+
+void BotController::EndWork() {
+    stop_.Stop();
+    if (busy) object->GetInParents<ConveyorController>()->timer->StopTimer();
+    animator->SetBool("Work", false);
     busy = false;
     PickIdle();
     object->Get<AudioSource>()->Stop();

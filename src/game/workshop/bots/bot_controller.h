@@ -16,14 +16,20 @@ public:
     bool busy = false;
 
     void StartAction();
+    // Its work time is over: the work counts if the line still waits for it.
     void StopAction();
+    // The stage is done by another hand. Work on it ends there, and counts for nothing.
+    void EndWorkOn(Ref<CarConveerConstructor> car, int stage);
     void HitMetalSound();
 
 private:
     void OnStart() override { PickIdle(); }
     void PickIdle();
+    // Stops the work, and its countdown over the line.
+    void EndWork();
 
     // What it was set to work on. The player may finish that stage first, and then the line has moved on.
     Ref<CarConveerConstructor> car_;
     int stage_ = 0;
+    RoutineHandle stop_;
 };

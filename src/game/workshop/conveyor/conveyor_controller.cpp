@@ -68,6 +68,7 @@ void ConveyorController::AddCar() {
 
 void ConveyorController::NextPoint() {
     if (!busy) return;
+    pointsMove[currentIndexMove_].botController->EndWorkOn(carConstructor, currentIndexMove_);
     if (currentIndexMove_ == kWheelStage) {
         currentIndexMove_ = 0;
         return TeleportCarParking();
