@@ -34,6 +34,7 @@ void Tutorial::OnStart() {
     firstConveyorController->ConveyorUpd()->OnBotUpgate += {this, [this] {
                                                                 if (currentMethod_) currentMethod_();
                                                             }};
+    carBuiltBefore_ = SaveFile::Has("CarReady0") || SaveFile::Has("CarReady");
     InitTutorial();
 
     // The doors that an earlier run opened stand open, and will not report again.
@@ -47,7 +48,7 @@ void Tutorial::OnStart() {
 
 void Tutorial::InitTutorial() {
     const bool automated = SaveFile::Has("LoaderBot0");
-    const bool carBuilt = automated || SaveFile::Has("CarReady0") || SaveFile::Has("CarReady");
+    const bool carBuilt = automated || carBuiltBefore_;
     if (!secondStepComplete_) carEnterExit->OnCarEnter += {this, &Tutorial::CarEnterHandle};
     CallAfter(kStartDelay, {this, &Tutorial::StartTutorial});
 

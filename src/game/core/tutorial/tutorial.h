@@ -95,5 +95,8 @@ private:
     std::size_t currentIndex_ = 0; // among the targets of the current step
     CurrentMethod currentMethod_;
     bool updateLine_ = false;
+    // The first car was complete when the scene started, which stands for the walk and the car: saves from
+    // before the tutorial's own keys have only that. A car completed since waits for the player to get in.
+    bool carBuiltBefore_ = false;
     bool firstStepComplete_ = false, secondStepComplete_ = false, thirdStepComplete_ = false;
 };
