@@ -395,6 +395,33 @@ TEST_F(FactoryTest, TheWeldingsMarkerTurnsAtTheEndsAndLeavingCountsAsFailure) {
     EXPECT_EQ(outcome, "lost");
 }
 
+// Closing the window of a win tells the caller with the game still on the screen, and then the game goes;
+// leaving tells it of the loss once the game has gone.
+TEST_F(FactoryTest, TheWeldingsCallerHearsOfAWinBeforeTheGameGoesAndOfALossAfter) {
+    Prefs::SetInt("SCALER_TUTOR", 1);
+    EnterDay();
+    ScalerMinigame& game = *World::Find<ScalerMinigame>();
+    game.failureCellAssembler.Min = game.failureCellAssembler.Max = 0;
+    game.neutralCellAssembler.Min = 0;
+    game.neutralCellAssembler.Max = 1;
+    std::string heard;
+    const auto hear = [&](const char* outcome) {
+        return [&heard, &game, outcome] { heard += fmt::format("{} {}; ", outcome, game.panel->alpha); };
+    };
+    for (int point = 0; point < game.scoreToComplete; ++point) {
+        if (point == 0) Links().minigamesManager->LaunchMinigame(hear("won"), hear("lost"));
+        ASSERT_TRUE(PlayUntil([&] { return game.Interactible(); }, 2)) << point;
+        Tap("WeldTapButton");
+    }
+    Tap("WeldingDoneButton");
+    EXPECT_EQ(heard, "won 1; ");
+    EXPECT_EQ(game.panel->alpha, 0);
+
+    Links().minigamesManager->LaunchMinigame(hear("won"), hear("lost"));
+    Tap("CloseButton"); // the welding game's own
+    EXPECT_EQ(heard, "won 1; lost 0; ");
+}
+
 // An ad that never says how it ended paid nothing: the window answers again once the player is back, and
 // the next ad can be asked for from it.
 TEST_F(FactoryTest, AfterASilentRewardedAdTheWeldingsTryAgainWindowAnswers) {

@@ -122,9 +122,10 @@ void ScalerMinigame::ClearScore() {
 }
 
 void ScalerMinigame::SuccesfullHandle() {
+    // The caller hears of the win with the game still up, and the game goes after; a loss goes the other way.
     completeWindow->Open({this, [this] {
-                              BreakMinigame();
                               CompleteMinigame(true);
+                              BreakMinigame();
                           }});
 }
 
