@@ -123,6 +123,39 @@ TEST_F(ProjectCarTest, TheHandlesShowNearTheCarExceptOneThatLeftWithItsPart) {
     EXPECT_EQ(shown(), "----");
 }
 
+// Each time a bumper is fitted, the end that it will hang by is drawn about a second later, either with an
+// even chance; one that comes loose before then has its end drawn as it does.
+TEST_F(ProjectCarTest, ABumpersEndToHangByIsDrawnASecondAfterItIsFitted) {
+    constexpr int kFittings = 12;
+    EnterDay();
+    FitEverything();
+    std::set<float> sides;
+    for (int fitting = 0; fitting < kFittings; ++fitting) {
+        Take("FrontBumper");
+        QueueKey(Key::Z);
+        Play(0.5);
+        const DetachablePart& bumper = *Part("FrontBumper").rootElement->detachablePart;
+        EXPECT_EQ(bumper.SagSide(), 0) << fitting;
+        Play(0.7);
+        EXPECT_EQ(std::abs(bumper.SagSide()), 1) << fitting;
+        sides.insert(bumper.SagSide());
+    }
+    EXPECT_EQ(sides.size(), 2);
+
+    Take("RearBumper");
+    QueueKey(Key::Z);
+    Play(0.3);
+    DetachablePart& early = *Part("RearBumper").rootElement->detachablePart;
+    early.strength = 50;
+    early.CheckJoint();
+    ASSERT_TRUE(early.Loose());
+    const float side = early.SagSide();
+    EXPECT_EQ(std::abs(side), 1);
+    EXPECT_EQ(early.GetJoint()->Settings().anchor.x, side * Part("RearBumper").rootElement->data->axis.x);
+    Play(1);
+    EXPECT_EQ(early.SagSide(), side) << "drawn once";
+}
+
 TEST_F(ProjectCarTest, AThrownPartStaysUnderTheCeilingAndALostOneComesBack) {
     EnterDay();
     Object& engine = *Part("Engine").object;

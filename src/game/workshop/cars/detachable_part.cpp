@@ -5,8 +5,9 @@
 #include "game/workshop/cars/car_element.h"
 
 namespace {
-constexpr float kUnfeltMass = 2; // kg
-}
+constexpr float kUnfeltMass = 2;   // kg
+constexpr float kSagDrawDelay = 1; // seconds after the part is fitted
+} // namespace
 
 void DetachablePart::SetupPartType(const CarElement& element) {
     using enum DetachablePartType;
@@ -26,8 +27,13 @@ void DetachablePart::OnInit() {
 
 void DetachablePart::OnStart() {
     orgStrength = strength;
-    if (IsBumper()) sagSide_ = Random().Int(0, 2) == 1 ? -1 : 1;
+    if (IsBumper()) CallAfter(kSagDrawDelay, {this, &DetachablePart::DrawSagSide});
     if (!lockAtStart) Loosen();
+}
+
+void DetachablePart::DrawSagSide() {
+    if (sagSide_ != 0) return;
+    sagSide_ = Random().Int(0, 2) == 1 ? -1 : 1;
 }
 
 void DetachablePart::CheckJoint() {
@@ -48,6 +54,7 @@ JointSettings DetachablePart::Hanging() const {
 void DetachablePart::Loosen() {
     const Ref<RigidBody> car = object->Parent() ? object->Parent()->GetInParents<RigidBody>() : nullptr;
     if (Loose() || !car) return;
+    if (IsBumper()) DrawSagSide();
     rigid_->SetEnabled(true);
     rigid_->SetKinematic(false);
     if (dontAffectVehiclePhysics) rigid_->SetMass(kUnfeltMass);

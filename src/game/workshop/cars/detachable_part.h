@@ -40,6 +40,9 @@ public:
     // Takes this component and its joint off the part.
     void Remove();
 
+    // Which end a bumper hangs by, -1 or 1: drawn about a second after it is fitted, or as it comes loose if
+    // that is sooner, and 0 until then.
+    float SagSide() const { return sagSide_; }
     Ref<Joint> GetJoint() const { return joint_; }
     Ref<RigidBody> Rigid() const { return rigid_; }
     bool Loose() const { return bool(joint_); }
@@ -53,6 +56,7 @@ private:
         return partType == DetachablePartType::Bumper_F || partType == DetachablePartType::Bumper_R;
     }
     JointSettings Hanging() const;
+    void DrawSagSide();
     void Loosen();
     void DropJoint();
 
@@ -60,5 +64,5 @@ private:
     Ref<RigidBody> rigid_;
     Pose restPose_;
     float fittedMass_ = 1;
-    float sagSide_ = 1;
+    float sagSide_ = 0;
 };
