@@ -127,33 +127,23 @@ void AddAxles(const UiManager& ui, const std::string& name, std::string_view ico
     });
 }
 
-// A view of the bay, and what turns it to the car.
-struct AddedView {
-    Ref<VirtualCamera> camera;
-    Ref<CameraComposer> composer;
-};
-
-AddedView AddBayView(std::string name, Ref<Object> tracked = {}) {
+// A view of the bay, with what turns it to the car.
+Ref<VirtualCamera> AddBayView(std::string name, Ref<Object> tracked = {}) {
     const Ref<Object> view = Object::Create(std::move(name));
     view->SetActive(false);
     const Ref<VirtualCamera> camera = view->Add<VirtualCamera>();
     camera->group = kBayCameras;
-    const Ref<CameraComposer> composer = view->Add<CameraComposer>();
-    composer->tracked = std::move(tracked);
-    return {camera, composer};
+    view->Add<CameraComposer>()->tracked = std::move(tracked);
+    return camera;
 }
 
 // It tracks whichever point of the car it is put at, or stands in for the circling view.
-Ref<BayCloseUp> AddCloseView(std::string name, Ref<CameraTuning> orbit, Ref<CameraComposer> orbitComposer,
-                             float distance) {
-    const AddedView view = AddBayView(std::move(name));
-    BayCloseUp& close = *view.camera->object->Add<BayCloseUp>();
-    close.centre = orbit->centre;
+Ref<VirtualCamera> AddCloseView(std::string name, Ref<CameraTuning> orbit, float distance) {
+    const Ref<VirtualCamera> view = AddBayView(std::move(name));
+    BayCloseUp& close = *view->object->Add<BayCloseUp>();
     close.orbit = std::move(orbit);
-    close.composer = view.composer;
-    close.orbitComposer = std::move(orbitComposer);
     close.distance = distance;
-    return close;
+    return view;
 }
 
 void AddBayCameras(const DayScene& scene, TuningManager& manager) {
@@ -161,18 +151,14 @@ void AddBayCameras(const DayScene& scene, TuningManager& manager) {
     // Turned round, so that the circling view, which starts ahead of the car, has its right to the right.
     const Ref<Object> aim = spot->AddChild("BayAimPoint", kUp * kAimAbove);
     aim->SetLocalRotation(AngleAxis(180, kUp));
-    const AddedView aimView = AddBayView("BayAimView", aim);
-    manager.virtualCamera = aimView.camera;
-    manager.aimComposer = aimView.composer;
-    const Ref<CameraTuning> orbit = scene.linker->cameraTuning = aimView.camera->object->Add<CameraTuning>();
+    manager.virtualCamera = AddBayView("BayAimView", aim);
+    const Ref<CameraTuning> orbit = scene.linker->cameraTuning =
+        manager.virtualCamera->object->Add<CameraTuning>();
     orbit->centre = spot;
 
-    manager.moveCloseUp = AddCloseView("BayMoveView", orbit, aimView.composer, kWheelDistance);
-    manager.moveCamera = manager.moveCloseUp->object->Get<VirtualCamera>();
-    manager.performanceCloseUp = AddCloseView("BayPerformanceView", orbit, aimView.composer, kLadderDistance);
-    manager.performanceCamera = manager.performanceCloseUp->object->Get<VirtualCamera>();
-    manager.performanceComposer = manager.performanceCloseUp->composer;
-    manager.transferCamera = AddBayView("BayTransferView").camera->object;
+    manager.moveCamera = AddCloseView("BayMoveView", orbit, kWheelDistance);
+    manager.performanceCamera = AddCloseView("BayPerformanceView", orbit, kLadderDistance);
+    manager.transferCamera = AddBayView("BayTransferView")->object;
     manager.transferCamera->SetPose(scene.town->Require("TuningCamera")->WorldPose());
 
     const Ref<Object> eye = manager.tuningCamera = Object::Create("BayCamera");

@@ -2,6 +2,7 @@
 
 #include "engine/input/controls.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/filled_in.h"
 #include "game/core/analytics/time_counters.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/ui_manager.h"
@@ -9,7 +10,6 @@
 #include "game/player/controller/input_action_names.h"
 #include "game/player/player_root.h"
 #include "game/workshop/cars/root_car.h"
-#include "game/workshop/tuning/filled_in.h"
 #include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
 #include "kits/cameras/camera_composer.h"
@@ -115,24 +115,27 @@ Vec3 CameraTuning::Eye() const {
 }
 
 void BayCloseUp::OnStart() {
+    RequireFilledIn(*this, "BayCloseUp", {{"orbit", bool(orbit)}});
+    composer_ = object->Get<CameraComposer>();
+    orbitComposer_ = orbit->object->Get<CameraComposer>();
     RequireFilledIn(*this, "BayCloseUp",
-                    {{"centre", bool(centre)},
-                     {"orbit", bool(orbit)},
-                     {"composer", bool(composer)},
-                     {"orbitComposer", bool(orbitComposer)}});
+                    {{"composer on its own view", bool(composer_)},
+                     {"composer beside its orbit", bool(orbitComposer_)},
+                     {"centre of its orbit", bool(orbit->centre)}});
 }
 
 // From outside the car, away from its middle: a wheel from ahead of its corner, the engine from the front.
 void BayCloseUp::OnFrame() {
-    composer->tracked = point;
+    composer_->tracked = point;
     if (!point) {
         const Vec3 eye = orbit->Eye();
-        object->SetPose({eye, orbitComposer->AimFrom(eye)});
+        object->SetPose({eye, orbitComposer_->AimFrom(eye)});
         return;
     }
-    Vec3 out = point->Position() - centre->Position();
+    const Object& centre = *orbit->centre;
+    Vec3 out = point->Position() - centre.Position();
     out.y = 0;
-    out = glm::length(out) > 0.01f ? glm::normalize(out) : centre->Forward();
-    object->SetPosition(point->Position() + glm::normalize(out + centre->Forward() * kCloseAhead) * distance +
+    out = glm::length(out) > 0.01f ? glm::normalize(out) : centre.Forward();
+    object->SetPosition(point->Position() + glm::normalize(out + centre.Forward() * kCloseAhead) * distance +
                         kUp * kCloseHeight);
 }

@@ -42,13 +42,14 @@ private:
 // none, it stands in for the circling view: from where that is, looking as that does.
 class BayCloseUp final : public Component {
 public:
-    Ref<Object> centre; // of the stand
-    Ref<CameraTuning> orbit;
-    Ref<CameraComposer> composer, orbitComposer; // its own view's, and the circling view's
+    Ref<CameraTuning> orbit; // on the circling view, with the composer that turns that to the car
     Ref<Object> point;
     float distance = 2.1f; // m out from the point
 
 private:
     void OnStart() override;
     void OnFrame() override;
+
+    // Taken at the start: its own view's composer, and the circling view's.
+    Ref<CameraComposer> composer_, orbitComposer_;
 };

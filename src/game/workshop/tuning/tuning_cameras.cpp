@@ -1,6 +1,6 @@
 // The part of TuningManager that chooses and points the bay's views.
 #include "engine/animation/tween.h"
-#include "game/workshop/tuning/filled_in.h"
+#include "engine/scene/filled_in.h"
 #include "game/workshop/tuning/tuning_bay.h"
 #include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
@@ -21,11 +21,16 @@ void TuningManager::OnStart() {
                      {"performanceCamera", bool(performanceCamera)},
                      {"transferCamera", bool(transferCamera)},
                      {"tuningCamera", bool(tuningCamera)},
-                     {"aimComposer", bool(aimComposer)},
-                     {"performanceComposer", bool(performanceComposer)},
-                     {"moveCloseUp", bool(moveCloseUp)},
-                     {"performanceCloseUp", bool(performanceCloseUp)},
                      {"tuningTrigger", bool(tuningTrigger)}});
+    aimComposer_ = virtualCamera->object->Get<CameraComposer>();
+    performanceComposer_ = performanceCamera->object->Get<CameraComposer>();
+    moveCloseUp_ = moveCamera->object->Get<BayCloseUp>();
+    performanceCloseUp_ = performanceCamera->object->Get<BayCloseUp>();
+    RequireFilledIn(*this, "TuningManager",
+                    {{"composer on its virtualCamera", bool(aimComposer_)},
+                     {"composer on its performanceCamera", bool(performanceComposer_)},
+                     {"close-up on its moveCamera", bool(moveCloseUp_)},
+                     {"close-up on its performanceCamera", bool(performanceCloseUp_)}});
 }
 
 void TuningManager::ShowView(BayView view) {
@@ -46,27 +51,27 @@ void TuningManager::Offset(const Ref<CameraComposer>& composer, Vec3 offset) {
 // The move view stands in for the aim view from where that usually is, and so turns with the aim view's
 // offset.
 void TuningManager::OffsetCamera() {
-    Offset(aimComposer, kBesidePanel);
+    Offset(aimComposer_, kBesidePanel);
     ShowView(BayView::Move);
-    moveCloseUp->orbit->ReturnValue();
+    moveCloseUp_->orbit->ReturnValue();
 }
 
 // The move view is put at no point again, so that the next panel without one sees the car beside it.
 void TuningManager::ReturnCamera() {
-    Offset(aimComposer, Vec3(0));
-    moveCloseUp->point = nullptr;
+    Offset(aimComposer_, Vec3(0));
+    moveCloseUp_->point = nullptr;
     ShowView(BayView::Aim);
 }
 
-void TuningManager::OpenPerformanceCamera(Ref<Object> point) {
-    performanceCloseUp->point = std::move(point);
-    Offset(performanceComposer, kBesideLadder);
+void TuningManager::OpenPerformanceCamera() {
+    performanceCloseUp_->point = currentCar->enginePoint;
+    Offset(performanceComposer_, kBesideLadder);
     ShowView(BayView::Performance);
 }
 
 void TuningManager::ClosePerformanceCamera() {
-    Offset(performanceComposer, Vec3(0));
+    Offset(performanceComposer_, Vec3(0));
     ShowView(BayView::Aim);
 }
 
-void TuningManager::PointWheel() { moveCloseUp->point = currentCar->wheelPoint; }
+void TuningManager::PointWheel() { moveCloseUp_->point = currentCar->wheelPoint; }

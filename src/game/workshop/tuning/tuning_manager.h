@@ -25,16 +25,14 @@ public:
     static void SetupDetailAction() { DetailSetup()(); }
 
     // The bay's views, of which its camera shows one at a time, and that camera, over the driving one. The
-    // content fills them all in, and the bay refuses to start without any of them.
+    // content fills them all in, and the bay refuses to start without any of them. The aim and the
+    // performance view carry a composer, which turns them to the car and whose offset moves it beside a
+    // panel; the move and the performance view a close-up, which puts them by a point of the car.
     Ref<VirtualCamera> virtualCamera;     // the aim view, which circles the car
     Ref<VirtualCamera> moveCamera;        // the move view, at a wheel or standing in for the aim view
-    Ref<VirtualCamera> performanceCamera; // the performance view, close up on what a ladder improves
+    Ref<VirtualCamera> performanceCamera; // the performance view, close up on the engine
     Ref<Object> transferCamera;           // a fixed view of the stand, while a car is put on it
     Ref<Object> tuningCamera;             // holds the camera and the brain that blends between the views
-    // They turn the aim and the performance view to the car, and their offsets move it beside a panel.
-    Ref<CameraComposer> aimComposer, performanceComposer;
-    // They put the move and the performance view by a point of the car.
-    Ref<BayCloseUp> moveCloseUp, performanceCloseUp;
     Ref<TuningTrigger> tuningTrigger;
     Ref<TuningCar> currentCar; // in the bay
     Ref<ColorPicker> colorPicker;
@@ -53,8 +51,8 @@ public:
     void OffsetCamera();
     // Back to the aim view, with the car in the middle, and the move view put at no point.
     void ReturnCamera();
-    // Close up on a point of the car beside the ladder, and back to the aim view.
-    void OpenPerformanceCamera(Ref<Object> point);
+    // Close up on the engine beside a ladder, whichever it is, and back to the aim view.
+    void OpenPerformanceCamera();
     void ClosePerformanceCamera();
     // Puts the move view by the front wheel, for the panel that opens next.
     void PointWheel();
@@ -69,6 +67,9 @@ private:
     void OnStart() override;
     static void Offset(const Ref<CameraComposer>& composer, Vec3 offset);
 
+    // Taken from the views at the start.
+    Ref<CameraComposer> aimComposer_, performanceComposer_;
+    Ref<BayCloseUp> moveCloseUp_, performanceCloseUp_;
     BayView liveView_ = BayView::None;
     bool markerShown_ = false; // The tutorial's marker was up when the car came in.
 };

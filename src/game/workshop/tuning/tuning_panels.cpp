@@ -91,8 +91,7 @@ void PerformancePanel::Open(TuningLadder kind) {
     titleUpgradeText->SetText(Translations::Get(kTitleKeys[static_cast<int>(kind)]));
     Hud().OffPerformancePanel();
     Hud().OpenPerformanceUpgradeRight();
-    // The brakes are looked at where they are, on a wheel, and the engine and the handling at the engine.
-    Bay().OpenPerformanceCamera(kind == TuningLadder::Brake ? Car().wheelPoint : Car().enginePoint);
+    Bay().OpenPerformanceCamera();
     performanceExitBtn->SetActive(false);
     for (const TuningLadder each : kLadders) FitRange(GaugeOf(each).slider, GaugeOf(each).future, each);
     UpdateData();

@@ -130,7 +130,8 @@ TEST_F(TuningBayTest, AnotherCarPushedIntoTheBayWhileThePlayerDrivesIsLeftAlone)
     EXPECT_LT(glm::distance(Car().object->Position(), driven), 0.5f) << "the driven car stays where it is";
 }
 
-TEST_F(TuningBayTest, ALadderMovesTheCloseViewsOffsetOverASecondAndLooksAtTheWheelForTheBrakes) {
+// The close view stands by the engine for each of the three ladders, the brakes too.
+TEST_F(TuningBayTest, ALadderMovesTheCloseViewsOffsetOverASecondAndLooksAtTheEngineForEach) {
     EnterDay();
     FitEverything();
     DriveTheCar();
@@ -139,12 +140,11 @@ TEST_F(TuningBayTest, ALadderMovesTheCloseViewsOffsetOverASecondAndLooksAtTheWhe
     Tap("PerformanceButton");
     Play(2.1);
     const CameraComposer& close = *Bay().performanceCamera->object->Get<CameraComposer>();
-    for (const auto& [ladder, point] : {std::pair("TuneEngine", Car().tuningCar->enginePoint),
-                                        {"TuneBrake", Car().tuningCar->wheelPoint}}) {
+    for (const char* ladder : {"TuneEngine", "TuneInput", "TuneBrake"}) {
         Tap(ladder);
         Play(0.5);
         EXPECT_EQ(Live(), Bay().performanceCamera) << ladder;
-        EXPECT_EQ(close.tracked, point) << ladder;
+        EXPECT_EQ(close.tracked, Car().tuningCar->enginePoint) << ladder;
         EXPECT_LT(close.trackedObjectOffset.x, -0.05f) << ladder << ": under way";
         EXPECT_GT(close.trackedObjectOffset.x, -0.41f) << ladder;
         Play(0.6);

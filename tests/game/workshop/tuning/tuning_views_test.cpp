@@ -6,25 +6,30 @@
 
 namespace {
 
-// A bay whose views stand on an inactive object, so that only the part under test starts.
+// A bay whose views stand on an inactive object, so that only the part under test starts. It may leave one
+// thing out: a field, or a composer or close-up that a view carries.
 class TuningViews : public EngineTest {
 protected:
-    TuningManager& Manager() {
+    TuningManager& Manager(std::string_view without = {}) {
         const Ref<Object> views = Object::Create("Views");
         views->SetActive(false);
         const auto view = [&](std::string name) {
             return views->AddChild(std::move(name))->Add<VirtualCamera>();
         };
+        const auto unless = [&](std::string_view part, auto add) {
+            if (part != without) add();
+        };
+        const Ref<VirtualCamera> aim = view("Aim"), move = view("Move"), performance = view("Performance");
+        unless("aim composer", [&] { aim->object->Add<CameraComposer>(); });
+        unless("performance composer", [&] { performance->object->Add<CameraComposer>(); });
+        unless("move close-up", [&] { move->object->Add<BayCloseUp>(); });
+        unless("performance close-up", [&] { performance->object->Add<BayCloseUp>(); });
         TuningManager& bay = *Object::Create("TuningManager")->Add<TuningManager>();
-        bay.virtualCamera = view("Aim");
-        bay.moveCamera = view("Move");
-        bay.performanceCamera = view("Performance");
-        bay.transferCamera = view("Transfer")->object;
-        bay.tuningCamera = views->AddChild("Camera");
-        bay.aimComposer = bay.virtualCamera->object->Add<CameraComposer>();
-        bay.performanceComposer = bay.performanceCamera->object->Add<CameraComposer>();
-        bay.moveCloseUp = bay.moveCamera->object->Add<BayCloseUp>();
-        bay.performanceCloseUp = bay.performanceCamera->object->Add<BayCloseUp>();
+        unless("virtualCamera", [&] { bay.virtualCamera = aim; });
+        unless("moveCamera", [&] { bay.moveCamera = move; });
+        unless("performanceCamera", [&] { bay.performanceCamera = performance; });
+        unless("transferCamera", [&] { bay.transferCamera = view("Transfer")->object; });
+        unless("tuningCamera", [&] { bay.tuningCamera = views->AddChild("Camera"); });
         bay.tuningTrigger = views->AddChild("Zone")->Add<TuningTrigger>();
         return bay;
     }
@@ -40,35 +45,39 @@ protected:
     }
 };
 
+// Each view is filled in once, and what turns it or puts it by the car is found on it, so that the two cannot
+// name different objects.
 TEST_F(TuningViews, AViewOrWhatPointsItThatTheContentLeftOutStopsTheBayAtStartAndIsNamed) {
-    using Clear = std::function<void(TuningManager&)>;
-    const std::pair<std::string, Clear> fields[] = {
-        {"virtualCamera", [](TuningManager& bay) { bay.virtualCamera = nullptr; }},
-        {"transferCamera", [](TuningManager& bay) { bay.transferCamera = nullptr; }},
-        {"tuningCamera", [](TuningManager& bay) { bay.tuningCamera = nullptr; }},
-        {"aimComposer", [](TuningManager& bay) { bay.aimComposer = nullptr; }},
-        {"performanceComposer", [](TuningManager& bay) { bay.performanceComposer = nullptr; }},
-        {"moveCloseUp", [](TuningManager& bay) { bay.moveCloseUp = nullptr; }},
-        {"performanceCloseUp", [](TuningManager& bay) { bay.performanceCloseUp = nullptr; }},
+    const std::pair<std::string_view, std::string> missing[] = {
+        {"virtualCamera", "virtualCamera"},
+        {"moveCamera", "moveCamera"},
+        {"performanceCamera", "performanceCamera"},
+        {"transferCamera", "transferCamera"},
+        {"tuningCamera", "tuningCamera"},
+        {"aim composer", "composer on its virtualCamera"},
+        {"performance composer", "composer on its performanceCamera"},
+        {"move close-up", "close-up on its moveCamera"},
+        {"performance close-up", "close-up on its performanceCamera"},
     };
-    for (const auto& [name, clear] : fields) {
-        clear(Manager());
+    for (const auto& [part, named] : missing) {
+        Manager(part);
         EXPECT_EQ(StartError(),
-                  "TuningManager on TuningManager has no " + name + ": the content must fill it in.");
+                  "TuningManager on TuningManager has no " + named + ": the content must fill it in.");
         Restart();
     }
     Manager();
     EXPECT_EQ(StartError(), "") << "filled in, it starts";
 }
 
-TEST_F(TuningViews, ACloseUpWithoutTheCirclingViewsComposerStopsAtStart) {
+TEST_F(TuningViews, ACloseUpWhoseOrbitHasNoComposerStopsAtStart) {
     const Ref<Object> orbit = Object::Create("Orbit");
     orbit->SetActive(false);
     BayCloseUp& close = *Object::Create("Close")->Add<BayCloseUp>();
-    close.centre = orbit;
+    close.object->Add<CameraComposer>();
     close.orbit = orbit->Add<CameraTuning>();
-    close.composer = close.object->Add<CameraComposer>();
-    EXPECT_EQ(StartError(), "BayCloseUp on Close has no orbitComposer: the content must fill it in.");
+    close.orbit->centre = orbit;
+    EXPECT_EQ(StartError(),
+              "BayCloseUp on Close has no composer beside its orbit: the content must fill it in.");
 }
 
 TEST_F(TuningViews, OneViewIsLiveAtATimeAndNoneGivesTheScreenBack) {

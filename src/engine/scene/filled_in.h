@@ -3,13 +3,14 @@
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 
-// A field of a component that the content fills in, and whether it has been.
+// A field of a component that what builds its object (the content, for a game) fills in, and whether it has
+// been.
 struct FilledIn {
     std::string_view name;
     bool filled;
 };
 
-// Without any of these fields the component cannot work, which is a fault of the content: a FatalError that
+// Without any of these fields the component cannot work, which is a fault of what built it: a FatalError that
 // names the field.
 inline void RequireFilledIn(const Component& owner, std::string_view type,
                             std::initializer_list<FilledIn> fields) {
