@@ -20,7 +20,6 @@ using namespace Trekline::Extras;
 namespace {
 
 constexpr float kLiftSpeed = 0.8f, kJumpPadSpeed = 13; // m/s
-constexpr float kLiftRoundTrip = 2 * kLiftTravel / kLiftSpeed;
 
 void AddZone(Object& object, Vec3 size = Vec3(1), Vec3 center = {}) {
     object.Add<BoxCollider>(size, center)->SetTrigger(true);
@@ -79,7 +78,7 @@ void AddLift(Object& platform, Object& button) {
              AudioManager::CreateSFX(Sounds::Clip(Sound::Switch), control->object->Position());
              lift->Go();
              motor->Play();
-             control->CallAfter(kLiftRoundTrip + control->eventDelay, [motor, control] {
+             control->CallAfter(lift->RoundTrip() + control->eventDelay, [motor, control] {
                  motor->Stop();
                  control->active(true);
              });

@@ -84,12 +84,10 @@ void GameController::PunchMoneyText() {
     tweenMoney_ = Tweens::PunchScale(text, startScaleMoney_ + Vec3(0.5f, 0.5f, 0), kPunchLength);
 }
 
-void GameController::AddMoneyFly(int count, bool taxi) {
+void GameController::AddMoneyFly(int count) {
     ChangeMoney(Earned(count));
-    moneyFly->Instantiate(linker_->uiManager->object, [=](Object& label) {
-        label.Get<MoneyFly>()->moneyCount = count;
-        label.Get<MoneyFly>()->taxi = taxi;
-    });
+    moneyFly->Instantiate(linker_->uiManager->object,
+                          [=](Object& label) { label.Get<MoneyFly>()->moneyCount = count; });
 }
 
 void GameController::UpdateMoney() {

@@ -43,7 +43,7 @@ public:
     void RemoveMoney(int count, std::string_view item, std::string_view type);
     // By way of a label that flies to the counter. The money is the player's, and saved, at once, so that
     // leaving meanwhile loses nothing; the counter shows it as the label lands.
-    void AddMoneyFly(int count, bool taxi);
+    void AddMoneyFly(int count);
     // A reward's label has reached the counter.
     void MoneyArrived();
     void UpdateMoney();

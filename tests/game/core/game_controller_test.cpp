@@ -90,7 +90,7 @@ TEST_F(RewardTest, ARewardIsSavedAsItIsEarnedAndCountedAsItsLabelLands) {
     EnterDay();
     const int before = Money();
     const auto shown = [] { return Links().uiManager->moneyText->Text(); };
-    Links().gameController->AddMoneyFly(45, false);
+    Links().gameController->AddMoneyFly(45);
     Frames();
     EXPECT_EQ(SaveFile::Load("Money", 0), before + 45);
     EXPECT_EQ(shown(), std::to_string(before));
@@ -98,7 +98,7 @@ TEST_F(RewardTest, ARewardIsSavedAsItIsEarnedAndCountedAsItsLabelLands) {
     EXPECT_EQ(shown(), std::to_string(before + 45));
     EXPECT_FALSE(World::FindNamed("MoneyFly")) << "the label is gone";
 
-    Links().gameController->AddMoneyFly(30, true);
+    Links().gameController->AddMoneyFly(30);
     Play(0.3);
     Kill();
     Launch();

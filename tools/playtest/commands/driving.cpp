@@ -219,19 +219,19 @@ int FareByDistance(const TaxiWork& taxi) {
     return static_cast<int>(kDollarsPerMetre * kCountedEvery * std::floor(metres / kCountedEvery));
 }
 
-// A fare is on its way to the money counter, and it is what the distance gives.
+// A fare is on its way to the money counter, and it is what the distance gives. The label of a fare is that
+// of any reward, so a label of another amount, such as a drift's, is told as what was paid instead.
 Condition ReadFare(Playthrough& game, Words&) {
     return [&game] {
         game.RequireRunning();
         const Ref<TaxiWork> taxi = Linker::instance() ? Linker::instance()->taxiWork : nullptr;
         if (!taxi) return Verdict{false, "there is no taxi job"};
         const int due = FareByDistance(*taxi);
-        for (const Ref<MoneyFly>& label : World::FindAll<MoneyFly>()) {
-            if (label->taxi)
-                return Verdict{label->moneyCount == due,
-                               fmt::format("{} $ paid where {} $ are due", label->moneyCount, due)};
-        }
-        return Verdict{false, fmt::format("no fare is paid; {} $ would be due", due)};
+        const std::vector<Ref<MoneyFly>> labels = World::FindAll<MoneyFly>();
+        if (labels.empty()) return Verdict{false, fmt::format("no fare is paid; {} $ would be due", due)};
+        const bool paid =
+            std::ranges::any_of(labels, [due](Ref<MoneyFly> label) { return label->moneyCount == due; });
+        return Verdict{paid, fmt::format("{} $ paid where {} $ are due", labels.front()->moneyCount, due)};
     };
 }
 

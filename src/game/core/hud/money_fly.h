@@ -7,7 +7,6 @@
 class MoneyFly final : public Component {
 public:
     int moneyCount = 0;
-    bool taxi = false;
     Ref<Label> text;
 
 private:

@@ -91,7 +91,7 @@ void DriftManager::BookDrift() {
     if (!std::exchange(saved_, true)) {
         const float result = std::exchange(driftScore, 0) * driftFactor;
         if (driftMode == DriftMode::Normal && Reward(result) > 0)
-            Linker::instance()->gameController->AddMoneyFly(Reward(result), false);
+            Linker::instance()->gameController->AddMoneyFly(Reward(result));
         totalDriftScore += result;
         totalDriftScoreText->SetText(
             totalDriftScore < 1 ? "" : Grouped(static_cast<std::int64_t>(totalDriftScore)));

@@ -99,7 +99,7 @@ void TaxiWork::EnterNpcToCar() {
 void TaxiWork::EndDelivery() {
     DismissPassenger();
     if (worked) CallAfter(kNextOrderDelay, {this, &TaxiWork::NewOrder});
-    Linker::instance()->gameController->AddMoneyFly(static_cast<int>(GetPrice()), true);
+    Linker::instance()->gameController->AddMoneyFly(static_cast<int>(GetPrice()));
 }
 
 void TaxiWork::DismissPassenger() {
