@@ -29,7 +29,7 @@ constexpr float kRateSlack = 0.001f;
 constexpr Color kShade{0, 0, 0, 0.65f};
 
 // Where a piece of the main button's cluster lies: `at` in buttons to the right and down from the main
-// button's upper left corner, then `gaps` pixels further down; `width` in buttons.
+// button's upper left corner, then `gaps` times kGap further down; `width` in buttons.
 struct Spot {
     Vec2 at;
     float gaps;
