@@ -15,6 +15,7 @@
 #include "framework/services/bundles/localization_bundles.h"
 #include "framework/services/device/in_app_update.h"
 #include "framework/services/devmenu/hidden_menu_extension.h"
+#include "framework/services/devmenu/used_assemblies.h"
 #include "framework/services/devmenu/zeb_debug.h"
 #include "framework/services/localization/localization_storage.h"
 #include "framework/services/remote/analytics_firebase.h"
@@ -60,6 +61,19 @@ void RegisterMenuEntries() {
     };
 }
 
+// What the lists above put together, for tools that look a type up by its name.
+void RegisterTypes() {
+    using Utility::UsedAssemblies;
+    UsedAssemblies::Register<LocalAnalytics, LocalRemoteSettings, LocalMediation, LocalBillboards,
+                             LocalAttribution, LocalPhone>("outside");
+    UsedAssemblies::Register<SleeplessSceneOffer, SceneLoaderBase, PauseManager, TweenEngineInit, ZEBSettings,
+                             Utility::ZEBDebugExtensions, Audio::AudioControllerBase,
+                             AssetBundles::BundlesManager, Localization::InitLocalization,
+                             Localization::LocalizationBundlesStorage, Services::InAppUpdate,
+                             FirebaseServices::AnalyticsFirebase>("framework");
+    UsedAssemblies::Register<InterstitialAdsShopOffer, PremiumInterAdOffer, InterstitialAdsOffer>("game");
+}
+
 } // namespace
 
 GameDefinition Gearyard() {
@@ -73,6 +87,7 @@ GameDefinition Gearyard() {
         .beforeFirstScene =
             {
                 {"services", &InstallServices},
+                {"types", &RegisterTypes},
                 {"templates", &RegisterServiceScreens},
                 {"click sound", &InstallClickSound},
                 {"player controller", &StartPlayerController},

@@ -16,6 +16,10 @@ public:
     std::string OfferScene() override { return {}; }
     SceneNames ScenesList() override { return not_allowed_interstitial; }
     bool CanBeShown(const std::string& current_scene, const std::string& target_scene) override;
+    // What decides is the ad's state, above.
+    bool CanBeShown(const std::string&) override { return true; }
+    // The ad is shown by TryShow itself.
+    OfferReply OnShow(const std::string&) override { return OfferReply::Skipped; }
     OfferReply TryShow(const std::string& current_scene, const std::string& target_scene) override;
 };
 

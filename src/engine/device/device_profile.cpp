@@ -25,7 +25,8 @@ void FromJson(const Json& json, DeviceProfile::Insets& insets) {
 
 void FromJson(const Json& json, DeviceProfile& profile) {
     json.AllowOnly({"platform", "model", "language", "country", "reachability", "safeArea", "system",
-                    "processorMhz", "graphicsMemoryMb", "memoryMb", "noAds", "developmentBuild", "services"});
+                    "processorCount", "processorMhz", "graphicsMemoryMb", "memoryMb", "noAds",
+                    "developmentBuild", "services"});
     json.Read("platform", profile.platform);
     json.Read("model", profile.model);
     json.Read("language", profile.language);
@@ -33,6 +34,7 @@ void FromJson(const Json& json, DeviceProfile& profile) {
     json.Read("reachability", profile.reachability);
     json.Read("safeArea", profile.safeArea);
     json.Read("system", profile.system);
+    json.Read("processorCount", profile.processorCount);
     json.Read("processorMhz", profile.processorMhz);
     json.Read("memoryMb", profile.memoryMb);
     json.Read("graphicsMemoryMb", profile.graphicsMemoryMb);

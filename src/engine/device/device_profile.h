@@ -22,6 +22,7 @@ struct DeviceProfile {
     std::string country = "US";  // ISO 3166-1, or empty when unknown
     Reachability reachability = Reachability::Wifi;
     Insets safeArea;
+    int processorCount = 8;
     int processorMhz = 2400;
     int memoryMb = 6144;
     int graphicsMemoryMb = 1024;

@@ -24,6 +24,8 @@ public:
     int BuildIndex() const { return buildIndex_; }
     // False while its builder runs.
     bool Loaded() const { return loaded_; }
+    // Game time since it was activated, in seconds.
+    float SinceLoaded() const;
     const std::vector<Ref<Object>>& Roots() const { return roots_; }
 
 private:
@@ -36,5 +38,6 @@ private:
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
+    float loadedAt_ = 0; // game time
     std::vector<Ref<Object>> roots_;
 };

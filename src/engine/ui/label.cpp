@@ -49,20 +49,30 @@ void Label::Paint(Painter& painter) {
     const float lineHeight = TextLayout::kLineHeight * fontSize,
                 height = lineHeight * static_cast<float>(layout_.Lines().size());
 
-    Vec2 pen(0, room.min.y + (room.Size().y - height) * align.y + height - kBaseline * fontSize);
-    for (const TextLayout::Line& line : layout_.Lines()) {
-        pen.x = room.min.x + (room.Size().x - line.width * fontSize) * align.x;
-        for (const TextLayout::Glyph& glyph :
-             std::span(layout_.Glyphs()).subspan(line.first, line.end - line.first)) {
-            const GlyphImage& image = Global<Fonts>().Image(glyph, pixelSize, painter.InWorld());
-            const Vec2 at = painter.Snapped(pen + glyph.offset * fontSize);
-            if (image.atlas) {
-                painter.Quad(image.atlas,
-                             {at + image.box.min * unitsPerPixel, at + image.box.max * unitsPerPixel},
-                             image.uv, glyph.color ? glyph.color->WithAlpha(shown.a) : shown);
+    // The outline's copies first, then the text over them.
+    const auto draw = [&](Vec2 shift, std::optional<Color> only) {
+        Vec2 pen(0, room.min.y + (room.Size().y - height) * align.y + height - kBaseline * fontSize);
+        for (const TextLayout::Line& line : layout_.Lines()) {
+            pen.x = room.min.x + (room.Size().x - line.width * fontSize) * align.x;
+            for (const TextLayout::Glyph& glyph :
+                 std::span(layout_.Glyphs()).subspan(line.first, line.end - line.first)) {
+                const GlyphImage& image = Global<Fonts>().Image(glyph, pixelSize, painter.InWorld());
+                const Vec2 at = painter.Snapped(pen + glyph.offset * fontSize) + shift;
+                const Color tone = only ? *only : glyph.color ? glyph.color->WithAlpha(shown.a) : shown;
+                if (image.atlas) {
+                    painter.Quad(image.atlas,
+                                 {at + image.box.min * unitsPerPixel, at + image.box.max * unitsPerPixel},
+                                 image.uv, tone);
+                }
+                pen.x += glyph.advance * fontSize;
             }
-            pen.x += glyph.advance * fontSize;
+            pen.y -= lineHeight;
         }
-        pen.y -= lineHeight;
+    };
+    if (outline.a > 0) {
+        const Color behind = outline.WithAlpha(outline.a * shown.a);
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+            draw(corner * outlineWidth, behind);
     }
+    draw({}, std::nullopt);
 }

@@ -17,6 +17,10 @@ public:
     bool wraps = true;
     // Above 0, the text shrinks as far as this size rather than overflow.
     float smallestSize = 0;
+    // Drawn behind the text, moved this far along each diagonal, so it reads on any background. None while
+    // clear.
+    Color outline = kClear;
+    float outlineWidth = 1;
 
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);

@@ -9,14 +9,19 @@ constexpr float kUnitsPerNotch = 60;
 
 void ScrollView::SetOffset(Vec2 offset) { offset_ = glm::clamp(offset, Vec2(0), range_); }
 
+// Along a direction that does not scroll, the content is as large as the view and its own `size` beyond
+// that, and its pivot and `position` place it, as they would in any parent.
 void ScrollView::ArrangeChildren() {
     if (!content) return;
     const Rect& view = Box().Local();
-    const Vec2 wanted = content->Wanted(horizontal ? std::numeric_limits<float>::infinity() : view.Size().x);
-    const Vec2 size(horizontal ? wanted.x : view.Size().x, vertical ? wanted.y : view.Size().y);
-    range_ = glm::max(size - view.Size(), Vec2(0));
+    const Vec2 fixed = view.Size() + content->size;
+    const Vec2 wanted = content->Wanted(horizontal ? std::numeric_limits<float>::infinity() : fixed.x);
+    const Vec2 size(horizontal ? wanted.x : fixed.x, vertical ? wanted.y : fixed.y);
+    range_ = glm::max(size - view.Size(), Vec2(0)) * Vec2(horizontal, vertical);
     SetOffset(offset_);
-    const Vec2 corner(view.min.x - offset_.x, view.max.y + offset_.y - size.y);
+    const Vec2 placed = view.min + (view.Size() - size) * content->pivot + content->position;
+    const Vec2 corner(horizontal ? view.min.x - offset_.x : placed.x,
+                      vertical ? view.max.y + offset_.y - size.y : placed.y);
     content->Assign({corner, corner + size});
 }
 

@@ -38,6 +38,8 @@ struct AdOffer final : ISceneOffer {
         return OfferReply::ShowWithAds;
     }
     bool CanBeShown(const std::string&, const std::string&) override { return true; }
+    bool CanBeShown(const std::string&) override { return true; }
+    OfferReply OnShow(const std::string&) override { return OfferReply::Skipped; }
     SceneNames ScenesList() override { return {}; }
     std::string OfferScene() override { return {}; }
     bool type() const override { return true; }
@@ -51,6 +53,8 @@ struct QuietOffer final : ISceneOffer {
     int priority() const override { return rank; }
     OfferReply TryShow(const std::string&, const std::string&) override { return OfferReply::Skipped; }
     bool CanBeShown(const std::string&, const std::string&) override { return false; }
+    bool CanBeShown(const std::string&) override { return false; }
+    OfferReply OnShow(const std::string&) override { return OfferReply::Skipped; }
     SceneNames ScenesList() override { return {}; }
     std::string OfferScene() override { return scene; }
     bool type() const override { return false; }

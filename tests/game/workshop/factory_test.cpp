@@ -422,6 +422,32 @@ TEST_F(FactoryTest, TheWeldingsCallerHearsOfAWinBeforeTheGameGoesAndOfALossAfter
     EXPECT_EQ(heard, "won 1; lost 0; ");
 }
 
+// They are plain lines of the log, so a release build writes them too.
+TEST_F(FactoryTest, TheWeldingWritesEachStepAndEachChoiceToTheLog) {
+    Prefs::SetInt("SCALER_TUTOR", 1);
+    EnterDay();
+    ScalerMinigame& game = *World::Find<ScalerMinigame>();
+    int steps = 0;
+    game.OnCellChange += [&](Ref<Cell>, Ref<Cell>) { ++steps; };
+    std::string outcome;
+    Links().minigamesManager->LaunchMinigame([&] { outcome += "won"; }, [&] { outcome += "lost"; });
+    ASSERT_TRUE(PlayUntil([&] { return steps == 3; }));
+    EXPECT_EQ(TakeLogged("VALUE: 2"), 1);
+    EXPECT_EQ(TakeLogged("VALUE: "), 2);
+
+    game.FailureHandle();
+    Tap("WeldingRetryButton");
+    EXPECT_EQ(TakeLogged("RESTART"), 1);
+    game.FailureHandle();
+    ASSERT_TRUE(PlayUntil([] { return JEPAds::JepController()->IsRewardedAdAvailable(); }, 20));
+    Tap("WeldingAdButton");
+    Play(6); // long enough to have earned the reward
+    Tap("CloseAdButton");
+    ASSERT_TRUE(PlayUntil([] { return WidgetNamed("WeldingDoneButton").tappable; }, 2));
+    EXPECT_EQ(TakeLogged("COMPLETE"), 1);
+    EXPECT_EQ(outcome, "");
+}
+
 // An ad that never says how it ended paid nothing: the window answers again once the player is back, and
 // the next ad can be asked for from it.
 TEST_F(FactoryTest, AfterASilentRewardedAdTheWeldingsTryAgainWindowAnswers) {

@@ -47,6 +47,8 @@ public:
     int priority() const override { return 40; }
     OfferReply TryShow(const std::string& current_scene, const std::string& target_scene) override;
     bool CanBeShown(const std::string&, const std::string&) override { return false; }
+    bool CanBeShown(const std::string&) override { return false; }
+    OfferReply OnShow(const std::string&) override { return OfferReply::Skipped; }
     SceneNames ScenesList() override { return dependentScenes_.value_or(SceneNames()); }
     std::string OfferScene() override { return {}; }
     bool type() const override { return false; }

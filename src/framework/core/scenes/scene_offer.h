@@ -28,6 +28,10 @@ public:
     virtual OfferReply TryShow(const std::string& current_scene, const std::string& target_scene) = 0;
     // For ad offers: whether an ad can be shown now.
     virtual bool CanBeShown(const std::string& current_scene, const std::string& target_scene) = 0;
+    // Whether it has something for a player who leaves that scene, wherever to.
+    virtual bool CanBeShown(const std::string& current_scene) = 0;
+    // Shows what it has, once it has been decided to; Skipped when that is nothing.
+    virtual OfferReply OnShow(const std::string& current_scene) = 0;
     virtual SceneNames ScenesList() = 0;
     // Its own scene, or nothing.
     virtual std::string OfferScene() = 0;

@@ -17,11 +17,11 @@ public:
     bool CanBeShown(const std::string& current_scene, const std::string&) override {
         return CanBeShown(current_scene);
     }
-    virtual bool CanBeShown(const std::string& current_scene);
+    bool CanBeShown(const std::string& current_scene) override;
 
     virtual float Interval(const std::string& /*current_scene*/) { return default_interval; }
     bool IsDelayShowPassed(const std::string& current_scene);
-    virtual OfferReply OnShow(const std::string& /*current_scene*/) { return OfferReply::ShownNoAds; }
+    OfferReply OnShow(const std::string& /*current_scene*/) override { return OfferReply::ShownNoAds; }
     // Ends a show.
     virtual void OnComplete();
     virtual OfferReply OnClose() { return OfferReply::Skipped; }

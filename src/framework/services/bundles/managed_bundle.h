@@ -89,6 +89,8 @@ public:
     int priority() const override { return 500; }
     OfferReply TryShow(const std::string& current_scene, const std::string& target_scene) override;
     bool CanBeShown(const std::string&, const std::string&) override { return false; }
+    bool CanBeShown(const std::string&) override { return false; }
+    OfferReply OnShow(const std::string&) override { return OfferReply::Skipped; }
     SceneNames ScenesList() override { return {dependentScenesArray.begin(), dependentScenesArray.end()}; }
     std::string OfferScene() override { return name(); }
     bool type() const override { return false; }

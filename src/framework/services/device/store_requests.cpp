@@ -10,6 +10,8 @@
 namespace ZEB {
 namespace {
 
+constexpr std::string_view kPageDump = "LastPageAdContent.data";
+
 struct StoreCodes {
     Language language;
     std::string_view android, ios;
@@ -92,8 +94,12 @@ bool ApplicationInfoLoader::OnAppPageLoaded(std::string_view body) {
 bool ApplicationInfoLoader::ReadAndroidPage(std::string_view body) {
     if (StorePages::ReadAndroidPage(body, info)) return true;
     Log::Warning("Parse wrong Applciation page");
-    std::ignore =
-        WriteFile(Application::CacheDir() / "LastPageAdContent.data", StorePages::ListingPart(body));
+    // Kept in the game's own folder, which the system does not empty as it may the cache, for a look.
+    if (const std::filesystem::path dump = Application::DataDir() / kPageDump;
+        !WriteFile(dump, StorePages::ListingPart(body))) {
+        Log::Error("The store page that could not be read was not kept either: {} cannot be written.",
+                   dump.string());
+    }
     return false;
 }
 

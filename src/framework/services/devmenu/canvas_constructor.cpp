@@ -28,6 +28,7 @@ Ref<Object> WithEvenStack(Ref<Object> object, Stack::Axis axis, float spacing, f
 Ref<Object> CanvasConstructor::CreateCanvas(std::string nameObj, int sortingOrder) {
     const Ref<Object> root = AddObject(std::move(nameObj), {});
     root->Add<Canvas>()->order = sortingOrder;
+    CreateEventSystemIfNotExist();
     return root;
 }
 

@@ -1,7 +1,5 @@
 #include "framework/services/devmenu/hidden_window.h"
 
-#include <thread>
-
 #include "engine/device/device.h"
 #include "engine/device/display.h"
 #include "engine/scene/world.h"
@@ -21,7 +19,8 @@ using HiddenWindow = HiddenInformation::HiddenWindow;
 using Placing = CanvasConstructor::Placing;
 
 constexpr float rightScrollOffset = 25, singleControllLineHeight = 70;
-constexpr float kTextLineHeight = 30;
+constexpr float kTextLineHeight = 30, kLargestBuildText = 30;
+constexpr Color kBuildTextOutline = kBlack.WithAlpha(0.5f);
 constexpr float kTopMargin = 65; // clear of a banner
 constexpr int kControlsInWideRow = 7, kControlsInNarrowRow = 4;
 constexpr std::string_view kKindNames[] = {"BuildInfo", "Utility", "GUILine", "GUIBlock", "OnClosed"};
@@ -34,7 +33,7 @@ void HangFromTop(UiRect& rect, float top, float height) {
     rect.anchorMin = rect.pivot = {0, 1};
     rect.anchorMax = {1, 1};
     rect.position = {0, -top};
-    rect.size = {-rightScrollOffset, height};
+    rect.size = {0, height};
 }
 
 std::string DescribeBuild() {
@@ -42,8 +41,7 @@ std::string DescribeBuild() {
     return fmt::format(
         "{}: <b>{}</b>\nEngine: <b>{}</b> Framework: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n",
         Device::kAppId, Device::AppVersion(), Device::kEngineVersion, ConstSettings::version,
-        std::thread::hardware_concurrency(), device.processorMhz, device.system, device.memoryMb,
-        device.graphicsMemoryMb);
+        device.processorCount, device.processorMhz, device.system, device.memoryMb, device.graphicsMemoryMb);
 }
 
 } // namespace
@@ -70,8 +68,9 @@ Routine HiddenWindow::CreateGUI() {
     const float notch = 1 - display.SafeArea().max.y / static_cast<float>(display.size.y);
     object->GetInParents<Canvas>()->Arrange();
     float height = kTopMargin + notch * object->Get<UiRect>()->Local().Size().y;
+    // The content leaves the scrollbar's strip free.
     const auto step = [&](float progress) {
-        mainContentTran_->Get<UiRect>()->size.y = height;
+        mainContentTran_->Get<UiRect>()->size = {-rightScrollOffset, height};
         loadProgressRect_->anchorMax.x = progress;
         return NextFrame();
     };
@@ -85,13 +84,14 @@ Routine HiddenWindow::CreateGUI() {
     co_await step(0.5f);
     height += CreateControllLines(height);
     co_await step(0.7f);
-    mainContentTran_->Get<UiRect>()->size.y = CreateControllBlocks(height);
+    mainContentTran_->Get<UiRect>()->size = {-rightScrollOffset, CreateControllBlocks(height)};
     loadProgressRect_->object->Parent()->Destroy();
 }
 
 void HiddenWindow::CreateMainContainer() {
     object->Add<Image>(Color{0, 0.208f, 0.208f});
     mainContentTran_ = AddRectView(object, 1000);
+    mainContentTran_->Get<UiRect>()->position = {-rightScrollOffset / 2, 0};
     const Ref<Object> view = mainContentTran_->Parent();
     const Display& display = Display::Get();
     view->Get<UiRect>()->anchorMin.x = display.SafeArea().min.x / static_cast<float>(display.size.x);
@@ -126,7 +126,8 @@ float HiddenWindow::CreateProjectInfoText(float contentHeight) {
     label.object->name = "BuildInfo";
     label.alignment = TextAnchor::UpperCenter;
     label.color = kWhite;
-    label.size = kTextLineHeight;
+    label.size = kLargestBuildText;
+    label.outline = kBuildTextOutline;
     return height;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
+#include "engine/device/display.h"
 #include "engine/scene/world.h"
 #include "engine/ui/draggable.h"
 #include "engine/ui/scroll_view.h"
@@ -15,24 +16,41 @@ namespace {
 
 using TestHelper = HiddenInformation::TestHelper;
 
-constexpr Vec2 kButtonSize{84, 44};
-constexpr float kFontSize = 22, kGap = 3;
-constexpr float kFastest = 3, kStepsPerUnit = 2; // of the time scale
+// Of the screen's larger and smaller sides; the rest is in buttons of this size.
+constexpr float kButtonWidth = 0.065f, kButtonHeight = 0.06f;
+constexpr Vec2 kButtonAt{0.01f, 0.5f};     // its upper left corner, of the width and the height from the top
+constexpr Vec2 kInfoSize{0.5f, 0.5f};      // of the screen, at most
+constexpr float kInfoMargin = 5, kGap = 3; // px
+constexpr float kSliderLeft = 1.1f, kSliderWidth = 3, kErrorsWidth = 2; // buttons
+constexpr float kFastest = 3, kStepsPerUnit = 2;                        // of the time scale
 constexpr int kTraceLines = 3;
 // A steady 60 frames a second is 59.99999 in floats; the reading is truncated all the same.
 constexpr float kRateSlack = 0.001f;
 constexpr Color kShade{0, 0, 0, 0.65f};
 
-// In buttons, to the right of and below the main one.
-Ref<Object> Beside(Ref<Object> element, std::string name, Vec2 cell, float width) {
+// Where a piece of the main button's cluster lies: `at` in buttons to the right and down from the main
+// button's upper left corner, then `gaps` times kGap further down; `width` in buttons.
+struct Spot {
+    Vec2 at;
+    float gaps;
+    float width;
+};
+
+constexpr Spot kScaleText{{kSliderLeft, -1}, 0, kSliderWidth}, kSlider{{kSliderLeft, 0}, 0, kSliderWidth},
+    kErrors{{0, 1}, 1, kErrorsWidth}, kCopy{{0, 2}, 2, kErrorsWidth};
+
+Ref<Object> Named(Ref<Object> element, std::string name) {
     element->name = std::move(name);
-    element->Get<UiRect>()->Pin({0, 1}, cell * (kButtonSize + kGap) * Vec2(1, -1)).size =
-        kButtonSize * Vec2(width, 1);
     return element;
 }
 
+void Place(Ref<Object> element, const Spot& spot, Vec2 button) {
+    element->Get<UiRect>()->Pin({0, 1}, (spot.at * button + Vec2(0, spot.gaps * kGap)) * Vec2(1, -1)).size =
+        button * Vec2(spot.width, 1);
+}
+
 Ref<Label> WhiteText(Ref<Object> parent, TextAnchor alignment) {
-    const Ref<Label> label = CanvasConstructor::AddObject("Text", parent)->Add<Label>("", kFontSize);
+    const Ref<Label> label = CanvasConstructor::AddObject("Text", parent)->Add<Label>();
     label->alignment = alignment;
     return label;
 }
@@ -71,7 +89,6 @@ void TestHelper::OnEnable() {
     Build();
     Log::AddListener(listener_);
     AdsInterop::OnFullscreenAdVisibilityChanged() += {this, &TestHelper::OnFullscreenAd};
-    World::SceneLoaded() += {this, &TestHelper::OnSceneLoaded};
 }
 
 void TestHelper::OnDisable() {
@@ -84,52 +101,50 @@ void TestHelper::Build() {
     canvas_ = CanvasConstructor::CreateCanvas("TestHelper", ServiceContainer::kCanvasOrder + 1);
     canvas_->KeepAcrossScenes();
 
-    const Ref<Object> plate = CanvasConstructor::AddObject("SystemInfo", canvas_);
-    plate->Get<UiRect>()->Pin({0, 1}).size = {380, 4 * kFontSize};
-    plate->Add<Image>(kShade)->catchesPointer = false;
-    systemInfo_ = WhiteText(plate, TextAnchor::MiddleLeft);
-    systemInfo_->Box().Stretch({5, 0});
+    infoPlate_ = CanvasConstructor::AddObject("SystemInfo", canvas_);
+    infoPlate_->Add<Image>(kShade)->catchesPointer = false;
+    systemInfo_ = WhiteText(infoPlate_, TextAnchor::UpperLeft);
+    systemInfo_->Box().Stretch({kInfoMargin, 0});
 
-    const Ref<Object> cluster = CanvasConstructor::AddObject("TestControls", canvas_);
-    cluster->Get<UiRect>()->Pin({0, 0.5f}, {12, 0}).size = kButtonSize;
-    const Ref<Object> button =
-        CanvasConstructor::AddButton(cluster, "", {this, [this] { SetOpen(!open_); }})->object;
-    button->name = "FpsButton";
+    cluster_ = CanvasConstructor::AddObject("TestControls", canvas_);
+    const Ref<Object> button = Named(
+        CanvasConstructor::AddButton(cluster_, "", {this, [this] { SetOpen(!open_); }})->object, "FpsButton");
     buttonText_ = button->GetInChildren<Label>();
-    cluster->Add<Draggable>();
-    BuildControls(cluster);
+    cluster_->Add<Draggable>();
+    BuildControls();
     BuildErrorLog();
+    Layout();
     shownErrors_ = 0;
     shownScale_ = -1;
     SetOpen(open_);
 }
 
-void TestHelper::BuildControls(Ref<Object> cluster) {
-    timeControls_ = CanvasConstructor::AddObject("TimeControls", cluster);
-    const Ref<Object> caption =
-        Beside(CanvasConstructor::AddObject("", timeControls_), "TimeScaleText", {1, -1}, 3);
-    caption->Add<Image>(kShade)->catchesPointer = false;
-    scaleText_ = WhiteText(caption, TextAnchor::MiddleCenter);
-    const Ref<Object> track = Beside(CanvasConstructor::AddObject("", timeControls_), "TimeScale", {1, 0}, 3);
+void TestHelper::BuildControls() {
+    timeControls_ = CanvasConstructor::AddObject("TimeControls", cluster_);
+    scaleCaption_ = Named(CanvasConstructor::AddObject("", timeControls_), "TimeScaleText");
+    scaleCaption_->Add<Image>(kShade)->catchesPointer = false;
+    scaleText_ = WhiteText(scaleCaption_, TextAnchor::MiddleCenter);
+    const Ref<Object> track = Named(CanvasConstructor::AddObject("", timeControls_), "TimeScale");
     track->Add<Image>(kShade);
     slider_ = track->Add<Slider>();
     slider_->maximum = kFastest * kStepsPerUnit;
     slider_->fill = CanvasConstructor::AddObject("Fill", track)->Add<Image>(kWhite.WithAlpha(0.7f))->Box();
 
-    errorControls_ = CanvasConstructor::AddObject("ErrorControls", cluster);
-    const Ref<Button> open =
-        CanvasConstructor::AddButton(errorControls_, "", {this, &TestHelper::OpenErrorLog});
-    errorsText_ = Beside(open->object, "Errors", {0, 1}, 2)->GetInChildren<Label>();
+    errorControls_ = CanvasConstructor::AddObject("ErrorControls", cluster_);
+    errorsButton_ =
+        Named(CanvasConstructor::AddButton(errorControls_, "", {this, &TestHelper::OpenErrorLog})->object,
+              "Errors");
+    errorsText_ = errorsButton_->GetInChildren<Label>();
     const Action copy{this, [this] { Device::System().copyToClipboard(errors_->Text()); }};
-    Beside(CanvasConstructor::AddButton(errorControls_, "Click to copy", copy)->object, "CopyErrors", {0, 2},
-           2);
+    copyButton_ =
+        Named(CanvasConstructor::AddButton(errorControls_, "Click to copy", copy)->object, "CopyErrors");
     errorControls_->SetActive(false);
 }
 
 // It covers the screen, so nothing under it is touched; a tap closes it.
 void TestHelper::BuildErrorLog() {
     const Ref<Object> content = CanvasConstructor::AddRectView(canvas_, 0);
-    errorContent_ = content->Add<Label>("", kFontSize);
+    errorContent_ = content->Add<Label>();
     errorContent_->alignment = TextAnchor::UpperLeft;
     errorContent_->rich = false;
     errorLog_ = content->Parent();
@@ -137,6 +152,35 @@ void TestHelper::BuildErrorLog() {
     errorLog_->Get<Image>()->color = kBlack.WithAlpha(0.9f);
     errorLog_->Add<Button>()->clicked += {this, [this] { errorLog_->SetActive(false); }};
     errorLog_->SetActive(false);
+}
+
+// In pixels, as fractions of the screen: its canvas is as large as the screen, so a unit is a pixel.
+void TestHelper::Layout() {
+    laidOutFor_ = Display::Get().size;
+    const Vec2 screen(laidOutFor_);
+    canvas_->Get<Canvas>()->referenceSize = screen;
+    const Vec2 button(kButtonWidth * std::max(screen.x, screen.y),
+                      kButtonHeight * std::min(screen.x, screen.y));
+    cluster_->Get<UiRect>()->Pin({0, 1}, kButtonAt * screen * Vec2(1, -1)).size = button;
+    Place(scaleCaption_, kScaleText, button);
+    Place(slider_->object, kSlider, button);
+    Place(errorsButton_, kErrors, button);
+    Place(copyButton_, kCopy, button);
+    infoPlate_->Get<UiRect>()->Pin({0, 1});
+
+    const float fontSize = std::floor(button.y / 2);
+    for (const Ref<Object>& texts : {cluster_, infoPlate_, errorLog_}) {
+        for (const Ref<Label>& label : texts->GetAllInChildren<Label>(Search::AlsoInactive))
+            label->size = fontSize;
+    }
+    FitInfo();
+}
+
+// The shade lies under the text alone, within its share of the screen.
+void TestHelper::FitInfo() {
+    const Vec2 most = kInfoSize * Vec2(laidOutFor_);
+    const Vec2 text = systemInfo_->Preferred(most.x - 2 * kInfoMargin);
+    infoPlate_->Get<UiRect>()->size = glm::min(text + Vec2(2 * kInfoMargin, 0), most);
 }
 
 void TestHelper::OpenErrorLog() {
@@ -149,12 +193,13 @@ void TestHelper::OpenErrorLog() {
 
 void TestHelper::SetOpen(bool open) {
     open_ = open;
-    systemInfo_->object->Parent()->SetActive(open);
+    infoPlate_->SetActive(open);
     timeControls_->SetActive(open);
     ShowReadings();
 }
 
 void TestHelper::OnAfterFrame() {
+    if (Display::Get().size != laidOutFor_) Layout();
     if (Time::SinceLaunch() > nextUpdateTime_ && Time::UnscaledDelta() > 0) {
         nextUpdateTime_ = Time::SinceLaunch() + 1;
         lastFPS_ = static_cast<int>(1 / Time::UnscaledDelta() + kRateSlack);
@@ -171,10 +216,11 @@ void TestHelper::ShowReadings() {
     buttonText_->SetText(open_ ? "Hide" : std::to_string(lastFPS_));
     if (!open_) return;
     const int seconds = static_cast<int>(Time::SinceLaunch());
+    const Ref<Scene> scene = World::ActiveScene();
     systemInfo_->SetText(fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}",
-                                     World::ActiveScene()->Name(),
-                                     static_cast<int>(Time::Now() - sceneLoadedAt_), interShownCount_,
+                                     scene->Name(), static_cast<int>(scene->SinceLoaded()), interShownCount_,
                                      seconds / 60, seconds % 60, FrameRate(lastFPS_)));
+    FitInfo();
 }
 
 void TestHelper::ShowTimeScale() {

@@ -28,24 +28,28 @@ private:
     };
 
     void Build();
-    void BuildControls(Ref<Object> cluster);
+    void BuildControls();
     void BuildErrorLog();
+    // Again whenever the screen changes its size.
+    void Layout();
+    void FitInfo();
     void SetOpen(bool open);
     void ShowReadings();
     void ShowTimeScale();
     void OnTimeScale(float doubled);
     void OpenErrorLog();
     void OnFullscreenAd(bool visible) { interShownCount_ += visible; }
-    void OnSceneLoaded(Ref<Scene>) { sceneLoadedAt_ = Time::Now(); }
 
     std::shared_ptr<Errors> errors_ = std::make_shared<Errors>();
     Log::Listener listener_ = [errors = errors_](const LogMessage& message) { errors->HandleLog(message); };
 
-    Ref<Object> canvas_, timeControls_, errorControls_, errorLog_;
+    Ref<Object> canvas_, infoPlate_, cluster_, timeControls_, scaleCaption_, errorControls_, errorsButton_,
+        copyButton_, errorLog_;
     Ref<Label> buttonText_, systemInfo_, scaleText_, errorsText_, errorContent_;
     Ref<Slider> slider_;
+    Int2 laidOutFor_{}; // the screen's size, in pixels
     int interShownCount_ = 0, lastFPS_ = 0, shownErrors_ = 0;
-    float shownScale_ = -1, sceneLoadedAt_ = Time::Now();
+    float shownScale_ = -1;
     double nextUpdateTime_ = 0;
     bool open_ = true;
 };

@@ -41,7 +41,6 @@ private:
     ZEBDebug type_;
 };
 
-inline constexpr ZEBDebugExtensions kGameLog(ZEBDebug::Game);
 inline constexpr ZEBDebugExtensions kAudioLog(ZEBDebug::Audio);
 inline constexpr ZEBDebugExtensions kAnalyticsLog(ZEBDebug::Analytics);
 inline constexpr ZEBDebugExtensions kBundlesLog(ZEBDebug::AssetBundles);

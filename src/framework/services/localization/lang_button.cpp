@@ -48,8 +48,8 @@ void SetUpToggle(Object& root, Language lang, SpritePtr flag) {
     root.SetLocalScale(Vec3(1));
     const Ref<Toggle> toggle = root.Get<Toggle>();
     if (!toggle) return;
-    if (const Ref<Image> face = toggle->face ? toggle->face.As<Image>() : root.Get<Image>())
-        face->sprite = std::move(flag);
+    // Only an authored face: the picture of a toggle's own object may be its frame, not its flag.
+    if (const Ref<Image> face = toggle->face.As<Image>()) face->sprite = std::move(flag);
     if (const Ref<LangToggle> choice = root.Get<LangToggle>()) choice->lang = lang;
     if (const Ref<ToggleGroup> group = root.Parent()->Get<ToggleGroup>()) toggle->group = group;
 }

@@ -27,19 +27,31 @@ float LoadableLangText::progress() const { return Repeat(Time::Now(), 1); }
 
 Routine LoadableLangText::GetInstruction() {
     if (format_ == TextFormat::none) co_return;
-    if (!IsValidURL()) LoadFromResources();
-    else if (!LoadFromCache(GetCachePath(identifier_))) co_await Download();
-    onDone_(result_, result_.has_value(), targetLang_);
+    if (!IsValidURL()) {
+        LoadFromResources();
+        onDone_(result_, result_.has_value(), targetLang_);
+    } else if (std::filesystem::path cachePath = GetCachePath(identifier_); LoadFromCache(cachePath)) {
+        onDone_(result_, true, targetLang_);
+    } else {
+        co_await Download(std::move(cachePath));
+    }
 }
 
-Routine LoadableLangText::Download() {
+// The table is handed over first; the cache is written a frame later, so that the frame in which the text
+// arrives has no file to write as well.
+Routine LoadableLangText::Download(std::filesystem::path cachePath) {
     const WebRequest request(
         identifier_ + std::string(LocalizationManager::FileExtension(format_)),
         {.timeout = static_cast<float>(ZEBSettings::settings().asset_bundle_request_timeout)});
     co_await Until([&] { return request.Done(); });
-    if (request.GetOutcome() != WebRequest::Outcome::Success || !Parses(request.Body())) co_return;
-    if (const auto path = GetCachePath(identifier_); path.empty() || !WriteFile(path, request.Body())) {
-        Utils::LogException(std::runtime_error("Cannot write " + path.string()),
+    result_.reset();
+    const bool successful = request.GetOutcome() == WebRequest::Outcome::Success && !request.Body().empty() &&
+                            Parses(request.Body());
+    onDone_(result_, successful, targetLang_);
+    co_await NextFrame();
+    if (!successful) co_return;
+    if (cachePath.empty() || !WriteFile(cachePath, request.Body())) {
+        Utils::LogException(std::runtime_error("Cannot write " + cachePath.string()),
                             "LoadableLangText: Write cache error:");
     }
 }

@@ -24,7 +24,7 @@ public:
 
 private:
     Routine GetInstruction() override;
-    Routine Download();
+    Routine Download(std::filesystem::path cachePath);
     bool LoadFromResources();
     bool LoadFromCache(const std::filesystem::path& cachedPath);
     static std::filesystem::path GetCachePath(std::string_view url);

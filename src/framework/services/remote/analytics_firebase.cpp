@@ -13,13 +13,26 @@ struct ScreenViewSampling {
     bool collect = true;
 };
 
-void SendScreenView(AnalyticsService::Parameters parameters) {
-    const auto name = std::ranges::find(parameters, AnalyticsManager::default_field_name,
-                                        &AnalyticsService::Parameter::name);
-    if (name == parameters.end()) throw std::out_of_range("A screen view needs the field \"message\".");
-    name->name = "screen_name";
-    std::rotate(parameters.begin(), name, name + 1);
-    parameters.insert(parameters.begin(), {"screen_class", "game.scene"});
+// What a field reads as where the service wants a text.
+std::string TextOf(const AnalyticsManager::Value& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
+    return std::visit(
+        [](const auto& held) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) return held;
+            else return fmt::format("{}", held);
+        },
+        value);
+}
+
+// The screen's name goes as the text it is; the other fields as any event's.
+void SendScreenView(const AnalyticsManager::Fields& fields) {
+    const auto name = std::ranges::find(fields, AnalyticsManager::default_field_name,
+                                        &AnalyticsManager::Fields::value_type::first);
+    if (name == fields.end()) throw std::out_of_range("A screen view needs the field \"message\".");
+    AnalyticsService::Parameters parameters{{"screen_class", "game.scene"},
+                                            {"screen_name", TextOf(name->second)}};
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        if (field != name) parameters.push_back(AnalyticsFirebase::GetParameter(field->first, field->second));
     Service<AnalyticsService>().Send("screen_view", parameters);
 }
 
@@ -45,12 +58,12 @@ void AnalyticsFirebase::ReduceScreenViewEventsByFactor(int factor) {
 
 void AnalyticsFirebase::Log(const std::string& event, const AnalyticsManager::Fields& fields) {
     Guarded("the sending of an analytics event", [&] {
-        AnalyticsService::Parameters parameters;
-        for (const auto& [key, value] : fields) parameters.push_back(GetParameter(key, value));
         if (fields.empty() || event != NameOf(AnalyticsEvents::LogScreen)) {
+            AnalyticsService::Parameters parameters;
+            for (const auto& [key, value] : fields) parameters.push_back(GetParameter(key, value));
             Service<AnalyticsService>().Send(FirstCharacters(event, event_param_name_limit), parameters);
         } else if (Global<ScreenViewSampling>().collect) {
-            SendScreenView(std::move(parameters));
+            SendScreenView(fields);
         }
     });
 }
@@ -59,9 +72,7 @@ AnalyticsService::Parameter AnalyticsFirebase::GetParameter(std::string key,
                                                             const AnalyticsManager::Value& value) {
     if (const int* whole = std::get_if<int>(&value)) return {std::move(key), *whole};
     if (const float* real = std::get_if<float>(&value)) return {std::move(key), double(*real)};
-    if (const bool* flag = std::get_if<bool>(&value)) return {std::move(key), *flag ? "True" : "False"};
-    return {std::move(key),
-            std::string(FirstCharacters(Trim(std::get<std::string>(value)), param_value_length_limit))};
+    return {std::move(key), std::string(FirstCharacters(Trim(TextOf(value)), param_value_length_limit))};
 }
 
 } // namespace ZEB::FirebaseServices

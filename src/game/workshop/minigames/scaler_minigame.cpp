@@ -2,7 +2,6 @@
 
 #include "engine/storage/prefs.h"
 #include "framework/services/audio/audio_controller.h"
-#include "framework/services/devmenu/zeb_debug.h"
 #include "game/core/hud/panel_fade.h"
 
 namespace {
@@ -82,7 +81,7 @@ Routine ScalerMinigame::Step(float period) {
 }
 
 void ScalerMinigame::ScaleHandle(int step) {
-    ZEB::Utility::kGameLog.Log(fmt::format("VALUE: {}", step));
+    Log::Info("VALUE: {}", step);
     const Ref<Cell> previous = curCell_;
     MarkCell(cells.at(step));
     OnCellChange(previous, curCell_);

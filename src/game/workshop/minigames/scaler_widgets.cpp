@@ -4,7 +4,6 @@
 #include "ads/waterfall/waterfall_controller.h"
 #include "engine/animation/animator.h"
 #include "framework/services/audio/audio_controller.h"
-#include "framework/services/devmenu/zeb_debug.h"
 #include "game/core/hud/panel_fade.h"
 
 namespace {
@@ -98,7 +97,7 @@ void TryAgainWindow::Choose(Action outcome) {
 }
 
 void TryAgainWindow::RestartPressHandle() {
-    ZEB::Utility::kGameLog.Log("RESTART");
+    Log::Info("RESTART");
     Choose(onRestart_);
 }
 
@@ -108,7 +107,7 @@ void TryAgainWindow::RewardPressHandle() {
     CommonPressHandle();
     ads->TryShowRewardedAd({this,
                             [this] {
-                                ZEB::Utility::kGameLog.Log("COMPLETE");
+                                Log::Info("COMPLETE");
                                 Choose(onRewardComplete_);
                             }},
                            {this, [this] { SetInteractable(true); }});

@@ -149,6 +149,22 @@ TEST_F(StoreServicesTest, TheListingIsFetchedOnceInTwoDaysAndOutlivesBadAnswers)
     EXPECT_EQ(TakeLogged("Read AppStore Info from Cache"), 1);
 }
 
+// It goes to the game's own folder, which outlives the cache; where it cannot go, that is said.
+TEST_F(StoreServicesTest, APageThatCannotBeReadIsKeptInTheGamesFolder) {
+    const std::filesystem::path kept = Application::DataDir() / "LastPageAdContent.data";
+    server.Serve("/store/apps/details", {"<html>no picture</html>"});
+    EXPECT_FALSE(Update(true));
+    EXPECT_EQ(TakeLogged("Parse wrong Applciation page"), 1);
+    EXPECT_EQ(ReadFile(kept), "<html>no picture</html>");
+    EXPECT_FALSE(std::filesystem::exists(Application::CacheDir() / "LastPageAdContent.data"));
+
+    std::filesystem::remove(kept);
+    std::filesystem::create_directory(kept);
+    EXPECT_FALSE(Update(true));
+    EXPECT_EQ(TakeLogged("Parse wrong Applciation page"), 1);
+    EXPECT_EQ(TakeLogged("The store page that could not be read was not kept either: " + kept.string()), 1);
+}
+
 TEST_F(StoreServicesTest, TheLookupGivesTheAliasAndAnAccountItsFirstApp) {
     Device::Profile().platform = Platform::IOS;
     EXPECT_EQ(ConstSettings::GetApplicationAlias(), "");

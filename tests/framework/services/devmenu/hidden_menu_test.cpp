@@ -1,4 +1,6 @@
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
+#include "engine/device/display.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
@@ -89,6 +91,7 @@ TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
          {Kind::GUIBlock, "Block", +[](Ref<Object>, float height) { return height + 900; }},
          {Kind::OnClosed, "Closed", +[] { Prefs::SetInt("closed", 1); }}});
     Prefs::SetInt("old", 1);
+    Device::Profile().processorCount = 6;
     OpenWithTheCode();
     EXPECT_EQ(TakeLogged("Hidden menu attach Utility extension failed. Target: Bad.Add"), 1);
     const Ref<Object> list = World::FindNamed("Vertical");
@@ -100,7 +103,13 @@ TEST_F(HiddenMenuTest, ContributionsFillRowsByPriorityAndAFailingOneIsSkipped) {
     EXPECT_THAT(WidgetNamed("BuildInfo").text, testing::EndsWith("\nextra"));
     EXPECT_THAT(WidgetNamed("BuildInfo").text,
                 HasSubstr(fmt::format("Engine: <b>{}</b>", Device::kEngineVersion)));
+    EXPECT_THAT(WidgetNamed("BuildInfo").text, HasSubstr("Core: 6x2400hz Android 14"));
+    EXPECT_GT(World::FindNamed("BuildInfo")->Get<Label>()->outline.a, 0);
     EXPECT_LT(WidgetNamed("Handle").rect.Size().y, WidgetNamed("Scroll").rect.Size().y);
+    // Nothing of the content lies under the scrollbar.
+    const float bar = WidgetNamed("Scroll").rect.min.x;
+    EXPECT_NEAR(WidgetNamed("BuildInfo").rect.max.x, bar, 0.01f);
+    EXPECT_NEAR(WidgetNamed("Close").rect.max.x, bar - 5, 0.5f); // less the row's padding, in pixels
     Tap("Clear data");
     Tap("Close");
     EXPECT_EQ(World::ActiveScene()->Name(), "Home");
@@ -134,6 +143,46 @@ TEST_F(HiddenMenuTest, TheOverlayCountsAdsAndErrorsAndSetsTheTimeScale) {
     EXPECT_EQ(WidgetNamed("FpsButton").text, "60");
     for (int frame = 0; frame < 80; ++frame) app->RunFrame(1 / 59.6);
     EXPECT_EQ(WidgetNamed("FpsButton").text, "59");
+}
+
+// Its pieces are shares of the screen, whatever its size and shape, and so are their texts.
+TEST_F(HiddenMenuTest, TheOverlayIsLaidOutInSharesOfTheScreen) {
+    ServiceContainer::AddComponent<HiddenInformation::TestHelper>();
+    Log::Write({LogLevel::Error, "boom", ""});
+    EXPECT_EQ(TakeLogged("boom"), 1);
+    for (const Int2 size : {Int2(1280, 720), Int2(2400, 1080), Int2(768, 1024)}) {
+        Display::Get().size = size;
+        Frames(2);
+        const Vec2 screen(size);
+        const Vec2 button(0.065f * std::max(screen.x, screen.y), 0.06f * std::min(screen.x, screen.y));
+        const Vec2 corner(0.01f * screen.x, 0.5f * screen.y); // its upper left, from the lower left
+        const auto expect = [](std::string_view name, Vec2 upperLeft, Vec2 extent) {
+            const Rect rect = WidgetNamed(name).rect;
+            EXPECT_THAT(Vec2(rect.min.x, rect.max.y), IsNear(upperLeft, 0.01f)) << name;
+            EXPECT_THAT(rect.Size(), IsNear(extent, 0.01f)) << name;
+        };
+        expect("FpsButton", corner, button);
+        expect("TimeScale", corner + Vec2(1.1f * button.x, 0), button * Vec2(3, 1));
+        expect("TimeScaleText", corner + Vec2(1.1f * button.x, button.y), button * Vec2(3, 1));
+        expect("Errors", corner - Vec2(0, button.y + 3), button * Vec2(2, 1));
+        expect("CopyErrors", corner - Vec2(0, 2 * button.y + 6), button * Vec2(2, 1));
+        const Rect info = WidgetNamed("SystemInfo").rect;
+        EXPECT_THAT(Vec2(info.min.x, info.max.y), IsNear(Vec2(0, screen.y), 0.01f));
+        EXPECT_LE(info.Size().x, screen.x / 2);
+        EXPECT_EQ(World::FindNamed("FpsButton")->GetInChildren<Label>()->size, std::floor(button.y / 2));
+        EXPECT_EQ(World::FindNamed("SystemInfo")->GetInChildren<Label>()->size, std::floor(button.y / 2));
+    }
+}
+
+// From the scene's own load, also when the overlay comes later.
+TEST_F(HiddenMenuTest, TheOverlayCountsTheSecondsSinceTheSceneLoaded) {
+    Play(5);
+    ServiceContainer::AddComponent<HiddenInformation::TestHelper>();
+    Play(1.1);
+    const Ref<Label> info = World::FindNamed("SystemInfo")->GetInChildren<Label>();
+    EXPECT_THAT(info->Text(), HasSubstr("Scene: <b>Home</b> : 6 sec"));
+    World::Load("Home");
+    EXPECT_TRUE(PlayUntil([&] { return Contains(info->Text(), "Scene: <b>Home</b> : 2 sec"); }, 3));
 }
 
 TEST_F(HiddenMenuTest, ClearDataForgetsThePreferencesWithoutSavingThat) {

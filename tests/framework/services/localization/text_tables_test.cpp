@@ -1,5 +1,6 @@
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/device/device.h"
 #include "engine/scene/application.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/settings/zeb_settings.h"
@@ -59,8 +60,30 @@ TEST_F(TextTableTest, ACacheFolderThatCannotBeMadeIsReported) {
     ASSERT_TRUE(
         WriteFile(Application::CacheDir() / Localization::LoadableLangText::cacheFolder, "in the way"));
     EXPECT_EQ(Load(Language::Russian, server.Url("/")), "Привет");
-    EXPECT_GE(TakeLogged("Cannot create"), 1);
+    EXPECT_EQ(TakeLogged("Cannot create"), 1);
     EXPECT_EQ(TakeLogged("Write cache error"), 1);
+}
+
+// The frame in which a downloaded table arrives writes no file; the next one does.
+TEST_F(TextTableTest, ADownloadedTableIsHandedOverAFrameBeforeItIsCached) {
+    server.Serve("/russian.json", {TableOf("Привет")});
+    const std::filesystem::path cached = Application::CacheDir() /
+                                         Localization::LoadableLangText::cacheFolder /
+                                         fmt::format("russian{}.t", Device::AppVersion());
+    std::optional<bool> cachedOnArrival;
+    std::make_shared<Localization::LoadableLangText>(
+        PathInfo{server.Url("/"), ""}, TextFormat::JsonSingleRoot,
+        [&](std::optional<LocalizationText> table, bool successfully, Language) {
+            EXPECT_TRUE(successfully && table);
+            cachedOnArrival = std::filesystem::exists(cached);
+        },
+        Language::Russian)
+        ->LoadAsync();
+    ASSERT_TRUE(Await([&] { return cachedOnArrival.has_value(); }));
+    EXPECT_FALSE(*cachedOnArrival);
+    EXPECT_FALSE(std::filesystem::exists(cached));
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(cached));
 }
 
 TEST_F(TextTableTest, EveryFormatIsRead) {
