@@ -137,7 +137,32 @@ TEST_F(Services, PathsAreBuiltFromRootPlatformVersionAndLanguage) {
     EXPECT_EQ(path({"main", "_voice"}, Language::Russian), "https://example.org/Phone/12/russian_voice");
     EXPECT_EQ(path({"main", "_voice"}, Language::English), "data/Phone/english_voice");
     EXPECT_EQ(path({"", "cars"}, Language::None), "data/Phone/cars");
-    EXPECT_EQ(LoadableObject::BytesToString(512 * 1024, 3 * 512 * 1024), "0.5/1.5 Mb");
+}
+
+// The unit is the whole part of the total's logarithm to base 1024 taken as a float, so a total that a float
+// rounds up to a gigabyte is counted in gigabytes; the numbers are written in the device's culture.
+TEST_F(Services, ByteCountsTakeTheirUnitFromTheLogarithmAndTheCultureFromTheDevice) {
+    struct Case {
+        const char* language;
+        std::int64_t current, total;
+        const char* text;
+    };
+    constexpr std::int64_t kGigabyte = std::int64_t(1) << 30;
+    const Case cases[] = {
+        {"en", 1536, 3328, "1.5/3.25 Kb"},
+        {"en", 512, 1000, "512/1000 b"},
+        {"en", 1024, 1024, "1/1 Kb"},
+        {"en", 0, 0, "0/0 b"},
+        {"en", 1152, 2048, "1.12/2 Kb"}, // halves to even
+        {"en", 512 * 1024, 3 * 512 * 1024, "0.5/1.5 Mb"},
+        {"ru", 512 * 1024, 3 * 512 * 1024, "0,5/1,5 Mb"},
+        {"en", 0, kGigabyte - 1, "0/1 Gb"},
+        {"en", kGigabyte, 1024 * kGigabyte, "1/1024 Gb"},
+    };
+    for (const auto& [language, current, total, text] : cases) {
+        Device::Profile().language = language;
+        EXPECT_EQ(LoadableObject::BytesToString(current, total), text) << language << " " << total;
+    }
 }
 
 TEST_F(Services, TheLanguageIsTheSavedOneElseTheNearestToTheDevices) {
