@@ -203,6 +203,24 @@ TEST_F(Services, TimeStampsAndTheIdLastBetweenRuns) {
     EXPECT_EQ(Utils::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+// A stamp without its mark holds the device's local ticks, which on a clock three hours east of UTC run three
+// hours ahead; a marked one holds UTC, so a change of the clock's zone leaves it the same moment.
+TEST_F(Services, AStampWithoutTheLocalMarkIsReadAsTheDevicesOwnTime) {
+    using namespace std::chrono;
+    using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    Device::Profile().utcOffsetMinutes = 180;
+    const Ticks anHourAgo = Time::Utc() + minutes(180) - hours(1) - sys_days(year(1) / 1 / 1);
+    Prefs::SetString("Gift", std::to_string(anHourAgo.count()));
+    EXPECT_TRUE(Utils::HasTimePassed("Gift", minutes(59), false));
+    EXPECT_FALSE(Utils::HasTimePassed("Gift", minutes(61), true));
+
+    Utils::SetCurrentTimeToPref("Gift");
+    Device::Profile().utcOffsetMinutes = -300;
+    Play(3);
+    EXPECT_TRUE(Utils::HasTimePassed("Gift", seconds(2), false));
+    EXPECT_FALSE(Utils::HasTimePassed("Gift", seconds(4), true));
+}
+
 TEST_F(Services, ASafeAreaFollowsTheNotch) {
     const Pane area = ScreenCanvas("Screen").Group("Area");
     area->Add<ZEB::Utility::SafeAreaContainer>()->ignoreY = true;
