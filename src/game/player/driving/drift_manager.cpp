@@ -106,7 +106,7 @@ void DriftManager::BookDrift() {
 
 Routine DriftManager::DriftFactor() {
     while (true) {
-        driftFactorText->SetText(fmt::format("x{}", driftFactor));
+        driftFactorText->SetText("x" + Device::Culture().General(driftFactor));
         co_await Seconds(driftFactorDelay);
         driftFactor = std::min(driftFactor + 1, kHighestFactor);
     }
