@@ -36,8 +36,8 @@ bool Spend(int price) {
 }
 
 std::string FigureText(TuningLadder kind, float figure) {
-    return fmt::format("{}{}", figure,
-                       kind == TuningLadder::Engine ? Translations::Get("TuningSpeedUnit") : "");
+    return Device::Culture().General(figure) +
+           (kind == TuningLadder::Engine ? Translations::Get("TuningSpeedUnit") : "");
 }
 
 void ShowText(Ref<Label> text, const std::string& shown, Color color) {
