@@ -90,22 +90,6 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, text.size() - rest.size());
 }
 
-std::string Grouped(std::int64_t value, std::string_view separator) {
-    std::string text = std::to_string(value);
-    const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, separator);
-    return text;
-}
-
-std::string Decimal(double value, int decimals) {
-    std::string text = fmt::format("{:.{}f}", value, decimals);
-    if (Contains(text, ".")) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
-
 std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);

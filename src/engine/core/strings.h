@@ -24,11 +24,6 @@ char32_t PopCharacter(std::string_view& text);
 std::size_t CharacterCount(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
-// 1234567 as "1,234,567".
-std::string Grouped(std::int64_t value, std::string_view separator = ",");
-// Rounded to at most `decimals`, without trailing zeros: 1.50 as "1.5".
-std::string Decimal(double value, int decimals);
-
 // The number that the whole text spells, blanks around it aside.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

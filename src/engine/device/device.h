@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/callback.h"
+#include "engine/core/number_format.h"
 #include "engine/device/device_profile.h"
 
 // What the application asks of the system around it. A host fills in what it can do; the rest does nothing.
@@ -32,6 +33,9 @@ public:
     static bool Online() { return Profile().reachability != Reachability::None; }
     // The language's name in English, such as "Russian", or "Unknown".
     static std::string_view LanguageName();
+    // How numbers are written for the player: by the device's language, as the device's own screens write
+    // them.
+    static const NumberFormat& Culture() { return NumberFormat::Of(Profile().language); }
 
     // Hands a web, mail or store address to the system. Anything else is refused with a warning.
     static void OpenLink(const std::string& address);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -24,13 +25,14 @@ void FromJson(const Json& json, DeviceProfile::Insets& insets) {
 }
 
 void FromJson(const Json& json, DeviceProfile& profile) {
-    json.AllowOnly({"platform", "model", "language", "country", "reachability", "safeArea", "system",
-                    "processorCount", "processorMhz", "graphicsMemoryMb", "memoryMb", "noAds",
-                    "developmentBuild", "services"});
+    json.AllowOnly({"platform", "model", "language", "country", "utcOffsetMinutes", "reachability",
+                    "safeArea", "system", "processorCount", "processorMhz", "graphicsMemoryMb", "memoryMb",
+                    "noAds", "developmentBuild", "services"});
     json.Read("platform", profile.platform);
     json.Read("model", profile.model);
     json.Read("language", profile.language);
     json.Read("country", profile.country);
+    json.Read("utcOffsetMinutes", profile.utcOffsetMinutes);
     json.Read("reachability", profile.reachability);
     json.Read("safeArea", profile.safeArea);
     json.Read("system", profile.system);
@@ -61,6 +63,9 @@ DeviceProfile DeviceProfile::OfHost() {
         }
         break;
     }
+    const std::time_t now = std::time(nullptr);
+    if (std::tm local{}; localtime_r(&now, &local))
+        profile.utcOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
     return profile;
 }
 

@@ -20,6 +20,7 @@ struct DeviceProfile {
     std::string system = "Android 14";
     std::string language = "en"; // ISO 639-1
     std::string country = "US";  // ISO 3166-1, or empty when unknown
+    int utcOffsetMinutes = 0;    // of the device's clock, east of UTC: 180 in Moscow
     Reachability reachability = Reachability::Wifi;
     Insets safeArea;
     int processorCount = 8;
@@ -31,7 +32,7 @@ struct DeviceProfile {
     // One record for each stand-in of an outside service, which reads its own: "mediation", "store", ...
     Json services = Json::Record();
 
-    // The defaults, with the language and country of the host's locale.
+    // The defaults, with the language, country and clock offset of the host.
     static DeviceProfile OfHost();
     // Changes the fields that a JSON file names. A malformed file is a FatalError.
     void ApplyFile(const std::filesystem::path& path);

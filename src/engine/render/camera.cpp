@@ -42,9 +42,11 @@ Vec2 Camera::HalfView(float distance) const {
            (orthographic ? orthographicSize : distance * std::tan(VerticalView() * kRadiansPerDegree / 2));
 }
 
+// A view with no width, or of no size at all, has no aspect to widen by: it keeps its field of view.
 float Camera::VerticalView() const {
-    if (Aspect() >= narrowestAspect) return fieldOfView;
-    const float halfHeight = std::tan(fieldOfView * kRadiansPerDegree / 2) * narrowestAspect / Aspect();
+    const float aspect = Aspect();
+    if (!(aspect > 0) || aspect >= narrowestAspect) return fieldOfView;
+    const float halfHeight = std::tan(fieldOfView * kRadiansPerDegree / 2) * narrowestAspect / aspect;
     return 2 * std::atan(halfHeight) / kRadiansPerDegree;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/number_format.h"
 #include "engine/core/strings.h"
 #include "support/engine_test.h"
 
@@ -46,11 +47,50 @@ TEST(Maths, TheNearestPointOfATriangleIsInsideOnAnEdgeOrAtACorner) {
     EXPECT_THAT(NearestOnTriangle({1, 1, 0}, a, b, b * 0.5f), IsNear(Vec3(0.5f, 0.5f, 0), 1e-5f));
 }
 
+// Each culture's marks, as that culture's own devices print them. Russian parts groups with a no-break space,
+// and puts one before the percent sign, so that a number is never broken over two lines.
+TEST(NumberFormats, EachCultureWritesItsOwnMarks) {
+    struct Case {
+        const char* language;
+        std::string grouped, fixed, percent, general;
+    };
+    const Case cases[] = {
+        {"en", "-1,234,567", "5.0", "1.0%", "37.5"},
+        {"ru", "-1\u00A0234\u00A0567", "5,0", "1,0\u00A0%", "37,5"},
+        {"de", "-1.234.567", "5,0", "1,0\u00A0%", "37,5"},
+        {"tr", "-1.234.567", "5,0", "%1,0", "37,5"},
+        {"xx", "-1,234,567", "5.0", "1.0%",
+         "37.5"}, // a language with no culture of its own writes as English
+    };
+    for (const auto& [language, grouped, fixed, percent, general] : cases) {
+        const NumberFormat& culture = NumberFormat::Of(language);
+        EXPECT_EQ(culture.Grouped(-1234567), grouped) << language;
+        EXPECT_EQ(culture.Fixed(4.96f, 1), fixed) << language;
+        EXPECT_EQ(culture.Percent(0.01f, 1), percent) << language;
+        EXPECT_EQ(culture.General(37.5f), general) << language;
+    }
+}
+
+TEST(NumberFormats, DigitsGroupsAndSignsAreWhereTheyBelong) {
+    const NumberFormat& english = NumberFormat::Of("en");
+    const NumberFormat& russian = NumberFormat::Of("ru");
+    EXPECT_EQ(english.Grouped(-100), "-100");
+    EXPECT_EQ(english.Grouped(1000), "1,000");
+    EXPECT_EQ(english.Grouped(100000), "100,000");
+    EXPECT_EQ(russian.Grouped(12500), "12\u00A0500");
+    EXPECT_EQ(english.Fixed(-0.01, 1), "0.0"); // no minus sign before a zero
+    EXPECT_EQ(english.Fixed(-0.06, 1), "-0.1");
+    EXPECT_EQ(english.Fixed(60, 0), "60");
+    EXPECT_EQ(english.Fixed(0.125, 2), "0.12"); // halves to even
+    EXPECT_EQ(english.Percent(12.3456, 1), "1,234.6%");
+    EXPECT_EQ(russian.Percent(-0.5, 0), "-50\u00A0%");
+    EXPECT_EQ(russian.Percent(1, 1), "100,0\u00A0%");
+    EXPECT_EQ(english.General(100.0), "100");
+    EXPECT_EQ(english.General(0.1f * 3), "0.3"); // as a float, not as the double it widens to
+    EXPECT_EQ(russian.General(1.5e-5), "1,5e-05");
+}
+
 TEST(Strings, NumbersAndCharacters) {
-    EXPECT_EQ(Grouped(-1234567), "-1,234,567");
-    EXPECT_EQ(Grouped(-100), "-100");
-    EXPECT_EQ(Decimal(100, 2), "100");
-    EXPECT_EQ(Decimal(-0.001, 2), "0");
     EXPECT_EQ(ParseNumber<int>(" +7 "), 7);
     for (const char* text : {"", "7x", "+-7", "99999999999"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
     EXPECT_EQ(CharacterCount("Гараж\xD0"), 6);

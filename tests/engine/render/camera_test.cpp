@@ -31,4 +31,17 @@ TEST_F(CameraTest, AViewThatKeepsItsWidthGrowsInHeightOnNarrowerScreensOnly) {
     EXPECT_EQ(camera->VerticalView(), 50);
 }
 
+// A window of no size (minimised, or not yet shown) or of no width has no aspect: the view keeps its field.
+TEST_F(CameraTest, AViewOfNoSizeKeepsItsFieldOfView) {
+    const Ref<Camera> camera = Object::Create("Eye")->Add<Camera>();
+    camera->fieldOfView = 50;
+    for (const float narrowest : {0.f, 16.f / 9}) {
+        camera->narrowestAspect = narrowest;
+        for (const Int2 size : {Int2(0, 0), Int2(0, 720)}) {
+            Display::Get().size = size;
+            EXPECT_EQ(camera->VerticalView(), 50) << narrowest << " " << size.x << "x" << size.y;
+        }
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/device/display.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -74,6 +75,28 @@ TEST_F(UiTest, AGridFillsRowsAndALabelShrinksToFit) {
     EXPECT_TRUE(WidgetNamed("A").overflows);
     grid->Find("A")->Get<Label>()->smallestSize = 10;
     EXPECT_FALSE(WidgetNamed("A").overflows);
+}
+
+// Numbers in Russian part their thousands with a no-break space: the font has it, and a line never ends
+// there.
+TEST_F(UiTest, ANoBreakSpaceIsDrawnAsABlankAndHoldsANumberTogether) {
+    TextLayout layout;
+    const auto width = [&](std::string_view text) {
+        layout.SetText(text, false, false);
+        return layout.Wrap(1000).x;
+    };
+    const float narrow = width("500") * 1.05f; // room for either word, not for both
+    layout.SetText("1 500", false, false);
+    layout.Wrap(narrow);
+    EXPECT_EQ(layout.Lines().size(), 2);
+    EXPECT_FALSE(layout.BrokeAWord());
+    layout.SetText("1\u00A0500", false, false);
+    layout.Wrap(narrow);
+    EXPECT_TRUE(layout.BrokeAWord()) << "a line ended at the no-break space";
+    const TextLayout::Glyph& blank = layout.Glyphs()[1];
+    ASSERT_EQ(blank.character, U'\u00A0');
+    EXPECT_NE(blank.index, 0u) << "the font's glyph for a missing character";
+    EXPECT_GT(blank.advance, 0);
 }
 
 TEST_F(UiTest, EachFingerPressesItsOwnButtonAndClicksOnlyWhereItBegan) {

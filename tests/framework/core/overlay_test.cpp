@@ -23,6 +23,7 @@ namespace {
 
 class Overlays : public FrameworkTest {
 protected:
+    static Ref<Object> FadeScreen() { return World::FindNamed("FadeScreen", Search::AlsoInactive); }
     void Tap(std::string_view name) {
         QueueTap(name);
         Play(0.5);
@@ -119,14 +120,31 @@ TEST_F(Overlays, AFadeThatIsCutShortStillCallsBackOnce) {
     EXPECT_FALSE(Shown("FadeScreen"));
 }
 
-// Such a fade cannot move, so it ends where it is instead of keeping a scene change dark for ever.
+// Such a fade cannot move. An endless one ends where it is instead of keeping a scene change dark for ever;
+// one whose duration is no number takes its alpha at once, as one of no duration does.
 TEST_F(Overlays, AFadeWithoutAnEndInSightEndsAtOnce) {
-    for (const float duration : {std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    for (const auto& [duration, alpha] :
+         {std::pair{std::numeric_limits<float>::infinity(), 0.f}, {std::nanf(""), 1.f}}) {
+        ServiceFade::SetAlpha(0);
         bool ended = false;
         ServiceFade::FadeScreen(1, duration, [&] { ended = true; });
         Frames(2);
         EXPECT_TRUE(ended) << duration;
+        EXPECT_EQ(FadeScreen()->Get<CanvasGroup>()->alpha, alpha) << duration;
     }
+}
+
+// Transparent black asks for the fade's own colour, also when float error has left a trace of something in
+// it.
+TEST_F(Overlays, ANearlyClearColourGivesTheFadesOwn) {
+    ServiceFade::FadeScreen(1, 0, [] {});
+    const Color own = FadeScreen()->Get<Graphic>()->color;
+    ServiceFade::FadeScreen(1, 0, [] {}, Color(1, 0, 0));
+    EXPECT_EQ(FadeScreen()->Get<Graphic>()->color, Color(1, 0, 0));
+    ServiceFade::FadeScreen(1, 0, [] {}, Color(1e-6f, 0, 0, 5e-6f));
+    EXPECT_EQ(FadeScreen()->Get<Graphic>()->color, own);
+    ServiceFade::FadeScreen(1, 0, [] {}, Color(0, 0, 0, 1e-4f));
+    EXPECT_EQ(FadeScreen()->Get<Graphic>()->color, Color(0, 0, 0, 1e-4f));
 }
 
 // A callback that starts the next fade each time it runs must not keep the interruption going.

@@ -137,7 +137,32 @@ TEST_F(Services, PathsAreBuiltFromRootPlatformVersionAndLanguage) {
     EXPECT_EQ(path({"main", "_voice"}, Language::Russian), "https://example.org/Phone/12/russian_voice");
     EXPECT_EQ(path({"main", "_voice"}, Language::English), "data/Phone/english_voice");
     EXPECT_EQ(path({"", "cars"}, Language::None), "data/Phone/cars");
-    EXPECT_EQ(LoadableObject::BytesToString(512 * 1024, 3 * 512 * 1024), "0.5/1.5 Mb");
+}
+
+// The unit is the whole part of the total's logarithm to base 1024 taken as a float, so a total that a float
+// rounds up to a gigabyte is counted in gigabytes; the numbers are written in the device's culture.
+TEST_F(Services, ByteCountsTakeTheirUnitFromTheLogarithmAndTheCultureFromTheDevice) {
+    struct Case {
+        const char* language;
+        std::int64_t current, total;
+        const char* text;
+    };
+    constexpr std::int64_t kGigabyte = std::int64_t(1) << 30;
+    const Case cases[] = {
+        {"en", 1536, 3328, "1.5/3.25 Kb"},
+        {"en", 512, 1000, "512/1000 b"},
+        {"en", 1024, 1024, "1/1 Kb"},
+        {"en", 0, 0, "0/0 b"},
+        {"en", 1152, 2048, "1.12/2 Kb"}, // halves to even
+        {"en", 512 * 1024, 3 * 512 * 1024, "0.5/1.5 Mb"},
+        {"ru", 512 * 1024, 3 * 512 * 1024, "0,5/1,5 Mb"},
+        {"en", 0, kGigabyte - 1, "0/1 Gb"},
+        {"en", kGigabyte, 1024 * kGigabyte, "1/1024 Gb"},
+    };
+    for (const auto& [language, current, total, text] : cases) {
+        Device::Profile().language = language;
+        EXPECT_EQ(LoadableObject::BytesToString(current, total), text) << language << " " << total;
+    }
 }
 
 TEST_F(Services, TheLanguageIsTheSavedOneElseTheNearestToTheDevices) {
@@ -176,6 +201,24 @@ TEST_F(Services, TimeStampsAndTheIdLastBetweenRuns) {
     EXPECT_FALSE(Utils::HasTimePassed("Gift", 1, true));
     EXPECT_EQ(Utils::GetUID(), id);
     EXPECT_EQ(Utils::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+// A stamp without its mark holds the device's local ticks, which on a clock three hours east of UTC run three
+// hours ahead; a marked one holds UTC, so a change of the clock's zone leaves it the same moment.
+TEST_F(Services, AStampWithoutTheLocalMarkIsReadAsTheDevicesOwnTime) {
+    using namespace std::chrono;
+    using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    Device::Profile().utcOffsetMinutes = 180;
+    const Ticks anHourAgo = Time::Utc() + minutes(180) - hours(1) - sys_days(year(1) / 1 / 1);
+    Prefs::SetString("Gift", std::to_string(anHourAgo.count()));
+    EXPECT_TRUE(Utils::HasTimePassed("Gift", minutes(59), false));
+    EXPECT_FALSE(Utils::HasTimePassed("Gift", minutes(61), true));
+
+    Utils::SetCurrentTimeToPref("Gift");
+    Device::Profile().utcOffsetMinutes = -300;
+    Play(3);
+    EXPECT_TRUE(Utils::HasTimePassed("Gift", seconds(2), false));
+    EXPECT_FALSE(Utils::HasTimePassed("Gift", seconds(4), true));
 }
 
 TEST_F(Services, ASafeAreaFollowsTheNotch) {

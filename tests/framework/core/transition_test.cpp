@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/core/ads/ads_interop.h"
@@ -130,6 +131,18 @@ TEST_F(Transitions, AHeldSceneWaitsAndAStoppedTransitionHoldsUpNoOther) {
     Loader::SwitchToScene("Shop");
     Settle();
     EXPECT_EQ(SceneName(), "Shop");
+}
+
+// The first report of a change is a share of 0.01, which each device writes in its own way: Russian has a
+// comma and a no-break space before the sign.
+TEST_F(Transitions, TheLoadingShareIsWrittenAsTheDevicesLanguageWritesIt) {
+    for (const auto& [language, first] : {std::pair{"en", "1.0%"}, {"ru", "1,0\u00A0%"}}) {
+        Device::Profile().language = language;
+        Loader::SwitchToScene(SceneName() == "Shop" ? "MainMenu" : "Shop");
+        ASSERT_TRUE(PlayUntil([] { return Shown("Percent"); }));
+        EXPECT_EQ(WidgetNamed("Percent").text, first) << language;
+        Settle();
+    }
 }
 
 TEST_F(Transitions, LoadUnitsRunInOrderBeforeTheirSceneAndABrokenOneStopsNothing) {

@@ -19,11 +19,11 @@ struct AnalyticsRouter {
         std::string name = scene->Name();
         if (name == "None") return;
         if (gameMode > 0) name += fmt::format("_{}", gameMode);
-        kAnalyticsLog.Attempt("OnScreenViewLog", [&] { screenView(name, scene); });
+        kAnalyticsLog.Attempt("OnScreenViewLog",
+                              [&] { Global<AnalyticsManager::ScreenViewHandler>()(name, scene); });
         if (!name.empty()) AnalyticsManager::Log(AnalyticsEvents::LogScreen, name);
     }
 
-    AnalyticsManager::ScreenViewHandler screenView;
     int gameMode = 0;
 };
 
@@ -58,13 +58,14 @@ std::span<const Enumerator<AnalyticsEvents>> Enumerators(AnalyticsEvents) {
 }
 
 // The router follows scene changes from the first use on the main thread; the engine's event is not one that
-// other threads may touch.
+// other threads may touch, so the subscribers are kept apart from it.
 AnalyticsManager::EventHandler& AnalyticsManager::OnLogEvent() {
     if (Application::OnMainThread()) Global<AnalyticsRouter>();
     return Global<EventHandler>();
 }
 AnalyticsManager::ScreenViewHandler& AnalyticsManager::OnScreenViewLog() {
-    return Global<AnalyticsRouter>().screenView;
+    if (Application::OnMainThread()) Global<AnalyticsRouter>();
+    return Global<ScreenViewHandler>();
 }
 int& AnalyticsManager::game_mode() { return Global<AnalyticsRouter>().gameMode; }
 

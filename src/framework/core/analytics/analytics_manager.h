@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "framework/core/host/atomic_event.h"
 #include "framework/core/utility/enum_names.h"
 
@@ -33,7 +33,7 @@ public:
     using Value = std::variant<std::string, int, float, bool>;
     using Fields = std::vector<std::pair<std::string, Value>>;           // in order, each name once
     using EventHandler = AtomicEvent<const std::string&, const Fields&>; // any thread may subscribe
-    using ScreenViewHandler = Event<std::string&, Ref<Scene>>;
+    using ScreenViewHandler = AtomicEvent<std::string&, Ref<Scene>>;     // any thread may subscribe
 
     // An event's name, given as a text or as an enumerator.
     struct Name : std::string {

@@ -1,8 +1,10 @@
 #include "framework/core/scenes/loadable_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/maths.h"
+#include "engine/device/device.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/scheduling/coroutine_handler.h"
 #include "framework/services/devmenu/zeb_debug.h"
@@ -110,12 +112,23 @@ std::string LoadableObject::GetProgressBytesString() const {
                          contentLength_);
 }
 
+// The unit is the whole part of the logarithm to base 1024 of the total taken as a float, so a total that a
+// float rounds up to the next unit is counted in it: 1073741823 bytes are 1 Gb. Beyond gigabytes, gigabytes
+// still.
 std::string LoadableObject::BytesToString(std::int64_t current, std::int64_t total) {
     constexpr std::string_view kUnits[] = {"b", "Kb", "Mb", "Gb"};
-    std::size_t power = 0;
-    double unit = 1;
-    for (; static_cast<double>(total) >= unit * 1024 && power + 1 < std::size(kUnits); unit *= 1024) ++power;
-    return fmt::format("{}/{} {}", Decimal(current / unit, 2), Decimal(total / unit, 2), kUnits[power]);
+    constexpr double kUnitStep = 1024;
+    const float power = std::floor(
+        static_cast<float>(std::log(static_cast<double>(static_cast<float>(total))) / std::log(kUnitStep)));
+    const int unit =
+        power >= 1 ? std::min(static_cast<int>(power), static_cast<int>(std::size(kUnits)) - 1) : 0;
+    const double divisor = std::pow(kUnitStep, unit);
+    const auto inUnits = [divisor](std::int64_t bytes) {
+        return std::nearbyint(static_cast<double>(bytes) / divisor * 100) / 100; // halves to even
+    };
+    const NumberFormat& culture = Device::Culture();
+    return fmt::format("{}/{} {}", culture.General(inUnits(current)), culture.General(inUnits(total)),
+                       kUnits[unit]);
 }
 
 float LoadableObject::LoadableEnumerator::progress() const { return Repeat(Time::Now() * 0.3f, 1); }

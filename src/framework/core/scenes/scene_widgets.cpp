@@ -1,5 +1,6 @@
 #include "framework/core/scenes/scene_widgets.h"
 
+#include "engine/device/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/analytics/analytics_manager.h"
@@ -36,7 +37,7 @@ void LoadingWidget::OnDisable() {
 void LoadingIndicator::UpdateIndicator(float progress) { object->Get<Image>()->SetFillAmount(progress); }
 void LoadingPercent::Reset() { object->Get<Label>()->SetText(""); }
 void LoadingPercent::UpdatePercent(float percent) {
-    object->Get<Label>()->SetText(fmt::format("{:.1f}%", percent * 100));
+    object->Get<Label>()->SetText(Device::Culture().Percent(percent, 1));
 }
 void LoadingProgressRect::OnLoadProgressChange(float progress) {
     object->Get<UiRect>()->anchorMax = {progress, 1};

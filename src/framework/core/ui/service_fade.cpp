@@ -11,6 +11,13 @@ namespace {
 constexpr float kDark = 0.9f, kClearEnough = 0.01f;
 constexpr float kLongestWipeStep = 0.02f;
 
+// Transparent black, or as near to it as a colour worked out in floats comes: it asks for the fade's own
+// colour.
+bool IsClear(Color color) {
+    constexpr float kNearlyNothing = 9.9999994e-11f; // of the squared length of the four components
+    return color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a < kNearlyNothing;
+}
+
 } // namespace
 
 void ServiceFade::OnInit() {
@@ -71,7 +78,7 @@ RoutineHandle ServiceFade::FadeAction(float target_alpha, float duration, Action
         fillImage_->SetFillAmount(1);
         fillImage_->object->SetActive(false);
     }
-    background_->color = background_color == kClear ? defaultColor_ : background_color;
+    background_->color = IsClear(background_color) ? defaultColor_ : background_color;
     if (target_alpha > kDark) {
         Notify(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
         object->SetActive(true);
@@ -85,9 +92,9 @@ RoutineHandle ServiceFade::FadeAction(float target_alpha, float duration, Action
 
 Routine ServiceFade::FadeJob(float alpha, float duration) {
     const Ref<CanvasGroup> group = fadeGroup_;
-    if (duration <= 0) group->alpha = alpha;
+    if (!(duration > 0)) group->alpha = alpha; // also for a duration that is no number
     const float speed = Utils::CalcMultiplier(group->alpha, alpha, duration);
-    // A speed of 0 or none at all (an endless or undefined duration) ends the fade where it is.
+    // A speed of 0 (an endless duration) ends the fade where it is.
     while (speed > 0 && group->alpha != alpha) {
         group->alpha = MoveTowards(group->alpha, alpha, Time::UnscaledDelta() * speed);
         co_await NextFrame();

@@ -11,7 +11,9 @@
 namespace ZEB::Utils {
 namespace {
 
-// A time stamp counts these since the year 1, in the low 62 bits of a number whose top bit is set.
+// A time stamp counts these since the year 1, in the low 62 bits of a number whose top bit is set: the ticks
+// are UTC, and the mark says that they stand for local time. Without the mark they are local ticks as they
+// are.
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 constexpr std::int64_t kTickMask = (std::int64_t(1) << 62) - 1;
 constexpr std::chrono::sys_days kFirstDay = std::chrono::year(1) / 1 / 1,
@@ -28,8 +30,9 @@ void SetCurrentTimeToPref(std::string_view prefKey) {
 
 bool HasTimePassed(std::string_view prefKey, std::chrono::milliseconds delay, bool defVal) {
     const auto stamp = ParseNumber<std::int64_t>(Prefs::GetString(prefKey));
-    const Ticks then(stamp.value_or(0) & kTickMask);
+    Ticks then(stamp.value_or(0) & kTickMask);
     if (!stamp || then >= kEndOfTime - kFirstDay) return defVal;
+    if (*stamp >= 0) then -= std::chrono::minutes(Device::Profile().utcOffsetMinutes);
     return Now() > then + delay;
 }
 

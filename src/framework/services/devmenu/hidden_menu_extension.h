@@ -31,12 +31,18 @@ struct HiddenMenuExtensionAttribute {
 };
 
 // "ZEB.Audio.AudioControllerBase.AddMuteMusicToHiddenMenu" for that function: its qualified name, which the
-// compiler writes into the name of this very function, with dots for the colons. So it cannot drift.
+// compiler writes into the name of this very function, with dots for the colons. So it cannot drift, and a
+// compiler that writes it otherwise stops the build here instead of naming entries with garbage.
 template <auto Function>
 std::string TargetOf() {
     constexpr std::string_view kSignature = __PRETTY_FUNCTION__, kAfter = "Function = &";
-    const std::size_t start = kSignature.find(kAfter) + kAfter.size();
-    std::string target(kSignature.substr(start, kSignature.find_first_of("];", start) - start));
+    constexpr std::size_t kFound = kSignature.find(kAfter);
+    static_assert(kFound != std::string_view::npos,
+                  "the compiler does not name the function as \"Function = &\"");
+    constexpr std::size_t kStart = kFound + kAfter.size(), kEnd = kSignature.find_first_of("];", kStart);
+    static_assert(kEnd != std::string_view::npos && kEnd > kStart,
+                  "the compiler's name of the function has no end");
+    std::string target(kSignature.substr(kStart, kEnd - kStart));
     for (std::size_t colons = target.find("::"); colons != std::string::npos;
          colons = target.find("::", colons))
         target.replace(colons, 2, ".");

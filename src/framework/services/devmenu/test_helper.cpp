@@ -225,7 +225,7 @@ void TestHelper::ShowReadings() {
 
 void TestHelper::ShowTimeScale() {
     shownScale_ = Time::Scale();
-    scaleText_->SetText(fmt::format("<b>Scale x{}</b>", shownScale_));
+    scaleText_->SetText(fmt::format("<b>Scale x{}</b>", Device::Culture().General(shownScale_)));
     // Only the player's own moves change the time scale.
     slider_->changed -= {this, &TestHelper::OnTimeScale};
     slider_->SetValue(shownScale_ * kStepsPerUnit);

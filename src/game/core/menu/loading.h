@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
@@ -28,7 +29,7 @@ private:
         load->allowActivation = false;
         while (!load->Done()) {
             scale->SetValue(load->progress);
-            loadingText->SetText(fmt::format("{:g}%", scale->Value() * 100));
+            loadingText->SetText(Device::Culture().General(scale->Value() * 100) + "%");
             if (load->progress >= kNearlyDone && !load->allowActivation) {
                 co_await Seconds(kHold);
                 load->allowActivation = true;

@@ -1,6 +1,7 @@
 #include "game/core/pay/pay_trigger.h"
 
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/storage/save_file.h"
 #include "game/core/game_controller.h"
 #include "game/core/linker.h"
@@ -16,7 +17,7 @@ void PayTrigger::OnInit() { visual->SetActive(false); }
 
 void PayTrigger::OnEnable() {
     CallAfter(kVisualDelay, {this, &PayTrigger::OnVisualDelay});
-    priceText->SetText("$ " + Grouped(price));
+    priceText->SetText("$ " + Device::Culture().Grouped(price));
 }
 
 void PayTrigger::OnVisualDelay() {

@@ -1,5 +1,6 @@
 #include "game/core/utilities/fps_display.h"
 
+#include "engine/device/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draggable.h"
 #include "engine/ui/image.h"
@@ -42,7 +43,7 @@ Routine FPSDisplay::Sample() {
         co_await Seconds(frequency);
         if (frames_ == 0) continue;
         fps_ = std::exchange(accum_, 0) / static_cast<float>(std::exchange(frames_, 0));
-        label_->SetText(fmt::format("{:.{}f}", fps_, std::clamp(nbDecimal, 0, 10)));
+        label_->SetText(Device::Culture().Fixed(fps_, std::clamp(nbDecimal, 0, 10)));
         label_->color = updateColor ? ColorOf(fps_) : kWhite;
     }
 }

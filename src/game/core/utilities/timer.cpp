@@ -1,11 +1,12 @@
 #include "game/core/utilities/timer.h"
 
+#include "engine/device/device.h"
 #include "engine/ui/label.h"
 
 void Timer::OnFrame() {
     if (!start) return;
     time -= Time::Delta();
-    timerText->SetText(fmt::format("{:.1f}", std::max(time, 0.f))); // too short to allocate
+    timerText->SetText(Device::Culture().Fixed(std::max(time, 0.f), 1)); // too short to allocate
     if (time <= 0) StopTimer();
 }
 

@@ -1,6 +1,7 @@
 #include "game/player/driving/drift_manager.h"
 
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "game/core/game_controller.h"
 #include "game/core/linker.h"
 #include "kits/vehicle/vehicle.h"
@@ -94,7 +95,7 @@ void DriftManager::BookDrift() {
             Linker::instance()->gameController->AddMoneyFly(Reward(result));
         totalDriftScore += result;
         totalDriftScoreText->SetText(
-            totalDriftScore < 1 ? "" : Grouped(static_cast<std::int64_t>(totalDriftScore)));
+            totalDriftScore < 1 ? "" : Device::Culture().Grouped(static_cast<std::int64_t>(totalDriftScore)));
     }
     if (driftScoreMenu->ActiveSelf()) {
         driftScoreMenu->SetActive(false);
@@ -105,7 +106,7 @@ void DriftManager::BookDrift() {
 
 Routine DriftManager::DriftFactor() {
     while (true) {
-        driftFactorText->SetText(fmt::format("x{}", driftFactor));
+        driftFactorText->SetText("x" + Device::Culture().General(driftFactor));
         co_await Seconds(driftFactorDelay);
         driftFactor = std::min(driftFactor + 1, kHighestFactor);
     }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/ui_manager.h"
@@ -123,7 +124,7 @@ void TriggerBotCharge::OnTriggerEnter(Collider& other) {
 
     UiManager& ui = *Linker::instance()->uiManager;
     ui.StatusBotCharge(true);
-    ui.moneyBotChargeText->SetText(Grouped(bot->priceCharge) + "$");
+    ui.moneyBotChargeText->SetText(Device::Culture().Grouped(bot->priceCharge) + "$");
     ui.chargeAdBtn->clicked.Clear();
     ui.chargeAdBtn->clicked +=
         {this, saleBot ? &TriggerBotCharge::ShowRewardSeller : &TriggerBotCharge::ShowRewardLoader};

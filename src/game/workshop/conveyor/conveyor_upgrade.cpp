@@ -1,6 +1,7 @@
 #include "game/workshop/conveyor/conveyor_upgrade.h"
 
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/storage/save_file.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/ui_manager.h"
@@ -45,7 +46,7 @@ void ShowCar(const ConveerData& catalogue, int level, Image& icon, Label& price)
     price.object->SetActive(exists);
     if (!exists) return;
     icon.sprite = catalogue.carData[level].iconCar;
-    price.SetText(Grouped(catalogue.carData[level].price) + " $");
+    price.SetText(Device::Culture().Grouped(catalogue.carData[level].price) + " $");
 }
 
 } // namespace
@@ -128,8 +129,9 @@ void ConveyorUpgrade::UpdateBtnInfo() {
     for (const Track* track : kTracks) {
         const int level = this->*track->level;
         (ui.*track->text)
-            ->SetText(level >= track->highestLevel ? Translations::Get("MaxLevel")
-                                                   : Grouped(RoundToInt(this->*track->price)) + " $");
+            ->SetText(level >= track->highestLevel
+                          ? Translations::Get("MaxLevel")
+                          : Device::Culture().Grouped(RoundToInt(this->*track->price)) + " $");
         if (!track->slider) continue;
         (ui.*track->slider)->maximum = static_cast<float>(track->highestLevel);
         (ui.*track->slider)->SetValue(static_cast<float>(level));

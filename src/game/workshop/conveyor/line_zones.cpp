@@ -1,6 +1,7 @@
 #include "game/workshop/conveyor/line_zones.h"
 
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "game/core/analytics/analytics_collector.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/ui_manager.h"
@@ -63,8 +64,8 @@ void CarSell::OnTriggerEnter(Collider& other) {
 
     const int price = car->conveyorController->PriceOf(*car);
     ui.carIcon->sprite = car->conveyorController->conveerData.carData[car->carIndex].iconCar;
-    ui.priceSaleText->SetText(Grouped(price) + " $");
-    ui.priceSaleAdText->SetText(Grouped(2 * price) + " $");
+    ui.priceSaleText->SetText(Device::Culture().Grouped(price) + " $");
+    ui.priceSaleAdText->SetText(Device::Culture().Grouped(2 * price) + " $");
     ui.StatusCarSale(true);
 }
 

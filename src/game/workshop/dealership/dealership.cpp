@@ -1,6 +1,7 @@
 #include "game/workshop/dealership/dealership.h"
 
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/input/controls.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/storage/save_file.h"
@@ -17,7 +18,9 @@ namespace {
 
 constexpr float kDegreesPerPad = -0.14f;
 
-std::string PriceOf(const DealerData::DealerCarInfo& car) { return Grouped(car.price) + "$"; }
+std::string PriceOf(const DealerData::DealerCarInfo& car) {
+    return Device::Culture().Grouped(car.price) + "$";
+}
 GarageController& Garage() { return *Linker::instance()->garageController; }
 
 } // namespace

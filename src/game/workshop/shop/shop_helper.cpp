@@ -1,6 +1,7 @@
 #include "game/workshop/shop/shop_helper.h"
 
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/storage/save_file.h"
 #include "game/core/linker.h"
 #include "game/workshop/shop/data_parts.h"
@@ -14,7 +15,7 @@ void ShopHelper::SetData(SpritePtr sprite, std::string keySaveData, std::string 
     keySave = std::move(keySaveData);
     keyTranslate = std::move(keyTranslateData);
     index = indexData;
-    priceText->SetText(Grouped(price) + "$");
+    priceText->SetText(Device::Culture().Grouped(price) + "$");
 }
 
 void ShopHelper::OnStart() {

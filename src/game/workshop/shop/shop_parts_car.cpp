@@ -1,6 +1,7 @@
 #include "game/workshop/shop/shop_parts_car.h"
 
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/storage/save_file.h"
 #include "game/core/analytics/time_counters.h"
 #include "game/core/game_controller.h"
@@ -45,7 +46,7 @@ void ShopPartsCar::SpawnDetail(bool click) {
     if (Selected().DetalT == DetalType::BamperBack)
         preview->SetLocalScale(preview->LocalScale() * Vec3(1, 1, -1)); // its face to the camera
     currentDetail = preview->Get<RootElement>();
-    const std::string price = Grouped(Selected().price) + "$";
+    const std::string price = Device::Culture().Grouped(Selected().price) + "$";
     for (const Ref<Label>& text : {priceConfText, buyBtnPriceText}) text->SetText(price);
     MarkRow(SelectedRow(), click);
 }

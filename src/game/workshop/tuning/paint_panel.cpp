@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/panel_fade.h"
 #include "game/core/hud/ui_manager.h"
@@ -63,7 +64,7 @@ void PaintPanel::OpenPaintColorPanel(const std::string& part) {
         metallic->SetValue(Car().BodyParameters().y);
     }
     if (glass) windowTint->SetValue(Car().WindowColor().a);
-    paintPriceText->SetText(Grouped(Price()) + " $");
+    paintPriceText->SetText(Device::Culture().Grouped(Price()) + " $");
     colorPicker->SetMode(ColorPicker::Mode::HueValue);
     if (!Allowed()) return ShowMissing();
 

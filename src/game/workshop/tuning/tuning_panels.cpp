@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/panel_fade.h"
 #include "game/core/hud/ui_manager.h"
@@ -35,8 +36,8 @@ bool Spend(int price) {
 }
 
 std::string FigureText(TuningLadder kind, float figure) {
-    return fmt::format("{}{}", figure,
-                       kind == TuningLadder::Engine ? Translations::Get("TuningSpeedUnit") : "");
+    return Device::Culture().General(figure) +
+           (kind == TuningLadder::Engine ? Translations::Get("TuningSpeedUnit") : "");
 }
 
 void ShowText(Ref<Label> text, const std::string& shown, Color color) {
@@ -103,7 +104,7 @@ void PerformancePanel::UpdateData() {
         Label& label = *buttonsUpgrade[level];
         if (ladder.Owns(level))
             label.SetText(Translations::Get(level == ladder.level ? "EquippedUpgrade" : "OwnedUpgrade"));
-        else label.SetText("$" + Grouped(Price(level)));
+        else label.SetText("$" + Device::Culture().Grouped(Price(level)));
         label.color = ladder.Owns(level) ? kWhite : kGain;
     }
     // The future bar hides just under the bar.
@@ -145,8 +146,8 @@ void PerformancePanel::UpgradeElement(int index) {
     }
     const std::string key =
         fmt::format("Upgrade{}{}", kLevelWords[index], kLadderWords[static_cast<int>(currentUpgrade_)]);
-    infoBuyText->SetText(
-        fmt::format("{}<color=#06A400>{} $</color>", Translations::Get(key), Grouped(Price(index))));
+    infoBuyText->SetText(fmt::format("{}<color=#06A400>{} $</color>", Translations::Get(key),
+                                     Device::Culture().Grouped(Price(index))));
     ShowPanel();
     Check(currentUpgrade_, index);
 }
@@ -192,7 +193,7 @@ void ServicePanel::Show(bool shown) {
 
 void ServicePanel::Offer(int price) {
     price_ = price;
-    priceText->SetText(Grouped(price) + " $");
+    priceText->SetText(Device::Culture().Grouped(price) + " $");
     buyBtn->SetInteractable(true);
     Show(true);
 }

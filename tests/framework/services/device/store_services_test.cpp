@@ -165,9 +165,29 @@ TEST_F(StoreServicesTest, APageThatCannotBeReadIsKeptInTheGamesFolder) {
     EXPECT_EQ(TakeLogged("The store page that could not be read was not kept either: " + kept.string()), 1);
 }
 
+// Each store's listing comes with the game, so its own page opens on either phone before any refresh.
+TEST_F(StoreServicesTest, TheGameCarriesItsListingForEachStore) {
+    for (const auto& [platform, page] :
+         {std::pair{Platform::Android,
+                    "market://details?id=org.gearyard.game&referrer=utm_source%3DOpenSelf"},
+          {Platform::IOS, "itms-apps://app/id6500000001"}}) {
+        Restart();
+        Device::Profile().platform = platform;
+        const ApplicationInfoPtr listing = ApplicationInfo::GetCurrentFromResources(platform);
+        ASSERT_TRUE(listing);
+        EXPECT_EQ(listing->bundleId, Device::kAppId);
+        EXPECT_EQ(listing->trackName, Device::kProductName);
+        EXPECT_EQ(listing->version, Device::AppVersion());
+        EXPECT_THAT(ConstSettings::GetApplicationMarketURL(), testing::StartsWith(page));
+        notes.clear();
+        InAppReview::OpenBrowser();
+        EXPECT_EQ(notes, "store ");
+    }
+}
+
 TEST_F(StoreServicesTest, TheLookupGivesTheAliasAndAnAccountItsFirstApp) {
     Device::Profile().platform = Platform::IOS;
-    EXPECT_EQ(ConstSettings::GetApplicationAlias(), "");
+    EXPECT_EQ(ConstSettings::GetApplicationAlias(), "6500000001"); // from the listing that the game carries
     server.Serve(
         "/us/lookup",
         {fmt::format(R"({{"results": [{{"trackId": 9876543210, "artistId": "4", "bundleId": "{}"}}]}})",

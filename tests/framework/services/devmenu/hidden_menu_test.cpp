@@ -135,9 +135,11 @@ TEST_F(HiddenMenuTest, TheOverlayCountsAdsAndErrorsAndSetsTheTimeScale) {
     EXPECT_FALSE(WidgetNamed("FpsButton").tappable);
     Tap("ErrorLog");
 
+    Device::Profile().language = "ru";
     QueueTap(World::Find<Slider>()->ScreenPointOf(5.9f));
     Frames(2);
     EXPECT_EQ(Time::Scale(), 2.5f);
+    EXPECT_EQ(World::FindNamed("TimeScaleText")->GetInChildren<Label>()->Text(), "<b>Scale x2,5</b>");
     EXPECT_TRUE(Audio::AudioControllerBase::GetGroup(0).HandleTimeScale());
     Tap("FpsButton");
     EXPECT_EQ(WidgetNamed("FpsButton").text, "60");

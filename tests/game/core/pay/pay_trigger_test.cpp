@@ -37,4 +37,21 @@ TEST_P(PayTriggerTest, ABoughtPointIsRestoredFreeOfCharge) {
 INSTANTIATE_TEST_SUITE_P(Saved, PayTriggerTest, testing::ValuesIn(kRestored),
                          [](const auto& info) { return std::string(info.param.saved); });
 
+// The label in the world parts the thousands as the device does; the panel's price is plain digits.
+class PayPointLabelTest : public DayTest {
+protected:
+    void BeforeLaunch() override {
+        DayTest::BeforeLaunch();
+        Device::Profile().language = "ru";
+    }
+};
+
+TEST_F(PayPointLabelTest, ThePriceInTheWorldHasTheDevicesGroupMark) {
+    ASSERT_TRUE(PlayUntilScene("MainMenu"));
+    EnterDay();
+    const Ref<PayTrigger> point = Named("LoaderPayPoint")->GetInChildren<PayTrigger>(Search::AlsoInactive);
+    ASSERT_EQ(point->price, 4000);
+    EXPECT_EQ(point->priceText->Text(), "$ 4\u00A0000");
+}
+
 } // namespace

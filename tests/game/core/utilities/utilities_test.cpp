@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "engine/render/headless_context.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
@@ -53,7 +54,10 @@ TEST_F(UtilitiesTest, ATimerFacesTheCameraCountsDownAndHides) {
     EXPECT_EQ(timer->timerText->Text(), "3.5");
     EXPECT_THAT(sign->Forward(), IsNear(kRight, 1e-4f));
     EXPECT_EQ(orphan->Forward(), kForward);
-    Play(3.6);
+    Device::Profile().language = "ru";
+    Play(0.5);
+    EXPECT_EQ(timer->timerText->Text(), "3,0"); // the device's decimal mark
+    Play(3.1);
     EXPECT_FALSE(sign->Active());
 }
 
@@ -148,6 +152,9 @@ TEST_F(UtilitiesTest, TheFrameRateShowsOnceItIsMeasuredAndSurvivesAPause) {
     for (int frame = 0; frame < 30; ++frame) app->RunFrame(1.0 / 20);
     EXPECT_EQ(label->Text(), "20.0");
     EXPECT_EQ(label->color, Color(1, 0, 0));
+    Device::Profile().language = "ru";
+    for (int frame = 0; frame < 30; ++frame) app->RunFrame(1.0 / 20);
+    EXPECT_EQ(label->Text(), "20,0");
 }
 
 TEST_F(UtilitiesTest, ATorchGlowsByTheSizeOfItsFlameAndOneCameraSeesNoHaze) {

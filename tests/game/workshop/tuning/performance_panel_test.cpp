@@ -152,4 +152,16 @@ TEST_F(PerformanceTest, APriceIsShownAsItIsCharged) {
     EXPECT_EQ(Money(), 100000 - 7356);
 }
 
+// On a Russian phone the handling has a decimal comma, and the prices part their thousands with a no-break
+// space.
+TEST_F(PerformanceTest, FiguresAndPricesAreWrittenAsTheDeviceWritesNumbers) {
+    Device::Profile().language = "ru";
+    car->SetPrice(38000);
+    panel->Open(Input);
+    Play(0.6);
+    EXPECT_EQ(car->FigureAt(Input, 0), 0.5f);
+    EXPECT_EQ(panel->inputBoostText->Text(), "0,5");
+    EXPECT_EQ(panel->buttonsUpgrade[3]->Text(), "$2\u00A0758");
+}
+
 } // namespace
