@@ -280,6 +280,31 @@ TEST_F(ProjectCarTest, GettingInShutsEverySideDoorAndEachIsHeard) {
     for (const Ref<DoorCar>& door : doors) EXPECT_FALSE(door->IsOpen());
 }
 
+// However soon the player gets out after sitting down, while getting in still shuts the door, the driver's
+// door opens to let them out and ends shut behind them.
+TEST_F(ProjectCarTest, TheDriversDoorEndsShutHoweverSoonThePlayerGetsOut) {
+    EnterDay();
+    FitEverything();
+    const DoorCar& door = *Car().carConstructor->driverDoor;
+    const auto seated = [] { return Links().playerRoot->inCar && !Links().playerRoot->inCarTransfer; };
+    const auto onFoot = [] { return !Links().playerRoot->inCar && !Links().playerRoot->inCarTransfer; };
+    for (const double delay : {0.0, 0.2, 0.5, 1.0, 2.0}) {
+        SCOPED_TRACE(delay);
+        StandAt(Car().object, {-1.6f, 0, 0});
+        Aim(Car().object->Position());
+        Tap("EnterExitButton");
+        ASSERT_TRUE(PlayUntil(seated, 3));
+        Play(delay);
+        Tap("EnterExitButton");
+        bool opened = false;
+        ASSERT_TRUE(PlayUntil([&] { return (opened |= door.IsOpen()) && onFoot(); }, 4));
+        Play(3); // the turns of the door that are still due
+        EXPECT_TRUE(opened) << "it opens to let the player out";
+        EXPECT_FALSE(door.IsOpen());
+        EXPECT_LT(Angle(Quat(), door.target->LocalRotation()), 0.5f);
+    }
+}
+
 // Who gets out of a car that runs on is put down beside it, where it has got to by then.
 TEST_F(ProjectCarTest, WhoGetsOutOfARollingCarIsPutDownBesideIt) {
     EnterDay();

@@ -136,7 +136,7 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     ThePlayer().inCarTransfer = true;
     ThePlayer().object->SetParent(nullptr);
     ThePlayer().object->SetPose({exit.position + kUp * kBodyMiddle, exit.rotation});
-    ToggleDriverDoor();
+    TurnDriverDoor(true);
     linker->playerFpsCamera->SetPose(eyes);
     linker->carFpsCamera->SetPose(hoodCamera->WorldPose());
     ShowView(View::Gliding, linker->carFpsCamera);
@@ -156,7 +156,7 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     SetSmoothing(false);
     co_await Seconds(kSettleTime);
 
-    ToggleDriverDoor();
+    TurnDriverDoor(false);
     SetSmoothing(true);
     // A drift under way ends with the drive, though the car may still be sliding.
     if (linker->driftManager) linker->driftManager->EndDrift();
@@ -168,9 +168,11 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     object->Destroy();
 }
 
-void CarEnterExit::ToggleDriverDoor() {
+// The door may still be shutting from the getting in; a toggle then would be refused, and the next one open
+// it.
+void CarEnterExit::TurnDriverDoor(bool open) {
     if (carRoot->carConstructor && carRoot->carConstructor->driverDoor)
-        carRoot->carConstructor->driverDoor->DoorStatus();
+        carRoot->carConstructor->driverDoor->TurnWhenFree(open);
 }
 
 void CarEnterExit::ShowIcons(bool shown) {

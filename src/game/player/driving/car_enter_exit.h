@@ -37,6 +37,7 @@ private:
     Ref<Object> ChooseExit();
     // Upright however the car lies; above the car when there is no exit.
     Pose ExitPose(Ref<Object> exit) const;
-    void ToggleDriverDoor();
+    // Opened to let the player out and shut behind them, however soon they get out.
+    void TurnDriverDoor(bool open);
     void ShowIcons(bool shown);
 };
