@@ -105,13 +105,15 @@ Ref<Object> CarEnterExit::ChooseExit() {
     const Vec3 seat = ThePlayer().object->Position();
     std::ranges::stable_sort(exitPos, {},
                              [&](Ref<Object> exit) { return LengthSquared(exit->Position() - seat); });
-    const auto roomy = std::ranges::find_if(exitPos, [this](Ref<Object> exit) {
-        const Vec3 middle = exit->Position() + kUp * kBodyMiddle,
-                   half = kUp * (kBodyMiddle - 2 * kBodyRadius);
-        return !Physics::CheckCapsule(middle - half, middle + half, kBodyRadius,
-                                      {.except = carRoot->carController->body});
-    });
+    const auto roomy = std::ranges::find_if(exitPos, [this](Ref<Object> exit) { return HasRoom(exit); });
     return roomy != exitPos.end() ? *roomy : nullptr;
+}
+
+bool CarEnterExit::HasRoom(Ref<Object> exit) const {
+    if (!exit) return false;
+    const Vec3 middle = exit->Position() + kUp * kBodyMiddle, half = kUp * (kBodyMiddle - 2 * kBodyRadius);
+    return !Physics::CheckCapsule(middle - half, middle + half, kBodyRadius,
+                                  {.except = carRoot->carController->body});
 }
 
 Pose CarEnterExit::ExitPose(Ref<Object> exit) const {
@@ -145,13 +147,15 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     ShowView(View::Gliding, linker->playerFpsCamera);
     co_await Seconds(kGlideTime);
 
+    // Read again, while the player's own body is still out of the way of the check: a car that was left at
+    // speed has gone on meanwhile, and what has come to the exit since, a car driving up or a wall that the
+    // car rolled along, sends the player to the nearest exit with room.
+    const Pose standing = ExitPose(HasRoom(exitPoint) ? exitPoint : ChooseExit());
     ThePlayer().playerEnterExit->ExitCar();
     // No sooner: through the glide the body is kinematic and has no collider, and would walk through the car.
     ThePlayer().playerMovement->SetEnabled(true);
     ShowView(View::OnFoot);
     PlayerEnterExit::UpdateInfoForWaypoint();
-    // Read again: a car that was left at speed has gone on meanwhile.
-    const Pose standing = ExitPose(exitPoint);
     ThePlayer().player->Teleport(standing.position + kUp * kBodyMiddle, standing.rotation);
     SetSmoothing(false);
     co_await Seconds(kSettleTime);

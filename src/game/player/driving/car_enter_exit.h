@@ -35,6 +35,7 @@ private:
     Routine HandOverOut(bool deleting);
     // The nearest exit that has room to stand in; none, when none has.
     Ref<Object> ChooseExit();
+    bool HasRoom(Ref<Object> exit) const;
     // Upright however the car lies; above the car when there is no exit.
     Pose ExitPose(Ref<Object> exit) const;
     // Opened to let the player out and shut behind them, however soon they get out.
