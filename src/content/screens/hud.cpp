@@ -7,7 +7,6 @@
 #include "content/screens/settings_screen.h"
 #include "content/vehicles/driving_controls.h"
 #include "engine/input/input.h"
-#include "framework/core/pause/pause_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/hud/money_fly.h"
 #include "game/core/hud/ui_manager.h"
@@ -20,30 +19,15 @@ using Ui = Ref<UiManager>;
 constexpr Vec2 kContextInset{Theme::kMargin, 256}; // above the buttons for jumping and crouching
 constexpr float kContextSize = 96;
 
-// The keys that stand for the HUD's buttons. An open panel takes them: the back key closes the one on top,
-// and nothing reaches past it to the game.
+// The keys that stand for the HUD's buttons, and the back key, which opens the settings. Play hears them only
+// while nothing covers it (PlayCover), and what covers it takes the back key.
 class HudKeys final : public Component {
 public:
-    struct Closable {
-        Ref<CanvasGroup> panel;
-        Ref<Button> close;
-    };
-
     explicit HudKeys(Ui ui) : ui_(ui) {}
-
-    std::vector<Closable> panels; // the topmost first
 
 private:
     void OnFrame() override {
-        if (ZEB::PauseManager::IsPaused()) return; // the pause panel is the one thing to answer then
-        const bool back = Input::Pressed(Key::Escape) || Input::Pressed(Key::PadStart);
-        const auto open =
-            std::ranges::find_if(panels, [](const Closable& each) { return each.panel->interactable; });
-        if (open != panels.end()) {
-            if (back) open->close->clicked();
-            return;
-        }
-        if (back) return ui_->StatusSettings(true);
+        if (Input::Pressed(Key::Escape) || Input::Pressed(Key::PadStart)) return ui_->StatusSettings(true);
         if (!(Input::Pressed(Key::E) || Input::Pressed(Key::PadWest))) return;
         for (const Ref<Button>& button : {ui_->setupBtn, ui_->takeBtn, ui_->actionBtn, ui_->enterExitBtn,
                                           ui_->detachBtn, ui_->wrenchBtn, ui_->dropBtn}) {
@@ -53,16 +37,6 @@ private:
 
     Ui ui_;
 };
-
-// In the order that they are drawn in, the topmost first.
-std::vector<HudKeys::Closable> ClosablePanels(const UiManager& ui) {
-    std::vector<HudKeys::Closable> panels;
-    for (const Ref<CanvasGroup>& panel :
-         {ui.settingsControlPanel, ui.shopPanel, ui.questPanel, ui.settingsPanel, ui.conveyorUpgradePanel,
-          ui.botChargePanel, ui.carSalePanel})
-        panels.push_back({panel, panel->object->Require("CloseButton")->Get<Button>()});
-    return panels;
-}
 
 void AddContextButtons(const Pane& play, Ui ui) {
     const Pane row = play.Group("ContextButtons")
@@ -176,7 +150,7 @@ void BuildMoneyFly(Object& root) {
 Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun) {
     const Pane hud = ScreenCanvas("Hud");
     const Ui ui = hud->Add<UiManager>();
-    const Ref<HudKeys> keys = hud->Add<HudKeys>(ui);
+    hud->Add<HudKeys>(ui);
 
     const Pane play = hud.Group("PlayPanel").Stretch();
     ui->playPanel = play;
@@ -199,7 +173,6 @@ Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun) {
     AddTuningPanel(hud, ui);
     AddSettings(hud, ui, game, sun);
     AddMenuPanels(hud, ui, game);
-    keys->panels = ClosablePanels(*ui);
     AddPauseScreen(hud);
     ui->mainDimmed = Pane(hud->Parent()).Group("MainDimmed").Stretch().Tinted(kBlack).Fading();
     game->moneyFly = Template::Make("MoneyFly", BuildMoneyFly);

@@ -8,11 +8,12 @@ using Ui = Ref<UiManager>;
 
 // A zone opens it while the player can still walk away, so it dims nothing.
 Pane AddZonePanel(const Pane& hud, std::string name, std::string_view titleKey, float width, Action close) {
-    const Pane panel = Panel(hud, std::move(name)).Centered({width, 0}).Column().Fading();
+    const Pane panel = Panel(hud, std::move(name)).Centered({width, 0}).Column().Fading().CoversPlay(true);
     panel.Title(titleKey).Height(Theme::kTapSize - Theme::kGap);
     panel.RoundButton("CloseButton", "close", Style::Plain, Theme::kTapSize)
         .Pin(At::kTopRight, Vec2(Theme::kGap))
-        .OnClick(std::move(close));
+        .OnClick(std::move(close))
+        .GoesBack();
     return panel;
 }
 
@@ -94,11 +95,12 @@ void AddUpgradePanel(const Pane& hud, Ui ui) {
 }
 
 void AddWeldingPanel(const Pane& hud, Ui ui) {
-    const Pane welding = hud.Group("WeldingPanel").Stretch().Fading();
+    const Pane welding = hud.Group("WeldingPanel").Stretch().Fading().CoversPlay();
     ui->weldingPanel = welding;
     ui->weldingBtn =
         welding.RoundButton("WeldButton", "flash", Style::Primary, 140).Pin(At::kBottomRight, {60, 60});
-    ui->exitWeldingBtn = welding.RoundButton("ExitWeldingButton", "close").Pin(At::kBottomLeft, {60, 60});
+    ui->exitWeldingBtn =
+        welding.RoundButton("ExitWeldingButton", "close").Pin(At::kBottomLeft, {60, 60}).GoesBack();
 }
 
 } // namespace

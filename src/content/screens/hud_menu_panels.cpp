@@ -33,7 +33,7 @@ constexpr std::array kControls{
 };
 
 Pane AddHudDialog(const Pane& hud, std::string name, std::string_view titleKey, Action close) {
-    const Pane dialog = hud.Dialog(std::move(name), titleKey, kPanelWidth).Fading();
+    const Pane dialog = hud.Dialog(std::move(name), titleKey, kPanelWidth).Fading().CoversPlay();
     dialog.Part("CloseButton").OnClick(std::move(close));
     return dialog;
 }

@@ -14,7 +14,7 @@ Pane AddBottomPanel(const Pane& parent, std::string name) {
 } // namespace
 
 void AddTuningPanel(const Pane& hud, Ref<UiManager> ui) {
-    const Pane tuning = hud.Group("TuningPanel").Stretch().Fading();
+    const Pane tuning = hud.Group("TuningPanel").Stretch().Fading().CoversPlay();
     ui->tuningPanel = tuning;
     const auto marker = [&](std::string name, Vec2 at, Vec2 inset) {
         return tuning.Group(std::move(name)).Pin(at, inset).Inactive();
@@ -31,7 +31,7 @@ void AddTuningPanel(const Pane& hud, Ref<UiManager> ui) {
     const Pane money = AddMoneyCounter(tuning, "TuningMoney");
     ui->backTuningMoney = money;
     ui->tuningMoneyText = money;
-    ui->exitTuningBtn = tuning.RoundButton("ExitTuningButton", "close").Pin(At::kTopLeft);
+    ui->exitTuningBtn = tuning.RoundButton("ExitTuningButton", "close").Pin(At::kTopLeft).GoesBack();
 
     const Pane modes = AddBottomPanel(tuning, "SelectMode").Pin(At::kBottom);
     ui->selectMode = modes;
@@ -49,7 +49,8 @@ void AddTuningPanel(const Pane& hud, Ref<UiManager> ui) {
         Panel(performance, "PerformanceLevels").Pin(At::kTopRight).Size(kSideSize).Column().Inactive();
     performance.RoundButton("PerformanceBackButton", "arrow-left")
         .Pin(At::kTopLeft)
-        .OnClick({ui, &UiManager::OpenSelectMode});
+        .OnClick({ui, &UiManager::OpenSelectMode})
+        .GoesBack();
 
     const Pane appearance = tuning.Group("AppearancePanel").Stretch().Inactive();
     ui->appearancePanel = appearance;
@@ -57,5 +58,6 @@ void AddTuningPanel(const Pane& hud, Ref<UiManager> ui) {
     ui->backgroundPaintDown = AddBottomPanel(appearance, "Paints").Inactive();
     ui->appearanceExitBtn = appearance.RoundButton("AppearanceBackButton", "arrow-left")
                                 .Pin(At::kTopLeft)
-                                .OnClick({ui, &UiManager::OpenSelectMode});
+                                .OnClick({ui, &UiManager::OpenSelectMode})
+                                .GoesBack();
 }

@@ -47,7 +47,7 @@ void AddButtons(const Pane& screen, Menu menu) {
 }
 
 Pane AddNewGameQuestion(const Pane& screen, Menu menu) {
-    const Pane dialog = screen.Dialog("NewGamePopup", "NewGame").Fading();
+    const Pane dialog = screen.Dialog("NewGamePopup", "NewGame").Fading().CoversPlay();
     const Action close = [menu] { menu->NewGamePopupStatus(false); };
     dialog.Part("CloseButton").OnClick(close);
     dialog.Content().Label("Message", "NewGameWarning");
@@ -64,7 +64,7 @@ Pane AddLinks(const Pane& screen, Menu menu) {
     if (Device::IsMobile() && !ZEB::ConstSettings::GetApplicationAlias().empty())
         menu->storeAddress = ZEB::ConstSettings::GetApplicationMarketURL();
 
-    const Pane dialog = screen.Dialog("LinksPopup", "Links").Fading(), list = dialog.Content();
+    const Pane dialog = screen.Dialog("LinksPopup", "Links").Fading().CoversPlay(), list = dialog.Content();
     dialog.Part("CloseButton").OnClick([menu] { menu->LinkOpenPopupStatus(false); });
     list.Label("Message", "LinksMessage");
     list.Button("ChatButton", "OpenChat")

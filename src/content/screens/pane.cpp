@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/play_cover.h"
 #include "framework/core/layout/safe_area_container.h"
 #include "kits/translation/translated_label.h"
 
@@ -120,6 +121,16 @@ Pane Pane::Fading(bool shown) const {
     const Ref<CanvasGroup> group = object_->GetOrAdd<CanvasGroup>();
     group->alpha = shown ? 1 : 0;
     group->interactable = group->blocksPointer = shown;
+    return *this;
+}
+
+Pane Pane::CoversPlay(bool beside) const {
+    object_->GetOrAdd<PlayCover>()->beside = beside;
+    return *this;
+}
+
+Pane Pane::GoesBack() const {
+    As<::Button>()->goesBack = true;
     return *this;
 }
 

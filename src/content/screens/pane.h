@@ -69,6 +69,11 @@ public:
     Pane Fading(bool shown = false) const;
     // Touches go through it and through all that it holds by now.
     Pane Untouchable() const;
+    // While it is up, play hears no key, and the back key presses its way back. A panel `beside` play
+    // takes only the back key.
+    Pane CoversPlay(bool beside = false) const;
+    // A button that the back key presses, on the screen that it closes.
+    Pane GoesBack() const;
 
     // The text of a label, button or price tag
 
@@ -93,7 +98,7 @@ public:
     Pane ScrollList(std::string name, bool horizontal = false) const;
     Pane Content() const { return Part("Content"); }
     // A dimmer over the whole screen with a titled panel in its middle, whose column is its Content(). The
-    // button "CloseButton" in the panel's corner does what you give it to do.
+    // button "CloseButton" in the panel's corner does what you give it to do, and the back key presses it.
     Pane Dialog(std::string name, std::string_view titleKey, float width = 620) const;
 
     // Things to look at

@@ -69,7 +69,9 @@ Pane Pane::Dialog(std::string name, std::string_view titleKey, float width) cons
         Panel(dialog, "Frame").Tinted(Palette::kPanel.WithAlpha(1)).Centered({width, 0}).Column();
     frame.Group("Header").Height(kTapSize - kGap).Title(titleKey).Stretch({kTapSize, 0});
     frame.Group("Content").Column();
-    frame.RoundButton("CloseButton", "close", Style::Plain, kTapSize).Pin(At::kTopRight, Vec2(kGap));
+    frame.RoundButton("CloseButton", "close", Style::Plain, kTapSize)
+        .Pin(At::kTopRight, Vec2(kGap))
+        .GoesBack();
     return dialog;
 }
 

@@ -7,7 +7,8 @@ namespace {
 constexpr float kPanelWidth = 520;
 
 void AddResumeButton(const Pane& panel) {
-    const Pane resume = panel.Content().Button("ResumeButton", "Resume", Style::Primary).WithIcon("play");
+    const Pane resume =
+        panel.Content().Button("ResumeButton", "Resume", Style::Primary).WithIcon("play").GoesBack();
     resume->Add<ZEB::PauseButton>()->pause = false;
 }
 
@@ -21,7 +22,7 @@ void AddPauseScreen(const Pane& hud) {
 
     const Pane screen = hud.Dialog("PausePanel", "Paused", kPanelWidth);
     screen.Part("Frame").Part("CloseButton")->DestroyNow();
-    AddResumeButton(screen.Part("Frame"));
+    AddResumeButton(screen.Part("Frame").CoversPlay()); // The frame is shown and hidden with the pause.
     const Ref<ZEB::PausePanel> panel = screen->Add<ZEB::PausePanel>();
     panel->pannel = screen.Part("Frame");
     panel->blocker = screen.Part("Dimmer");

@@ -57,7 +57,7 @@ Ref<Animator> AddPopAnimation(Object& root) {
 
 void BuildWarningPanel(Object& root) {
     const Ref<WarningPanel> dialog = root.Add<WarningPanel>();
-    const Pane frame = Panel(Pane(root).Stretch().Tinted(Palette::kDimmer), "Frame")
+    const Pane frame = Panel(Pane(root).Stretch().Tinted(Palette::kDimmer).CoversPlay(), "Frame")
                            .Tinted(Palette::kPanel.WithAlpha(1))
                            .Centered({640, 0})
                            .Column(22)
@@ -83,7 +83,7 @@ void BuildWarningPanel(Object& root) {
     dialog->toggle->checkMark = look.Part("CheckMark");
 
     const Pane buttons = frame.Group("Buttons").Row().Even();
-    dialog->cancel_button = buttons.Button("CancelButton", "Cancel").Inactive();
+    dialog->cancel_button = buttons.Button("CancelButton", "Cancel").GoesBack().Inactive();
     dialog->accept_button = buttons.Button("AcceptButton", "Accept", Style::Primary).Inactive();
 }
 

@@ -82,7 +82,7 @@ void FillGraphicsPage(const Pane& page, Settings settings) {
 } // namespace
 
 Pane AddSettingsScreen(const Pane& screen) {
-    const Pane dialog = screen.Dialog("SettingsPanel", "Settings", 860).Fading();
+    const Pane dialog = screen.Dialog("SettingsPanel", "Settings", 860).Fading().CoversPlay();
     const Settings settings = dialog->Add<SettingsController>();
 
     const Pane tabs = dialog.Content().Group("Tabs").Row().Even();

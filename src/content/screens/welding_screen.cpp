@@ -71,7 +71,7 @@ std::vector<Ref<ScorePoint>> AddScore(const Pane& row, int points, std::string_v
 
 Pane AddResult(const Pane& screen, std::string name, std::string_view titleKey, std::string_view icon,
                Color color) {
-    const Pane window = screen.Dialog(std::move(name), titleKey, 560).Fading();
+    const Pane window = screen.Dialog(std::move(name), titleKey, 560).Fading().CoversPlay();
     window.Content().Icon("Sign", icon, 96).Tinted(color);
     return window;
 }
@@ -82,7 +82,8 @@ void AddResultWindows(const Pane& screen, ScalerMinigame& game) {
     won.Part("CloseButton")->DestroyNow();
     CompleteWindow& complete = *(game.completeWindow = won->Add<CompleteWindow>());
     complete.panel = won;
-    complete.closeButton = won.Content().Button("WeldingDoneButton", "WeldingDone", Style::Primary);
+    complete.closeButton =
+        won.Content().Button("WeldingDoneButton", "WeldingDone", Style::Primary).GoesBack();
     complete.showSound = Sounds::Clip(Sound::MinigameWin);
 
     const Pane lost = AddResult(screen, "WeldingLost", "WeldingLost", "close-circle", Palette::kDangerRed);
@@ -122,7 +123,7 @@ void AddTutorial(const Pane& screen, ScalerMinigame& game) {
 
 Ref<MinigamesManager> AddWeldingScreen(const Pane& hud) {
     const auto rules = Assets::Load<Rules>("factory/welding.json");
-    const Pane screen = hud.Dialog("WeldingGame", "WeldingTitle", 900).Fading(),
+    const Pane screen = hud.Dialog("WeldingGame", "WeldingTitle", 900).Fading().CoversPlay(),
                content = screen.Content().Column(24);
     screen->SetSiblingIndex(1); // over the controls, under the other panels
     ScalerMinigame& game = *screen->Add<ScalerMinigame>();

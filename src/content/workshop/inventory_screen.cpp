@@ -45,7 +45,7 @@ Ref<InventoryParts> AddRow(const Pane& tab, std::string_view keySave) {
 
 void AddPanel(const DayScene& scene, Ref<InventoryController> store) {
     const Pane dialog =
-        Pane(scene.ui->object).Dialog("InventoryPanel", "InventoryTitle", kPanelWidth).Fading();
+        Pane(scene.ui->object).Dialog("InventoryPanel", "InventoryTitle", kPanelWidth).Fading().CoversPlay();
     store->inventoryUi = dialog;
     dialog.Part("CloseButton").OnClick({store, &InventoryController::CloseInventory});
     const Pane content = dialog.Content();

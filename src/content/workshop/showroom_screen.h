@@ -19,12 +19,12 @@ Pose ShowroomViewOf(const Object& spot, Vec3 eye, float above = 0.6f);
 template <class Room>
 Pane AddShowroomScreen(const DayScene& scene, Ref<Room> room, std::string name, std::string_view titleKey,
                        std::string side = "Cars") {
-    const Pane screen = Pane(scene.ui->object).Group(std::move(name)).Stretch().Fading();
+    const Pane screen = Pane(scene.ui->object).Group(std::move(name)).Stretch().Fading().CoversPlay();
     const Pane list = Panel(screen, std::move(side)).Pin(At::kLeft).Size({kShowroomListWidth, 660}).Column();
     list.Title(titleKey);
     room->scroll = list.ScrollList("List");
     AddMoneyCounter(screen, "Money").Shift({-88, -8});
-    screen.RoundButton("ExitButton", "close").Pin(At::kTopRight).OnClick({room, &Room::ExitShop});
+    screen.RoundButton("ExitButton", "close").Pin(At::kTopRight).OnClick({room, &Room::ExitShop}).GoesBack();
 
     const Pane bar = screen.Group("Bar").Pin(At::kBottom).Shift({kShowroomListWidth / 2, 0}).Row();
     bar.RoundButton("PreviousButton", "chevron-left").OnClick({room, &Room::BeforeCar});

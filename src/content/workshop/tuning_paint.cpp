@@ -29,6 +29,7 @@ void AddPaintKinds(const UiManager& ui, const Ref<PaintPanel>& panel) {
                               .RoundButton("PaintBackButton", "arrow-left")
                               .Pin(At::kTopLeft)
                               .OnClick({panel, &PaintPanel::ClosePaintPanel})
+                              .GoesBack()
                               .Inactive();
     const auto addPart = [&](const std::string& part, std::string_view icon) {
         kinds.Button("Paint" + part, "Tuning" + part).WithIcon(icon).OnClick([panel, part] {
@@ -54,7 +55,8 @@ void AddColorPanel(const UiManager& ui, PaintPanel& panel) {
     panel.paintColorPanel = side->Get<CanvasGroup>();
     const Pane heading = side.Group("Heading").Row();
     heading.RoundButton("BackButton", "arrow-left", Style::Plain, Theme::kTapSize)
-        .OnClick({&panel, &PaintPanel::ClosePaintColorPanel});
+        .OnClick({&panel, &PaintPanel::ClosePaintColorPanel})
+        .GoesBack();
     heading.Label("Name", "TuningPaint").Grow().FontSize(Theme::kTitleText).Bold();
 
     panel.colorPicker = side.ColorField("ColorField", kFieldSize);

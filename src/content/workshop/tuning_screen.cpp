@@ -29,7 +29,9 @@ constexpr float kFramedAspect = 16.f / 9;
 
 Pane AddHeading(const Pane& panel, std::string_view key, Action back) {
     const Pane row = panel.Group("Heading").Row();
-    row.RoundButton("BackButton", "arrow-left", Style::Plain, Theme::kTapSize).OnClick(std::move(back));
+    row.RoundButton("BackButton", "arrow-left", Style::Plain, Theme::kTapSize)
+        .OnClick(std::move(back))
+        .GoesBack();
     return row.Label("Name", key).Grow().FontSize(Theme::kTitleText).Bold();
 }
 
@@ -53,7 +55,9 @@ void AddConfirmation(const Pane& screen, PerformancePanel& panel) {
     panel.conformationUpgradePanel = box;
     panel.infoBuyText = box.Label("Question");
     const Pane answers = box.Group("Answers").Row().Even();
-    answers.Button("CancelButton", "Cancel").OnClick({&panel, &PerformancePanel::CloseConformationPanel});
+    answers.Button("CancelButton", "Cancel")
+        .OnClick({&panel, &PerformancePanel::CloseConformationPanel})
+        .GoesBack();
     answers.Button("BuyUpgradeButton", "DealerBuy", Style::Money)
         .OnClick({&panel, &PerformancePanel::BuyElement});
 }

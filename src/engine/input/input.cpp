@@ -8,11 +8,13 @@
 namespace {
 
 constexpr float kDeadZone = 0.15f;
+constexpr std::array kBackKeys{Key::Escape, Key::PadStart};
 
 struct InputState {
     InputState() { Global<FrameLoop>().At(Phase::Input) += {this, &InputState::TakeQueue}; }
 
     void TakeQueue() {
+        coverage = coverageTest ? coverageTest() : PlayCoverage::None;
         events.swap(queue);
         queue.clear();
         pressed.reset();
@@ -43,14 +45,27 @@ struct InputState {
     }
 
     bool Test(const std::bitset<kKeyCount>& keys, Key key) const {
-        return !blocked && keys[static_cast<std::size_t>(key)];
+        return Heard(key) && keys[static_cast<std::size_t>(key)];
     }
+
+    bool Heard(Key key) const {
+        switch (coverage) {
+            case PlayCoverage::None: return !blocked;
+            case PlayCoverage::Panel: return !blocked && !IsBack(key);
+            case PlayCoverage::Screen: return false;
+        }
+        return false;
+    }
+
+    static bool IsBack(Key key) { return std::ranges::find(kBackKeys, key) != kBackKeys.end(); }
 
     std::vector<InputEvent> queue, events;
     std::map<int, Vec2> fingers; // that are down, as of the end of the queue
     std::bitset<kKeyCount> held, pressed, released;
     std::array<float, kPadAxisCount> pad{};
     bool blocked = false;
+    Callback<PlayCoverage()> coverageTest;
+    PlayCoverage coverage = PlayCoverage::None;
     InputDevice device = InputDevice::Touchscreen;
     Event<InputDevice> deviceChanged;
     Event<> updated;
@@ -78,9 +93,20 @@ void Input::ReleaseAll() {
 bool Input::Held(Key key) { return State().Test(State().held, key); }
 bool Input::Pressed(Key key) { return State().Test(State().pressed, key); }
 bool Input::Released(Key key) { return State().Test(State().released, key); }
-float Input::Pad(PadAxis axis) { return State().blocked ? 0 : State().pad[static_cast<std::size_t>(axis)]; }
+float Input::Pad(PadAxis axis) {
+    const bool heard = !State().blocked && State().coverage != PlayCoverage::Screen;
+    return heard ? State().pad[static_cast<std::size_t>(axis)] : 0;
+}
 std::span<const InputEvent> Input::Events() { return State().events; }
 void Input::SetKeysBlocked(bool blocked) { State().blocked = blocked; }
+void Input::SetCoverageTest(Callback<PlayCoverage()> test) { State().coverageTest = std::move(test); }
+PlayCoverage Input::Coverage() { return State().coverage; }
+
+bool Input::BackPressed() {
+    return !State().blocked && std::ranges::any_of(kBackKeys, [](Key key) {
+        return State().pressed[static_cast<std::size_t>(key)];
+    });
+}
 InputDevice Input::LastDevice() { return State().device; }
 Event<InputDevice>& Input::DeviceChanged() { return State().deviceChanged; }
 Event<>& Input::Updated() { return State().updated; }

@@ -41,6 +41,10 @@ using InputEvent = std::variant<Touch, KeyChange, PadMotion, TypedText, WheelTur
 
 enum class InputDevice { Touchscreen, Keyboard, Gamepad };
 
+// What the interface has over play: nothing, a panel beside it that the player may walk away from, or a
+// screen over all of it.
+enum class PlayCoverage { None, Panel, Screen };
+
 // What the player does. The host queues events as they come, and each frame takes them all at its start.
 class Input {
 public:
@@ -56,8 +60,17 @@ public:
     // This frame's events, in order.
     static std::span<const InputEvent> Events();
 
-    // While something covers the game, keys and gamepad read as at rest.
+    // While something covers the game, keys and gamepad read as at rest, the back key too.
     static void SetKeysBlocked(bool blocked);
+
+    // Asked once a frame as its events are taken, so that every read in the frame agrees with what the player
+    // saw as they pressed. Under a screen the reads above give keys and gamepad at rest; under a panel, the
+    // back keys only. What covers play hears the back through BackPressed.
+    static void SetCoverageTest(Callback<PlayCoverage()> test);
+    static PlayCoverage Coverage();
+    // The phone's back, which Escape and the gamepad's Start stand for, pressed in this frame, whatever
+    // covers play: for the interface that covers it.
+    static bool BackPressed();
 
     static InputDevice LastDevice();
     static Event<InputDevice>& DeviceChanged();

@@ -40,7 +40,9 @@ void Control::ShowState() {
     if (face) face->tint = !interactable_ ? tints.disabled : Pressed() ? tints.pressed : tints.normal;
 }
 
-void Button::OnClick(const Pointer&) {
+void Button::OnClick(const Pointer&) { Click(); }
+
+void Button::Click() {
     if (!Interactable()) return;
     AnyClicked()(*this);
     clicked();

@@ -34,6 +34,11 @@ private:
 class Button final : public Control, public ClickListener {
 public:
     Event<> clicked;
+    // A way back out of the screen it is on: the back key presses it (see PlayCover).
+    bool goesBack = false;
+
+    // As a tap does: heard, and only while it is interactable.
+    void Click();
 
     // Raised before every button's own event: the place for a click sound.
     static Event<Button&>& AnyClicked() { return Global<Event<Button&>>(); }

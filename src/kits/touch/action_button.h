@@ -11,6 +11,8 @@ public:
     int ExecutionOrder() const override { return kEngineOrder; }
     void OnPhysicsStep() override { stepped_ = true; }
     void OnFrame() override;
+    // A finger is on it. Hidden, it lets go of every finger, and the action with them.
+    bool Held() const { return fingers_ > 0; }
 
 private:
     void OnPress(const Pointer& pointer) override;

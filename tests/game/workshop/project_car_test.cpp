@@ -23,6 +23,7 @@
 #include "game/workshop/tuning/tuning_manager.h"
 #include "kits/translation/translations.h"
 #include "kits/vehicle/vehicle.h"
+#include "support/physics_test.h"
 
 namespace {
 
@@ -313,6 +314,31 @@ TEST_F(ProjectCarTest, GettingInShutsEverySideDoorAndEachIsHeard) {
     for (const Ref<DoorCar>& door : doors) EXPECT_FALSE(door->IsOpen());
 }
 
+// However soon the player gets out after sitting down, while getting in still shuts the door, the driver's
+// door opens to let them out and ends shut behind them.
+TEST_F(ProjectCarTest, TheDriversDoorEndsShutHoweverSoonThePlayerGetsOut) {
+    EnterDay();
+    FitEverything();
+    const DoorCar& door = *Car().carConstructor->driverDoor;
+    const auto seated = [] { return Links().playerRoot->inCar && !Links().playerRoot->inCarTransfer; };
+    const auto onFoot = [] { return !Links().playerRoot->inCar && !Links().playerRoot->inCarTransfer; };
+    for (const double delay : {0.0, 0.2, 0.5, 1.0, 2.0}) {
+        SCOPED_TRACE(delay);
+        StandAt(Car().object, {-1.6f, 0, 0});
+        Aim(Car().object->Position());
+        Tap("EnterExitButton");
+        ASSERT_TRUE(PlayUntil(seated, 3));
+        Play(delay);
+        Tap("EnterExitButton");
+        bool opened = false;
+        ASSERT_TRUE(PlayUntil([&] { return (opened |= door.IsOpen()) && onFoot(); }, 4));
+        Play(3); // the turns of the door that are still due
+        EXPECT_TRUE(opened) << "it opens to let the player out";
+        EXPECT_FALSE(door.IsOpen());
+        EXPECT_LT(Angle(Quat(), door.target->LocalRotation()), 0.5f);
+    }
+}
+
 // Who gets out of a car that runs on is put down beside it, where it has got to by then.
 TEST_F(ProjectCarTest, WhoGetsOutOfARollingCarIsPutDownBesideIt) {
     EnterDay();
@@ -330,6 +356,55 @@ TEST_F(ProjectCarTest, WhoGetsOutOfARollingCarIsPutDownBesideIt) {
     EXPECT_GT(glm::distance(Car().object->Position(), left), 2.5f);
     EXPECT_LT(glm::distance(Flat(Links().playerRoot->object->Position()), Flat(Car().object->Position())),
               2.5f);
+}
+
+// Who gets out is put down where there is room at the moment of standing: not inside a car that has driven up
+// beside the exit meanwhile, as traffic does past a car that stands, though the exit had room as the getting
+// out began; nor inside a wall that the car rolls on along.
+TEST_F(ProjectCarTest, WhoGetsOutIsNotPutInsideWhatCameToTheExitMeanwhile) {
+    constexpr float kLaneSpeed = 8; // m/s
+    const Vec3 kOtherCar{2, 1.5f, 4};
+    EnterDay();
+    FitEverything();
+    const auto seated = [] { return Links().playerRoot->inCar && !Links().playerRoot->inCarTransfer; };
+    const auto onFoot = [] { return !Links().playerRoot->inCar && !Links().playerRoot->inCarTransfer; };
+    for (const bool rolling : {false, true}) {
+        SCOPED_TRACE(rolling ? "a wall along the way" : "a car that drives up");
+        StandAt(Car().object, {-1.6f, 0, 0});
+        Car().carEnterExit->StatusCarEnter();
+        ASSERT_TRUE(PlayUntil(seated, 3));
+        Vehicle& car = *Car().carController;
+        car.Teleport({Named("DriftLotCentre")->Position() + kUp * 0.5f, Car().object->Rotation()});
+        Play(1);
+
+        const Object& body = *Car().object;
+        const Vec3 ahead = Flat(body.Forward()), left = -Flat(body.Right());
+        const Vec3 exit = Car().carEnterExit->exitPos.front()->Position();
+        // Its near side between the car's side and the exit, and its front over the exit.
+        const Vec3 lane = exit + left * (kOtherCar.x / 2 - 0.7f) + kUp * (kOtherCar.y / 2);
+        const Vec3 stop = lane - ahead * (kOtherCar.z / 2 - 0.4f);
+        const Ref<BoxCollider> other =
+            Block(stop - ahead * (rolling ? 1.f : 5.f), kOtherCar, LookRotation(ahead));
+        if (!rolling) other->object->Add<RigidBody>(1200.f)->SetKinematic(true);
+        Play(0.1);
+        if (rolling) car.body->SetVelocity(-ahead * 6.f);
+        Tap("EnterExitButton");
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                const Vec3 at = other->object->Position();
+                if (!rolling)
+                    other->object->SetPosition(
+                        at + ahead * std::min(kLaneSpeed * float(kFrame), glm::dot(stop - at, ahead)));
+                return !Links().playerRoot->inCar;
+            },
+            3)); // where the player is put down
+        const Vec3 feet = Links().playerRoot->object->Position() - other->object->Position();
+        EXPECT_TRUE(std::abs(glm::dot(feet, left)) > kOtherCar.x / 2 + 0.25f ||
+                    std::abs(glm::dot(feet, ahead)) > kOtherCar.z / 2 + 0.25f)
+            << "inside it";
+        ASSERT_TRUE(PlayUntil(onFoot, 3));
+        other->object->DestroyNow();
+    }
 }
 
 // The hint on the floor of the last door shows while that door is the one to go to.

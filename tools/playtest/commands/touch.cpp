@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kHeldFinger = 9; // apart from the one that taps, which may come and go meanwhile
+
 // Where the object's middle is on the screen, as long as nothing but the look pad covers it there.
 Vec2 OnScreen(std::string_view name, Object& object) {
     const Ref<Collider> collider = object.GetInChildren<Collider>();
@@ -22,21 +24,38 @@ Vec2 OnScreen(std::string_view name, Object& object) {
     return Vec2(point);
 }
 
-// A widget, a point, or else an object in the world.
-Vec2 Target(Playthrough& game, Words& words) {
-    if (words.NextIsNumber()) return words.Point();
-    const std::string name = words.Word();
+// A widget, or else an object in the world.
+Vec2 TargetNamed(Playthrough& game, const std::string& name) {
     if (FindWidget(game, name)) return RequireTappable(game, name).rect.Center();
     const Ref<Object> object = game.Running() ? FindObject(name) : nullptr;
     if (!object) throw ScriptError(fmt::format("{} is not visible", name));
     return OnScreen(name, *object);
 }
 
+// Or a point.
+Vec2 Target(Playthrough& game, Words& words) {
+    return words.NextIsNumber() ? words.Point() : TargetNamed(game, words.Word());
+}
+
 void Tap(Playthrough& game, Words& words, Json&) { Press(game, Target(game, words)); }
 
 void Hold(Playthrough& game, Words& words, Json&) {
-    const Vec2 point = Target(game, words);
-    Press(game, point, words.Seconds());
+    if (words.NextIsNumber()) {
+        const Vec2 point = words.Point();
+        return Press(game, point, words.Seconds());
+    }
+    const std::string name = words.Word();
+    // Held down, it stays so through the commands that follow, until it is let up wherever it is by then.
+    if (const bool down = words.Skip("down"); down || words.Skip("up")) {
+        const std::optional<Widget> widget = down ? std::nullopt : FindWidget(game, name);
+        const Vec2 point = down     ? RequireTappable(game, name).rect.Center()
+                           : widget ? widget->rect.Center()
+                                    : Vec2();
+        game.RequireRunning();
+        Input::Queue(Touch{kHeldFinger, down ? Touch::Stage::Began : Touch::Stage::Ended, point});
+        return game.Frame();
+    }
+    Press(game, TargetNamed(game, name), words.Seconds());
 }
 
 void Slide(Playthrough& game, Words& words, Json&) {

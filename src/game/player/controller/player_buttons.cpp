@@ -3,6 +3,7 @@
 #include "game/player/controller/input_manager.h"
 #include "game/player/controller/movement/player_movement.h"
 #include "game/player/controller/player.h"
+#include "kits/touch/action_button.h"
 
 namespace Trekline {
 
@@ -16,7 +17,17 @@ void PlayerButtons::OnFrame() {
 
     interactButton->SetActive(player.AimedReceiver() || body.hoverClimbable || body.climbing());
     underwaterTint->SetActive(body.belowWater);
-    leanButtons->SetActive(body.leanState || CanLeanRoundSomething(player));
+    leanButtons->SetActive(body.leanState || CanLeanRoundSomething(player) || HeldByAFinger(*leanButtons));
+}
+
+// What is held is not taken from under the finger: hidden, a button would drop its press, and a lean held
+// through a jump would not come back on landing as it does with the key.
+bool PlayerButtons::HeldByAFinger(Object& buttons) {
+    bool held = false;
+    buttons.VisitTree([&held](Object& each) {
+        if (const Ref<ActionButton> button = each.Get<ActionButton>()) held |= button->Held();
+    });
+    return held;
 }
 
 // Whether the player stands before a wall, and would see past it from one side.

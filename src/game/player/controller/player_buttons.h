@@ -16,6 +16,7 @@ public:
 
 private:
     static bool CanLeanRoundSomething(const Player& player);
+    static bool HeldByAFinger(Object& buttons);
 };
 
 } // namespace Trekline

@@ -105,13 +105,15 @@ Ref<Object> CarEnterExit::ChooseExit() {
     const Vec3 seat = ThePlayer().object->Position();
     std::ranges::stable_sort(exitPos, {},
                              [&](Ref<Object> exit) { return LengthSquared(exit->Position() - seat); });
-    const auto roomy = std::ranges::find_if(exitPos, [this](Ref<Object> exit) {
-        const Vec3 middle = exit->Position() + kUp * kBodyMiddle,
-                   half = kUp * (kBodyMiddle - 2 * kBodyRadius);
-        return !Physics::CheckCapsule(middle - half, middle + half, kBodyRadius,
-                                      {.except = carRoot->carController->body});
-    });
+    const auto roomy = std::ranges::find_if(exitPos, [this](Ref<Object> exit) { return HasRoom(exit); });
     return roomy != exitPos.end() ? *roomy : nullptr;
+}
+
+bool CarEnterExit::HasRoom(Ref<Object> exit) const {
+    if (!exit) return false;
+    const Vec3 middle = exit->Position() + kUp * kBodyMiddle, half = kUp * (kBodyMiddle - 2 * kBodyRadius);
+    return !Physics::CheckCapsule(middle - half, middle + half, kBodyRadius,
+                                  {.except = carRoot->carController->body});
 }
 
 Pose CarEnterExit::ExitPose(Ref<Object> exit) const {
@@ -136,7 +138,7 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     ThePlayer().inCarTransfer = true;
     ThePlayer().object->SetParent(nullptr);
     ThePlayer().object->SetPose({exit.position + kUp * kBodyMiddle, exit.rotation});
-    ToggleDriverDoor();
+    TurnDriverDoor(true);
     linker->playerFpsCamera->SetPose(eyes);
     linker->carFpsCamera->SetPose(hoodCamera->WorldPose());
     ShowView(View::Gliding, linker->carFpsCamera);
@@ -145,18 +147,20 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     ShowView(View::Gliding, linker->playerFpsCamera);
     co_await Seconds(kGlideTime);
 
+    // Read again, while the player's own body is still out of the way of the check: a car that was left at
+    // speed has gone on meanwhile, and what has come to the exit since, a car driving up or a wall that the
+    // car rolled along, sends the player to the nearest exit with room.
+    const Pose standing = ExitPose(HasRoom(exitPoint) ? exitPoint : ChooseExit());
     ThePlayer().playerEnterExit->ExitCar();
     // No sooner: through the glide the body is kinematic and has no collider, and would walk through the car.
     ThePlayer().playerMovement->SetEnabled(true);
     ShowView(View::OnFoot);
     PlayerEnterExit::UpdateInfoForWaypoint();
-    // Read again: a car that was left at speed has gone on meanwhile.
-    const Pose standing = ExitPose(exitPoint);
     ThePlayer().player->Teleport(standing.position + kUp * kBodyMiddle, standing.rotation);
     SetSmoothing(false);
     co_await Seconds(kSettleTime);
 
-    ToggleDriverDoor();
+    TurnDriverDoor(false);
     SetSmoothing(true);
     // A drift under way ends with the drive, though the car may still be sliding.
     if (linker->driftManager) linker->driftManager->EndDrift();
@@ -168,9 +172,11 @@ Routine CarEnterExit::HandOverOut(bool deleting) {
     object->Destroy();
 }
 
-void CarEnterExit::ToggleDriverDoor() {
+// The door may still be shutting from the getting in; a toggle then would be refused, and the next one open
+// it.
+void CarEnterExit::TurnDriverDoor(bool open) {
     if (carRoot->carConstructor && carRoot->carConstructor->driverDoor)
-        carRoot->carConstructor->driverDoor->DoorStatus();
+        carRoot->carConstructor->driverDoor->TurnWhenFree(open);
 }
 
 void CarEnterExit::ShowIcons(bool shown) {

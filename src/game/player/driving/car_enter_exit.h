@@ -35,8 +35,10 @@ private:
     Routine HandOverOut(bool deleting);
     // The nearest exit that has room to stand in; none, when none has.
     Ref<Object> ChooseExit();
+    bool HasRoom(Ref<Object> exit) const;
     // Upright however the car lies; above the car when there is no exit.
     Pose ExitPose(Ref<Object> exit) const;
-    void ToggleDriverDoor();
+    // Opened to let the player out and shut behind them, however soon they get out.
+    void TurnDriverDoor(bool open);
     void ShowIcons(bool shown);
 };

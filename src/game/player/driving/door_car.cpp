@@ -38,10 +38,16 @@ void DoorCar::Turn(bool open) {
         .OnComplete({this, &DoorCar::EndTurn});
 }
 
+void DoorCar::TurnWhenFree(bool open) {
+    if (actionRunning_) next_ = open;
+    else Turn(open);
+}
+
 void DoorCar::EndTurn() {
     actionRunning_ = false;
     FollowHinge(opened_);
     if (!opened_) audioSource_->PlayOnce(closeSound);
+    if (const std::optional<bool> next = std::exchange(next_, std::nullopt)) Turn(*next);
 }
 
 // A loose part hangs on its joint and would not turn with the hinge; held to the hinge it would drag the car
@@ -58,6 +64,7 @@ void DoorCar::Shut() {
     Tweens::KillAll(target);
     target->SetLocalRotation({});
     opened_ = actionRunning_ = false;
+    next_.reset();
 }
 
 void DoorCar::OfferAction(bool offered) {

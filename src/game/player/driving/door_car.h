@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/object.h"
@@ -9,7 +11,7 @@ class CarElement;
 class CarEnterExit;
 
 // A door or lid, beside its CarElement. It moves only while it is on the car, and finishes one turn before
-// the next.
+// the next: a tap during a turn is refused, and what the car asks of it waits for the turn to end.
 class DoorCar final : public Component {
 public:
     bool doorCar = false; // a side door, which is closed when the player gets in
@@ -20,7 +22,9 @@ public:
     bool IsOpen() const { return opened_; }
     void DoorStatus() { Turn(!opened_); }
     // Also when it is closed already: the turn takes its second, and it is heard to shut.
-    void CloseDoor() { Turn(false); }
+    void CloseDoor() { TurnWhenFree(false); }
+    // At once, or once the turn under way has ended; the last of these to come is the one that holds.
+    void TurnWhenFree(bool open);
     // The part has just come loose. Away from its closed place it stays on the hinge until it is shut, so
     // that it hangs from there and not from wherever impacts found it.
     void Loosened();
@@ -39,6 +43,7 @@ private:
     Ref<CarElement> carElement_;
     Ref<AudioSource> audioSource_;
     bool opened_ = false, actionRunning_ = false;
+    std::optional<bool> next_; // open, or closed, once the turn under way ends
 };
 
 // Something on a car that is tapped in the world: it works a door, lets the player in, or both.

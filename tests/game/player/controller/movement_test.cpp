@@ -202,6 +202,30 @@ TEST_F(Walking, ALeanEndsSmoothlyOnceTheFeetLeaveTheGround) {
     EXPECT_EQ(player->leaning(), 0);
 }
 
+// A finger held on a lean button through a jump keeps the lean as a held key does: it goes while the feet are
+// off the ground and comes back on landing, the button staying under the finger all the while.
+TEST_F(Walking, ALeanHeldByAFingerThroughAJumpComesBackOnLanding) {
+    Block({-1.7f, 1.5f, 1}, {4, 3, 0.2f});
+    Block({-0.7f, 1.5f, 0}, {0.2f, 3, 2});
+    Frames(2);
+    const Vec2 button = WidgetNamed("LeanRightButton").rect.Center();
+    Input::Queue(Touch{0, Touch::Stage::Began, button});
+    Play(1);
+    ASSERT_FLOAT_EQ(player->leaning(), 1);
+
+    Hold(Key::Space);
+    ASSERT_TRUE(PlayUntil([&] { return !body->grounded; }, 1));
+    ASSERT_TRUE(PlayUntil([&] { return player->leaning() == 0; }, 1)) << "no lean in the air";
+    EXPECT_TRUE(WidgetNamed("LeanRightButton").tappable) << "the button stays under the finger";
+    ASSERT_TRUE(PlayUntil([&] { return body->grounded; }, 3));
+    Play(0.5);
+    EXPECT_FLOAT_EQ(player->leaning(), 1) << "back on landing";
+
+    Input::Queue(Touch{0, Touch::Stage::Ended, button});
+    Play(0.5);
+    EXPECT_EQ(player->leaning(), 0);
+}
+
 TEST_F(Walking, LocksAreCountedAndStopWalkingAndLooking) {
     Player::SetControl(true);
     Player::SetControl(false);
