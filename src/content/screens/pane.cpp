@@ -136,6 +136,11 @@ Pane Pane::Caption() const {
     }
     const Pane caption = Label("Caption").FontSize(Theme::kButtonText).Bold();
     caption.As<::Label>()->wraps = false;
+    // Buttons side by side read as one set, so a caption that has to shrink takes its neighbours with it.
+    const Ref<Object> row = object_->Parent();
+    const Ref<Stack> stack = row ? row->Get<Stack>() : nullptr;
+    if (object_->Get<::Button>() && stack && stack->axis == Stack::kRow)
+        row->GetOrAdd<SharedTextSize>()->Add(caption.As<::Label>());
     return object_->Get<Stack>() ? caption.Grow() : caption.Stretch();
 }
 
