@@ -8,7 +8,7 @@
 #include "game/workshop/conveyor/conveyor_controller.h"
 #include "game/workshop/conveyor/parking_controller.h"
 #include "game/workshop/conveyor/storage_conveyor.h"
-#include "kits/translation/translations.h"
+#include "kits/translation/translated_label.h"
 
 struct ConveyorUpgrade::Track {
     std::string_view name;
@@ -127,9 +127,8 @@ void ConveyorUpgrade::UpdateBtnInfo() {
     UiManager& ui = *Linker::instance()->uiManager;
     for (const Track* track : kTracks) {
         const int level = this->*track->level;
-        (ui.*track->text)
-            ->SetText(level >= track->highestLevel ? Translations::Get("MaxLevel")
-                                                   : Grouped(RoundToInt(this->*track->price)) + " $");
+        if (level >= track->highestLevel) TranslatedLabel::Bind(*(ui.*track->text), "MaxLevel");
+        else (ui.*track->text)->SetText(Grouped(RoundToInt(this->*track->price)) + " $");
         if (!track->slider) continue;
         (ui.*track->slider)->maximum = static_cast<float>(track->highestLevel);
         (ui.*track->slider)->SetValue(static_cast<float>(level));
