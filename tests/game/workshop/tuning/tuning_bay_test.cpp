@@ -59,14 +59,15 @@ protected:
         Play(1.6);
     }
 
-    // The captions of the buttons of each row on the screen, at the size that each is drawn at.
+    // The captions of the buttons, options and switches of each row on the screen, at the size that each is
+    // drawn at.
     static std::map<std::string, std::vector<std::pair<std::string, float>>> RowsOfButtons() {
         std::map<std::string, std::vector<std::pair<std::string, float>>> rows;
         for (Canvas* canvas : Canvas::OnScreen()) canvas->Arrange(); // as they are drawn
         for (const Widget& widget : Widget::Visible()) {
             const Ref<Object> row = widget.object->Parent();
             const Ref<Object> caption = widget.object->Find("Caption");
-            if (!widget.object->Get<Button>() || !caption || !row->Get<Stack>() ||
+            if (!widget.object->Get<Control>() || !caption || !row->Get<Stack>() ||
                 row->Get<Stack>()->axis != Stack::kRow)
                 continue;
             Label& label = *caption->Get<Label>();
