@@ -17,7 +17,6 @@ namespace {
 using Ui = Ref<UiManager>;
 
 constexpr Vec2 kContextInset{Theme::kMargin, 256}; // above the buttons for jumping and crouching
-constexpr float kContextSize = 96;
 
 // The keys that stand for the HUD's buttons, and the back key, which opens the settings. Play hears them only
 // while nothing covers it (PlayCover), and what covers it takes the back key.
@@ -44,7 +43,7 @@ void AddContextButtons(const Pane& play, Ui ui) {
                          .Row()
                          .Align(TextAnchor::MiddleRight);
     const auto add = [&](std::string name, std::string_view icon, Style style) {
-        return row.RoundButton(std::move(name), icon, style, kContextSize).Inactive();
+        return row.RoundButton(std::move(name), icon, style, kContextButtonSize).Inactive();
     };
     ui->dropBtn = add("DropButton", "arrow-down-bold", Style::Glass);
     ui->detachBtn = add("DetachButton", "arrow-expand-all", Style::Plain);
@@ -81,7 +80,7 @@ void AddCarMenu(const Pane& carInput, Ui ui) {
     corner.RoundButton("CarMenuButton", "dots-horizontal").OnClick({ui, &UiManager::StatusCarMenu});
 
     const Pane menu = Panel(carInput, "CarMenu")
-                          .Pin(At::kTopRight, {kContextSize + 2 * Theme::kMargin, 266})
+                          .Pin(At::kTopRight, {kContextButtonSize + 2 * Theme::kMargin, 266})
                           .Width(360)
                           .Column()
                           .Fading();
@@ -92,14 +91,15 @@ void AddCarMenu(const Pane& carInput, Ui ui) {
 
 void AddCorners(const Pane& play, Ui ui, Ref<GameController> game) {
     ui->moneyText = AddMoneyCounter(play, "Money");
-    const Pane buttons = play.Group("CornerButtons").Pin(At::kTopRight, {Theme::kMargin, 92}).Row();
+    const Pane buttons =
+        play.Group("CornerButtons").Pin(At::kTopRight, {Theme::kMargin, kCornerButtonsInset}).Row();
     ui->buttonHintsAdd = buttons.RoundButton("HintButton", "lightbulb").Inactive();
     buttons.RoundButton("TasksButton", "clipboard-text").OnClick([ui] { ui->StatusQuest(true); });
     buttons.RoundButton("ShopButton", "cart").OnClick([ui] { ui->StatusShop(true); });
     buttons.Button("MoneyAdButton", Style::Ad)
         .Text(fmt::format("+{} $", game->adMoney))
         .WithIcon("play-circle")
-        .Height(72)
+        .Height(kCornerButtonsHeight)
         .OnClick({game, &GameController::ShowHintReward});
     buttons.RoundButton("SettingsButton", "settings").OnClick([ui] { ui->StatusSettings(true); });
     ui->minimap = play.Group("Minimap").Pin(At::kTopLeft).Size({200, 200});

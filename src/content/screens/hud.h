@@ -6,6 +6,14 @@
 class GameController;
 class UiManager;
 
+// The size of the buttons for what the player may do at the moment, which stand in the HUD's row
+// "ContextButtons".
+inline constexpr float kContextButtonSize = 96;
+
+// The row of round buttons in the HUD's upper right corner, from the top of the safe area. A panel that
+// leaves them to be used stands below them.
+inline constexpr float kCornerButtonsInset = 92, kCornerButtonsHeight = 72;
+
 // The HUD of the game's scene, with its settings.
 Ref<UiManager> BuildHud(Ref<GameController> game, Ref<Sun> sun);
 

@@ -6,7 +6,10 @@ namespace {
 
 using Ui = Ref<UiManager>;
 
-// A zone opens it while the player can still walk away, so it dims nothing.
+constexpr float kCarPictureHeight = 56;
+
+// A zone opens it while the player can still walk away, so it dims nothing, and it leaves the buttons in the
+// corner free, as a small one does in the middle of the screen.
 Pane AddZonePanel(const Pane& hud, std::string name, std::string_view titleKey, float width, Action close) {
     const Pane panel = Panel(hud, std::move(name)).Centered({width, 0}).Column().Fading().CoversPlay(true);
     panel.Title(titleKey).Height(Theme::kTapSize - Theme::kGap);
@@ -51,7 +54,7 @@ void AddChargePanel(const Pane& hud, Ui ui) {
 // A row with a caption and a button. Gives its middle.
 Pane AddTrack(const Pane& panel, std::string_view key, std::string_view icon, Ref<Button>& button,
               Ref<Label>& price) {
-    const Pane row = panel.Card(std::string(key)).Row().Padding({Theme::kGap, 8}).WithIcon(icon);
+    const Pane row = panel.Card(std::string(key)).Row().Padding({Theme::kGap, 4}).WithIcon(icon);
     row.Label("Name", key).Width(170).Align(TextAnchor::MiddleLeft);
     const Pane middle = row.Group("Middle").Grow().Row();
     const Pane buy = row.Button(std::string(key) + "Button", Style::Money).Width(210);
@@ -62,14 +65,16 @@ Pane AddTrack(const Pane& panel, std::string_view key, std::string_view icon, Re
 
 void AddCarOffer(const Pane& row, std::string name, Ref<Image>& picture, Ref<Label>& income) {
     const Pane offer = row.Group(std::move(name)).Grow().Column(0);
-    picture = offer.Picture("Picture").Height(70);
+    picture = offer.Picture("Picture").Height(kCarPictureHeight);
     income = offer.Label("Income").FontSize(Theme::kSmallText).Tinted(Palette::kMoneyText);
 }
 
 void AddUpgradePanel(const Pane& hud, Ui ui) {
-    const Pane panel = AddZonePanel(hud, "ConveyorUpgradePanel", "LineUpgrades", 820, [ui] {
-                           ui->StatusConveyorUpgrade(false);
-                       }).Column(8);
+    // Too tall for the middle of a wide screen.
+    const Pane panel = AddZonePanel(hud, "ConveyorUpgradePanel", "LineUpgrades", 820,
+                                    [ui] { ui->StatusConveyorUpgrade(false); })
+                           .Pin(At::kTop, {0, kCornerButtonsInset + kCornerButtonsHeight + Theme::kGap})
+                           .Column(8);
     ui->conveyorUpgradePanel = panel;
     const Pane cars = AddTrack(panel, "UpgradeCar", "car", ui->carUpgradeBtn, ui->carUpgradeText);
     AddCarOffer(cars, "CurrentCar", ui->currentCar, ui->currentCarIncomeText);

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr Vec2 kBottomSize{1100, 150}, kSideSize{400, 480};
+constexpr Vec2 kBottomSize{1240, 150},
+    kSideSize{400, 480}; // the bottom one as wide as the narrowest screen allows
 constexpr float kOffScreen = 600;
 
 Pane AddBottomPanel(const Pane& parent, std::string name) {

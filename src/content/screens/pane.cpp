@@ -147,7 +147,20 @@ Pane Pane::Caption() const {
     }
     const Pane caption = Label("Caption").FontSize(Theme::kButtonText).Bold();
     caption.As<::Label>()->wraps = false;
+    ShareRowTextSize();
     return object_->Get<Stack>() ? caption.Grow() : caption.Stretch();
+}
+
+// Buttons side by side read as one set, so a caption that has to shrink takes its neighbours with it. Either
+// the caption or the control may come first.
+void Pane::ShareRowTextSize() const {
+    const Ref<Object> row = object_->Parent();
+    const Ref<Stack> stack = row ? row->Get<Stack>() : nullptr;
+    if (!object_->Get<Control>() || !stack || stack->axis != Stack::kRow) return;
+    for (const Ref<Object>& child : object_->Children()) {
+        const Ref<::Label> label = child->name == "Caption" ? child->Get<::Label>() : nullptr;
+        if (label && !label->sharedSize) row->GetOrAdd<SharedTextSize>()->Add(label);
+    }
 }
 
 Pane Pane::Key(std::string_view key) const {

@@ -156,6 +156,7 @@ private:
     Pane Stacked(bool inRow, float gap) const;
     // This if it is a label; else its child "Caption", which is added if need be.
     Pane Caption() const;
+    void ShareRowTextSize() const;
     Pane SwitchLook(std::string name) const;
     Pane OptionLook(std::string name, std::string_view key) const;
     Pane Track(Color fill, float thickness) const;

@@ -40,6 +40,7 @@ template <class T>
 Ref<T> Pane::MakeTapTarget() const {
     const Ref<T> control = object_->Add<T>();
     object_->Add<Sinking>();
+    ShareRowTextSize();
     TapTargetBuilt()(*object_);
     return control;
 }

@@ -1,5 +1,6 @@
 // The store room's panel of bought parts, and what puts those parts back on their cars at the start.
 
+#include "content/screens/hud.h"
 #include "content/workshop/marks.h"
 #include "content/workshop/parts_trade.h"
 #include "engine/physics/contacts.h"
@@ -69,10 +70,12 @@ void AddInventory(const DayScene& scene, const DataParts& catalogue) {
     store->secondDataParts = scene.boughtParts.at(1);
     AddPanel(scene, store);
 
-    const Pane button = Pane(scene.ui->playPanel)
-                            .RoundButton("InventoryButton", "package-variant", Style::Primary, 96)
-                            .Pin(At::kRight, {Theme::kMargin, 80})
-                            .OnClick({store, &InventoryController::OpenInventory});
+    // Among the buttons of what the player may do here, so that it stands beside the one that takes a part.
+    const Pane button =
+        Pane(scene.ui->playPanel)
+            .Part("ContextButtons")
+            .RoundButton("InventoryButton", "package-variant", Style::Primary, kContextButtonSize)
+            .OnClick({store, &InventoryController::OpenInventory});
     AddZone(scene.town->Require("InventoryZone"), "Zone", "package-variant")->Add<ZoneButton>(button);
 
     const Ref<ShopManager> restorer = store->object->Add<ShopManager>();

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr Vec2 kFieldSize{440, 150};
+constexpr float kColorPanelWidth = 480, kColorPanelTop = 96;
+// The refusal stands in the middle of the room that the colour panel leaves, so that the two never meet.
+constexpr float kMissingWidth = 640, kMissingAbove = 140;
 constexpr Vec2 kSmoothnessRange{0.2f, 1}, kMetallicRange{0, 1}, kTintRange{0.2f, 0.95f};
 
 // A label over its slider, both shown or hidden together.
@@ -48,8 +51,8 @@ void AddPaintKinds(const UiManager& ui, const Ref<PaintPanel>& panel) {
 
 void AddColorPanel(const UiManager& ui, PaintPanel& panel) {
     const Pane side = Panel(ui.appearancePanel, "PaintColorPanel")
-                          .Pin(At::kTopRight, {Theme::kMargin, 96})
-                          .Width(480)
+                          .Pin(At::kTopRight, {Theme::kMargin, kColorPanelTop})
+                          .Width(kColorPanelWidth)
                           .Column()
                           .Fading();
     panel.paintColorPanel = side->Get<CanvasGroup>();
@@ -105,8 +108,12 @@ void AddPaintScreen(const UiManager& ui, TuningManager& manager, Ref<AudioSource
     manager.colorPicker = panel->colorPicker;
     panel->audioSource = sound;
     panel->setupClip = Sounds::Clip(Sound::Fit);
-    const Pane missing = Panel(ui.appearancePanel, "MissingPart").Pin(At::kCenter, {-180, 140}).Row();
+    const Pane missing = Panel(ui.appearancePanel, "MissingPart")
+                             .Pin(At::kCenter)
+                             .Shift({-(kColorPanelWidth + Theme::kMargin) / 2, kMissingAbove})
+                             .Width(kMissingWidth)
+                             .Row();
     panel->missingPanel = missing->GetOrAdd<CanvasGroup>();
-    panel->missingText = missing.Label("MissingPartText").Bold();
+    panel->missingText = missing.Label("MissingPartText").Bold().Grow();
     missing.Untouchable().Inactive();
 }

@@ -23,15 +23,34 @@ bool Label::Fits(float fontSize) {
     return needed.x <= room.x && needed.y <= room.y && !layout_.BrokeAWord();
 }
 
-// Leaves the layout wrapped for the size that it gives.
-float Label::FittingSize() {
+float Label::OwnFittingSize() {
     float fontSize = size;
     while (!Fits(fontSize) && smallestSize > 0 && fontSize > smallestSize)
         fontSize = std::max(std::floor(fontSize * 0.92f), smallestSize);
     return fontSize;
 }
 
+// Leaves the layout wrapped for the size that it gives.
+float Label::FittingSize() {
+    const float own = OwnFittingSize();
+    if (!sharedSize) return own;
+    float fontSize = own;
+    for (const Ref<Label>& other : sharedSize->labels_) {
+        if (other && other.Get() != this && other->Running() && !other->Text().empty())
+            fontSize = std::min(fontSize, other->OwnFittingSize());
+    }
+    if (fontSize != own) Fits(fontSize);
+    return fontSize;
+}
+
 bool Label::Overflows() { return !Fits(FittingSize()); }
+
+float Label::ShownSize() { return FittingSize(); }
+
+void SharedTextSize::Add(Ref<Label> label) {
+    label->sharedSize = Ref<SharedTextSize>(this);
+    labels_.push_back(label);
+}
 
 void Label::Paint(Painter& painter) {
     constexpr float kBaseline = 0.985f; // below the top of a line, so that capitals stand in its middle

@@ -132,6 +132,91 @@ TEST_F(UiTest, WhatCoversOrSwitchesOffAButtonKeepsItFromBeingTapped) {
     EXPECT_FALSE(taps());
 }
 
+// Which of these buttons a tap meant for the other can land on, in a canvas of 1280 by 720 with its middle at
+// (0, 0).
+TEST_F(UiTest, ButtonsThatLieOverOneAnotherWhereATapReachesThemArePairedAndNoOthers) {
+    struct Case {
+        std::string what;
+        std::function<void()> build;
+        bool paired;
+    };
+    const auto list = [this] {
+        const Ref<Object> view = AddBox(canvas, "List", {400, 400})->object;
+        view->Add<ScrollView>();
+        return view;
+    };
+    const Case cases[] = {
+        {"one over the top of the other",
+         [&] {
+             AddButton(canvas, "A", {100, 100});
+             AddButton(canvas, "B", {100, 100}, {0, 60});
+         },
+         true},
+        {"one wholly over another",
+         [&] {
+             AddButton(canvas, "A", {200, 100});
+             AddButton(canvas, "B", {60, 60});
+         },
+         true},
+        {"side by side, edges meeting",
+         [&] {
+             AddButton(canvas, "A", {100, 100});
+             AddButton(canvas, "B", {100, 100}, {100, 0});
+         },
+         false},
+        {"a row in its list", [&] { AddButton(list(), "Row", {300, 80}); }, false},
+        {"a button inside another",
+         [&] { AddButton(AddButton(canvas, "A", {200, 100})->object, "B", {60, 60}); }, false},
+        {"both under a cover",
+         [&] {
+             AddButton(canvas, "A", {100, 100});
+             AddButton(canvas, "B", {100, 100}, {0, 60});
+             AddBox(canvas, "Cover", {600, 600});
+         },
+         false},
+        {"one under a panel but for its edge, and the panel's button over it",
+         [&] {
+             AddButton(canvas, "A", {100, 100});
+             const Ref<Object> panel = AddBox(canvas, "Panel", {100, 100}, {0, 10})->object;
+             AddButton(panel, "B", {100, 40}, {0, -20});
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        each.build();
+        Frames();
+        const std::vector<Widget> widgets = Widget::Visible();
+        EXPECT_EQ(!Widget::Overlapping(widgets).empty(), each.paired) << each.what;
+        const std::vector<Ref<Object>> built(canvas->Children().begin(), canvas->Children().end());
+        for (const Ref<Object>& child : built) child->DestroyNow();
+    }
+}
+
+// The captions of a row of buttons, one of them too long for its room.
+TEST_F(UiTest, LabelsThatShareASizeAreDrawnAtTheLargestAtWhichEachFits) {
+    const Ref<SharedTextSize> shared = canvas->Add<SharedTextSize>();
+    std::vector<Ref<Label>> labels;
+    for (const std::string_view text : {"Body", "Front bumper", "Glass"}) {
+        const Ref<UiRect> box = AddBox(canvas, std::string(text), {150, 40}, {float(labels.size()) * 160, 0});
+        labels.push_back(box->object->AddChild("Caption")->Add<Label>(text, 26));
+        labels.back()->Box().Stretch({});
+        labels.back()->smallestSize = 10;
+        labels.back()->wraps = false;
+        shared->Add(labels.back());
+    }
+    Frames();
+    Canvas& root = *canvas->Get<Canvas>();
+    root.Arrange();
+    EXPECT_LT(labels[1]->ShownSize(), 26) << "the long one shrinks";
+    for (const Ref<Label>& label : labels)
+        EXPECT_EQ(label->ShownSize(), labels[1]->ShownSize()) << label->Text();
+    for (const Ref<Label>& label : labels) EXPECT_FALSE(label->Overflows()) << label->Text();
+    labels[1]->SetText("Bumper");
+    root.Arrange();
+    for (const Ref<Label>& label : labels)
+        EXPECT_EQ(label->ShownSize(), 26) << "grown back: " << label->Text();
+}
+
 TEST_F(UiTest, DraggingAListScrollsItWithoutPressingItsRows) {
     const Ref<ScrollView> view = AddBox(canvas, "View", {200, 200})->object->Add<ScrollView>();
     view->content = AddBox(view->object, "Rows", {});

@@ -78,14 +78,21 @@ Condition ShowsText(Playthrough& game, Words& words) {
     };
 }
 
-Condition AllTextFits(Playthrough& game, Words&) {
+// Every text fits its place, and every button has its own.
+Condition AllFits(Playthrough& game, Words&) {
     return [&game] {
         game.RequireRunning();
-        for (const Widget& widget : Widget::Visible()) {
+        const std::vector<Widget> widgets = Widget::Visible();
+        for (const Widget& widget : widgets) {
             if (widget.overflows)
                 return Verdict{false, fmt::format("\"{}\" overflows {}", widget.text, widget.object->Path())};
         }
-        return Verdict{true, "every text fits"};
+        std::vector<std::string> overlaps;
+        for (const auto& [lower, upper] : Widget::Overlapping(widgets))
+            overlaps.push_back(fmt::format("{} and {}", lower.object->Path(), upper.object->Path()));
+        if (!overlaps.empty())
+            return Verdict{false, fmt::format("these lie over one another: {}", Join(overlaps, "; "))};
+        return Verdict{true, "every text fits, and no button lies over another"};
     };
 }
 
@@ -97,5 +104,5 @@ void AddScreenWords(Vocabulary& vocabulary) {
                                   {"hidden", &Visibility<false>},
                                   {"tappable", &Tappable},
                                   {"text", &ShowsText},
-                                  {"fits", &AllTextFits}});
+                                  {"fits", &AllFits}});
 }

@@ -17,7 +17,7 @@
 #include "game/workshop/cars/detachable_part.h"
 #include "game/workshop/cars/root_car.h"
 #include "game/workshop/tuning/tuning_car.h"
-#include "kits/translation/translations.h"
+#include "kits/translation/translated_label.h"
 #include "kits/vehicle/vehicle.h"
 
 namespace {
@@ -169,7 +169,7 @@ void CarElement::OnMouseEnterDetail() {
     if (ThePlayer().busyHand || ThePlayer().inCar) return;
     Label& description = *Linker::instance()->uiManager->descriptionText;
     description.object->SetActive(true);
-    description.SetText(Translations::Get(rootElement->key));
+    TranslatedLabel::Bind(description, rootElement->key);
 }
 
 std::string CarElement::SaveKey() const { return fmt::format("Installed{}{}", rootElement->key, id); }

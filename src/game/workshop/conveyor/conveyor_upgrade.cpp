@@ -9,7 +9,7 @@
 #include "game/workshop/conveyor/conveyor_controller.h"
 #include "game/workshop/conveyor/parking_controller.h"
 #include "game/workshop/conveyor/storage_conveyor.h"
-#include "kits/translation/translations.h"
+#include "kits/translation/translated_label.h"
 
 struct ConveyorUpgrade::Track {
     std::string_view name;
@@ -128,10 +128,8 @@ void ConveyorUpgrade::UpdateBtnInfo() {
     UiManager& ui = *Linker::instance()->uiManager;
     for (const Track* track : kTracks) {
         const int level = this->*track->level;
-        (ui.*track->text)
-            ->SetText(level >= track->highestLevel
-                          ? Translations::Get("MaxLevel")
-                          : Device::Culture().Grouped(RoundToInt(this->*track->price)) + " $");
+        if (level >= track->highestLevel) TranslatedLabel::Bind(*(ui.*track->text), "MaxLevel");
+        else (ui.*track->text)->SetText(Device::Culture().Grouped(RoundToInt(this->*track->price)) + " $");
         if (!track->slider) continue;
         (ui.*track->slider)->maximum = static_cast<float>(track->highestLevel);
         (ui.*track->slider)->SetValue(static_cast<float>(level));

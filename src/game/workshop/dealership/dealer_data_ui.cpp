@@ -3,8 +3,8 @@
 #include "game/core/linker.h"
 #include "game/workshop/dealership/dealership.h"
 #include "game/workshop/dealership/garage_controller.h"
-#include "kits/translation/translations.h"
+#include "kits/translation/translated_label.h"
 
-void DealerDataUi::Bought() { priceText->SetText(Translations::Get("DealerCarBoughtText")); }
+void DealerDataUi::Bought() { TranslatedLabel::Bind(*priceText, "DealerCarBoughtText"); }
 void DealerDataUi::SelectCarGarage() { Linker::instance()->garageController->SelectCarUi(spawnedIndex); }
 void DealerDataUi::SelectClickCar() { Linker::instance()->dealership->SelectCarUi(index); }

@@ -32,6 +32,7 @@ void Dealership::OnStart() {
         dealerDataUi[i]->priceText->SetText(PriceOf(cars.data.at(i)));
         dealerDataUi[i]->iconCar->sprite = cars.data[i].iconCar;
     }
+    for (const int index : openedCar) dealerDataUi.at(index)->Bought();
 }
 
 void Dealership::LoadBought() {
@@ -47,7 +48,6 @@ void Dealership::OpenShop() {
     if (Opened()) return;
     InterestPointCounter::Pause(InteresPointsEnum::DealerShip, false);
     spawnPoint->SetRotation(_startRotSpawn);
-    for (const int index : openedCar) dealerDataUi.at(index)->Bought(); // in the language of the moment
     ShowOffer();
     TakeView([this] {
         StatusShopUi(true);

@@ -7,7 +7,6 @@
 #include "game/player/player_root.h"
 #include "game/workshop/cars/root_element.h"
 #include "kits/translation/translated_label.h"
-#include "kits/translation/translations.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ void InventoryParts::OnStart() {
     spawnButton->object->SetActive(!installed);
     statusText->object->SetActive(installed);
     if (!installed) return;
-    statusText->SetText(Translations::Get("InstalledDetail"));
+    TranslatedLabel::Bind(*statusText, "InstalledDetail");
     statusText->color = kWhite;
 }
 

@@ -7,7 +7,6 @@
 #include "game/workshop/shop/data_parts.h"
 #include "game/workshop/shop/shop_parts_car.h"
 #include "kits/translation/translated_label.h"
-#include "kits/translation/translations.h"
 
 void ShopHelper::SetData(SpritePtr sprite, std::string keySaveData, std::string keyTranslateData,
                          int indexData, int price) {
@@ -26,7 +25,7 @@ void ShopHelper::OnStart() {
 
 void ShopHelper::BuySet() {
     _buy = true;
-    priceText->SetText(Translations::Get("DealerCarBoughtText"));
+    TranslatedLabel::Bind(*priceText, "DealerCarBoughtText");
     priceText->color = kWhite;
     SaveFile::Save(DataParts::PurchaseKey(keySave), true);
 }

@@ -11,7 +11,7 @@
 #include "game/workshop/tuning/tuning_car.h"
 #include "game/workshop/tuning/tuning_manager.h"
 #include "kits/paint/color_picker.h"
-#include "kits/translation/translations.h"
+#include "kits/translation/translated_label.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void PaintPanel::ShowMissing() {
     Bay().ReturnCamera();
     if (missingPart_) return;
     const bool dealer = Car().object->Get<RootCar>()->dealerCar;
-    missingText->SetText(Translations::Get(dealer ? "DealerCarTuningCar" : "MissingPartTuning"));
+    TranslatedLabel::Bind(*missingText, dealer ? "DealerCarTuningCar" : "MissingPartTuning");
     missingPanel->alpha = 1;
     missingPanel->object->SetActive(true);
     missingPart_ = true;

@@ -1,4 +1,6 @@
+#include "engine/device/display.h"
 #include "engine/render/camera.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "game/player/driving/car_enter_exit.h"
 #include "game/player/driving/door_car.h"
@@ -10,6 +12,7 @@
 #include "game/workshop/tuning/tuning_manager.h"
 #include "kits/cameras/camera_brain.h"
 #include "kits/cameras/camera_composer.h"
+#include "kits/translation/translations.h"
 #include "kits/vehicle/dentable.h"
 #include "kits/vehicle/vehicle.h"
 #include "support/project_car_test.h"
@@ -37,6 +40,40 @@ protected:
                 return QueueTap(widget.rect.Center());
         }
         FAIL() << panel << '/' << name << " is not visible";
+    }
+
+    // The project car in the bay, without its front bumper, at the choice of what to paint.
+    void PaintTheCarWithoutItsFrontBumper() {
+        EnterDay();
+        FitEverything();
+        Part("FrontBumper").ActionElement();
+        Play(0.5);
+        Hands().DropDetailCar();
+        Play(0.5);
+        DriveTheCar();
+        Car().carController->Teleport(Named("TuningZone")->WorldPose());
+        Play(1.5);
+        Tap("AppearanceButton");
+        Play(2.1);
+        Tap("TunePaint");
+        Play(1.6);
+    }
+
+    // The captions of the buttons, options and switches of each row on the screen, at the size that each is
+    // drawn at.
+    static std::map<std::string, std::vector<std::pair<std::string, float>>> RowsOfButtons() {
+        std::map<std::string, std::vector<std::pair<std::string, float>>> rows;
+        for (Canvas* canvas : Canvas::OnScreen()) canvas->Arrange(); // as they are drawn
+        for (const Widget& widget : Widget::Visible()) {
+            const Ref<Object> row = widget.object->Parent();
+            const Ref<Object> caption = widget.object->Find("Caption");
+            if (!widget.object->Get<Control>() || !caption || !row->Get<Stack>() ||
+                row->Get<Stack>()->axis != Stack::kRow)
+                continue;
+            Label& label = *caption->Get<Label>();
+            rows[row->Path()].emplace_back(label.Text(), label.ShownSize());
+        }
+        return rows;
     }
 
     static bool FromPanel(const Object& object, std::string_view panel) {
@@ -154,6 +191,52 @@ TEST_F(TuningBayTest, ALadderMovesTheCloseViewsOffsetOverASecondAndLooksAtTheEng
         EXPECT_EQ(Live(), Bay().virtualCamera) << ladder;
         EXPECT_FLOAT_EQ(close.trackedObjectOffset.x, 0) << ladder;
         Play(1);
+    }
+}
+
+// Told that a part cannot be painted, the player may open the colours of another at once: the refusal stays
+// up a little longer beside them, but never over them.
+TEST_F(TuningBayTest, TheRefusalToPaintStandsClearOfTheColoursInEveryLanguageAndOnEveryScreen) {
+    PaintTheCarWithoutItsFrontBumper();
+    for (const Int2 size : {Int2{1280, 720}, Int2{2400, 1080}, Int2{1024, 768}}) {
+        for (const std::string_view language : {Translations::kEnglish, Translations::kRussian}) {
+            const std::string where = fmt::format("{} at {}x{}", language, size.x, size.y);
+            Display::Get().size = size;
+            Translations::SetLanguage(language);
+            Tap("PaintFBumper");
+            ASSERT_TRUE(WidgetNamed("MissingPartText").object) << where;
+            EXPECT_EQ(WidgetNamed("MissingPartText").text, Translations::Get("MissingPartTuning")) << where;
+            Tap("PaintBody");
+            Play(0.5);
+            const Rect refusal = WidgetNamed("MissingPart").rect,
+                       colours = WidgetNamed("PaintColorPanel").rect;
+            ASSERT_FALSE(colours.Empty()) << where;
+            EXPECT_TRUE(refusal.Intersection(colours).Empty()) << where;
+            EXPECT_FALSE(WidgetNamed("MissingPartText").overflows) << where;
+            TapIn("PaintColorPanel", "BackButton");
+            Play(2.5);
+            EXPECT_FALSE(WidgetNamed("MissingPart").object) << where << ": gone in 2.4 s";
+        }
+    }
+}
+
+// A row of buttons reads as one set, so a caption too long for its button takes its neighbours down with it.
+TEST_F(TuningBayTest, TheButtonsOfARowShareOneTextSizeInEveryLanguageAndOnEveryScreen) {
+    PaintTheCarWithoutItsFrontBumper();
+    for (const Int2 size : {Int2{1280, 720}, Int2{2400, 1080}, Int2{1024, 768}}) {
+        for (const std::string_view language : {Translations::kEnglish, Translations::kRussian}) {
+            Display::Get().size = size;
+            Translations::SetLanguage(language);
+            const auto rows = RowsOfButtons();
+            ASSERT_TRUE(rows.contains("Hud/SafeArea/TuningPanel/AppearancePanel/Paints")) << "on the screen";
+            for (const auto& [row, captions] : rows) {
+                for (const auto& [text, shown] : captions) {
+                    EXPECT_EQ(shown, captions.front().second)
+                        << text << " beside " << captions.front().first << " in " << row << ", " << language
+                        << " at " << size.x;
+                }
+            }
+        }
     }
 }
 
