@@ -271,9 +271,8 @@ void WaterfallController::WhileFocused(float seconds) {
 void WaterfallController::GiveUpOnWord() {
     focusWhileUnreported_ = 0;
     Log::Warning(
-        "[JEP.Waterfall] No word from the network in {:g}s of the game's focus with its ad shown: it never "
-        "came "
-        "up, or went without a word, and counts as failed.",
+        "[JEP.Waterfall] No word from the network in {:g}s of the game's focus with its ad shown: it "
+        "never came up, or went without a word, and counts as failed.",
         kLongestFocusWhileAdUnreported);
     const bool reward = RewardAwaitsWord();
     for (const AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
