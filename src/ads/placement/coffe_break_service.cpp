@@ -74,11 +74,8 @@ void CoffeBreakService::CarConstructionHandle() {
 }
 
 void CoffeBreakService::Listen(bool on) {
-    AdEvents& interstitials = Service<Mediation>().Events(AdKind::Interstitial);
-    interstitials.hidden.Subscribe(on, {this, &CoffeBreakService::InterCloseHandle});
-    interstitials.displayFailed.Subscribe(on, {this, &CoffeBreakService::InterDisplayFailedHandle});
     if (const auto controller = JEPAds::JepController())
-        controller->OnFullscreenAdSkipped.Subscribe(on, {this, &CoffeBreakService::TreatAsSkipped});
+        controller->OnFullscreenAdEnded.Subscribe(on, {this, &CoffeBreakService::OnInterstitialEnded});
 }
 
 void CoffeBreakService::StartTimer(bool isFirstLaunch) {
@@ -88,13 +85,10 @@ void CoffeBreakService::StartTimer(bool isFirstLaunch) {
     Log::Info("[testWaterfall] CoffeeBreak timer started — {}s (firstLaunch={})", curTimer_, isFirstLaunch);
 }
 
+// Due with no interstitial at hand, the break rests until some interstitial ends.
 void CoffeBreakService::OnFrame() {
-    if (!isInited_ || !Data().IsActive || !startTimer_) return;
-    // Due, and waiting for an interstitial to be loaded.
-    if (curTimer_ <= 0) {
-        if (AdAvailable() && canShowInter_) TryShowInter();
-        return;
-    }
+    if (!isInited_ || !Data().IsActive || !startTimer_ || curTimer_ <= 0) return;
+    if (IsNoADS()) return StopForNoAds();
     if (waitingForGlobalCooldown_) WaitOutGlobalCooldown();
     else CountDown();
     OnTimerUpdate(curTimer_);
@@ -102,26 +96,33 @@ void CoffeBreakService::OnFrame() {
 
 void CoffeBreakService::CountDown() {
     curTimer_ -= Time::Delta();
-    if (curTimer_ > Data().WarnDelay) return;
-    if (AdAvailable() && canShowInter_) Warn(GlobalCooldown() <= std::min(Data().WarnDelay, curTimer_));
-    else curTimer_ += Data().WarnDelay;
-    if (curTimer_ <= 0) ShowOrAwaitAd();
+    if (curTimer_ <= Data().WarnDelay) {
+        if (AdAvailable() && canShowInter_) Warn(GlobalCooldown() <= std::min(Data().WarnDelay, curTimer_));
+        else curTimer_ += Data().WarnDelay;
+    }
+    if (curTimer_ <= 0 && AdAvailable()) TryShowInter();
 }
 
 void CoffeBreakService::WaitOutGlobalCooldown() {
-    curTimer_ = GlobalCooldown();
-    if (curTimer_ > Data().WarnDelay) Warn(false);
-    else if (curTimer_ > 0 && AdAvailable()) Warn(canShowInter_);
-    if (curTimer_ > 0) return;
+    const float remaining = GlobalCooldown();
+    if (remaining > 0) {
+        curTimer_ = remaining;
+        if (remaining > Data().WarnDelay) Warn(false);
+        else if (AdAvailable() && canShowInter_) Warn(true);
+        return;
+    }
     waitingForGlobalCooldown_ = false;
-    ShowOrAwaitAd();
+    curTimer_ = 0;
+    // At rest, it shows no warning of a break that may never come.
+    if (AdAvailable()) TryShowInter();
+    else Warn(false);
 }
 
-// So that the break keeps its rhythm when it falls due with no interstitial at hand.
-void CoffeBreakService::ShowOrAwaitAd() {
-    if (AdAvailable() && canShowInter_) return TryShowInter();
-    Log::Info("[testWaterfall] CoffeeBreak due — waiting for the next interstitial to load, canShowInter={}",
-              canShowInter_);
+// No ads any more: as a break that never started, it warns of none.
+void CoffeBreakService::StopForNoAds() {
+    startTimer_ = waitingForGlobalCooldown_ = false;
+    Warn(false);
+    Log::Info("[testWaterfall] CoffeeBreak stopped — noAds=true");
 }
 
 void CoffeBreakService::Warn(bool shown) {
@@ -148,34 +149,37 @@ void CoffeBreakService::TryShowInter() {
     JEPAds::JepController()->ShowInterstitial({}, {this, &CoffeBreakService::EndBreak});
 }
 
-void CoffeBreakService::InterCloseHandle(const std::string& name, const AdPtr&) {
-    if (!isInited_) return;
-    Log::Info("[testWaterfall] CoffeeBreak: interstitial closed ({}), restarting timer.", name);
-    EndBreak();
-}
-
-void CoffeBreakService::InterDisplayFailedHandle(const std::string& adUnitId, const AdError& errorInfo) {
-    if (!isInited_) return;
-    Log::Warning("[testWaterfall] CoffeeBreak: interstitial display FAILED ({}): {} | {}. Restarting timer.",
-                 adUnitId, errorInfo.code, errorInfo.message);
-    EndBreak();
-}
-
-void CoffeBreakService::OnApplicationPause(bool paused) {
-    if (!paused) TreatAsSkipped();
-}
-
-// As the ad's window goes, whether or not its network says so.
-void CoffeBreakService::OnApplicationFocus(bool focused) {
-    if (focused) TreatAsSkipped();
-}
-
-// Also when the ads let go of an ad that never said it had gone, as a resume does.
-void CoffeBreakService::TreatAsSkipped() {
-    if (!isWaitingForInterstitialClose_) return;
-    Log::Warning(
-        "[testWaterfall] CoffeeBreak: app resumed while waiting for interstitial close — treating as "
-        "skip/fail.");
+// Any interstitial, whichever placement showed it; a resume ends only the break's own.
+void CoffeBreakService::OnInterstitialEnded(const JEP::Waterfall::AdEnding& ending) {
+    using JEP::Waterfall::AdEnd;
+    if (!isInited_ || ending.kind != AdKind::Interstitial) return;
+    switch (ending.how) {
+        case AdEnd::Hidden:
+            Log::Info("[testWaterfall] CoffeeBreak: interstitial closed ({}), restarting timer.",
+                      ending.unitId);
+            break;
+        case AdEnd::DisplayFailed:
+            Log::Warning(
+                "[testWaterfall] CoffeeBreak: interstitial display FAILED ({}): {} | {}. Restarting timer.",
+                ending.unitId, ending.error.code, ending.error.message);
+            break;
+        case AdEnd::WindowGone:
+            Log::Info(
+                "[testWaterfall] CoffeeBreak: the interstitial's window went ({}) before any word of it, "
+                "restarting timer.",
+                ending.unitId);
+            break;
+        case AdEnd::NoWord:
+            Log::Warning("[testWaterfall] CoffeeBreak: no word of the interstitial ({}), restarting timer.",
+                         ending.unitId);
+            break;
+        case AdEnd::Resumed:
+            if (!isWaitingForInterstitialClose_) return;
+            Log::Warning(
+                "[testWaterfall] CoffeeBreak: app resumed while waiting for interstitial close — treating as "
+                "skip/fail.");
+            break;
+    }
     EndBreak();
 }
 

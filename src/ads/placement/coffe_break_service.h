@@ -8,6 +8,9 @@
 
 class CoffeeBreakWarnView;
 class RootCar;
+namespace JEP::Waterfall {
+struct AdEnding;
+}
 
 // The remote item of the coffee break.
 class CoffeeBreakData final : public RemoteItem {
@@ -42,19 +45,15 @@ private:
     void OnEnable() override { Listen(true); }
     void OnDisable() override { Listen(false); }
     void OnFrame() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
 
     void Listen(bool on);
     void StartTimer(bool isFirstLaunch);
     void CountDown();
     void WaitOutGlobalCooldown();
     void Warn(bool shown);
-    void ShowOrAwaitAd();
+    void StopForNoAds();
     void TryShowInter();
-    void TreatAsSkipped();
-    void InterCloseHandle(const std::string& name, const AdPtr& adInfo);
-    void InterDisplayFailedHandle(const std::string& adUnitId, const AdError& errorInfo);
+    void OnInterstitialEnded(const JEP::Waterfall::AdEnding& ending);
     void EndBreak();
 
     float curTimer_ = 0;

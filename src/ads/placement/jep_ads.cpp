@@ -27,16 +27,13 @@ void JEPAds::OnInit() {
     bootstrap_->OnSdkInitialized += {this, &JEPAds::OnSdkInitialized};
     bootstrap_->OnAdRevenuePaid += {this, &JEPAds::OnAdRevenuePaid};
 
-    // This is what lets a scene change go on after its interstitial.
-    const auto reportGone = [](const std::string&, const auto&) {
-        ZEB::AdsInterop::SetFullscreenAdVisible(false);
-    };
-    AdEvents& interstitials = Service<Mediation>().Events(AdKind::Interstitial);
-    interstitials.hidden += {this, reportGone};
-    interstitials.displayFailed += {this, reportGone};
-    // And so does an ad that has gone without a word.
     if (const Ref<Controller> controller = bootstrap_->Controller())
-        controller->OnFullscreenAdSkipped += {this, [] { ZEB::AdsInterop::SetFullscreenAdVisible(false); }};
+        controller->OnFullscreenAdEnded += {this, &JEPAds::OnFullscreenAdEnded};
+}
+
+// This is what lets a scene change go on after its interstitial, however it ended.
+void JEPAds::OnFullscreenAdEnded(const AdEnding& ending) {
+    if (ending.kind == AdKind::Interstitial) ZEB::AdsInterop::SetFullscreenAdVisible(false);
 }
 
 void JEPAds::OnSdkInitialized(const AdConsent& consent) {

@@ -27,6 +27,7 @@ private:
     void OnInit() override;
     void OnSdkInitialized(const AdConsent& consent);
     void OnAdRevenuePaid(const std::string& adUnitId, const AdPtr& impressionData);
+    void OnFullscreenAdEnded(const JEP::Waterfall::AdEnding& ending);
 
     Ref<JEP::Waterfall::WaterfallBootstrap> bootstrap_;
 };

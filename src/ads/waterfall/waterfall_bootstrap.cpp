@@ -16,8 +16,10 @@ void WaterfallBootstrap::Configure(PremiumServicePtr premiumService,
 }
 
 Ref<WaterfallController> WaterfallBootstrap::Controller() {
-    if (!controller_ && !shuttingDown_)
+    if (!controller_ && !shuttingDown_) {
         controller_ = std::make_unique<WaterfallController>(premiumService_, bannerAvailabilityCheck_);
+        controller_->OnFullscreenAdEnded += {this, &WaterfallBootstrap::OnFullscreenAdEnded};
+    }
     return controller_.get();
 }
 
@@ -63,10 +65,6 @@ Routine WaterfallBootstrap::WaitForInternetAsync(std::stop_token lifetime) {
 void WaterfallBootstrap::Listen(bool on) {
     using Self = WaterfallBootstrap;
     auto& mediation = Service<Mediation>();
-    mediation.Events(AdKind::Rewarded).hidden.Subscribe(on, {this, &Self::Rewarded_OnAdHiddenEvent});
-    mediation.Events(AdKind::Rewarded)
-        .displayFailed.Subscribe(on, {this, &Self::Reward_OnAdDisplayFailedEvent});
-    mediation.Events(AdKind::Interstitial).hidden.Subscribe(on, {this, &Self::Interstitial_OnAdHiddenEvent});
     mediation.Events(AdKind::Banner).loaded.Subscribe(on, {this, &Self::Banner_OnAdLoadedEvent});
     mediation.Events(AdKind::Banner).loadFailed.Subscribe(on, {this, &Self::Banner_OnAdLoadFailedEvent});
     for (const AdKind kind : kAdKinds) {
@@ -92,9 +90,14 @@ void WaterfallBootstrap::Banner_OnAdLoadFailedEvent(const std::string& unitId, c
     controller_->OnBannerAdFailedOrHidden(unitId, "load_failed", &error);
 }
 
-// On a phone an ad's window takes the game's focus, and gives it back as it goes, whatever its network says.
+void WaterfallBootstrap::OnFullscreenAdEnded(const AdEnding& ending) {
+    if (ending.kind == AdKind::Rewarded) controller_->OnRewardedAdFinished();
+    else controller_->OnInterAdFinished();
+}
+
+// The focus that comes back from the background comes before the resume, which says what it means.
 void WaterfallBootstrap::OnApplicationFocus(bool focused) {
-    if (focused) OnApplicationPause(false);
+    if (controller_ && !(focused && Application::Paused())) controller_->OnGameFocus(focused);
 }
 
 void WaterfallBootstrap::OnApplicationPause(bool paused) {
@@ -105,19 +108,9 @@ void WaterfallBootstrap::OnApplicationPause(bool paused) {
     controller_->HandleInterstitialSkippedOnPause();
 }
 
-// An ad's window takes the game's focus. So an ad that counts as on screen while the game has had its focus
-// for so long never came up, or went without the game hearing of it: it is let go as a return would let it.
 void WaterfallBootstrap::OnFrame() {
-    const bool waiting = controller_ && controller_->IsFullscreenAdShowing() && Application::Focused() &&
-                         !Application::Paused();
-    silence_ = waiting ? silence_ + Time::UnscaledDelta() : 0;
-    if (silence_ < kLongestAdSilence) return;
-    silence_ = 0;
-    Log::Warning(
-        "[JEP.Waterfall] WaterfallBootstrap: the game has had its window for {:g}s while a fullscreen "
-        "ad counts as showing — treating as skip/fail.",
-        kLongestAdSilence);
-    controller_->HandleInterstitialSkippedOnPause();
+    if (controller_ && Application::Focused() && !Application::Paused())
+        controller_->WhileFocused(Time::UnscaledDelta());
 }
 
 void WaterfallBootstrap::Teardown() {

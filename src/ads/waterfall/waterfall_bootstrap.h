@@ -13,9 +13,6 @@ namespace JEP::Waterfall {
 // the controller, which it owns.
 class WaterfallBootstrap final : public Component {
 public:
-    // Seconds: a network's window comes up within a moment of being asked for.
-    static constexpr float kLongestAdSilence = 10;
-
     static Ref<WaterfallBootstrap>& Instance() { return InstanceOf<WaterfallBootstrap>(); }
 
     Event<const AdConsent&> OnSdkInitialized;
@@ -43,11 +40,8 @@ private:
     void Teardown();
 
     void HandleMaxSdkInitialized(const AdConsent& consent);
-    void Rewarded_OnAdHiddenEvent(const std::string&, const AdPtr&) { controller_->OnRewardedAdFinished(); }
-    void Reward_OnAdDisplayFailedEvent(const std::string&, const AdError&) {
-        controller_->OnRewardedAdFinished();
-    }
-    void Interstitial_OnAdHiddenEvent(const std::string&, const AdPtr&) { controller_->OnInterAdFinished(); }
+    // However the controller learnt of the end, the next ad of that format competes afresh.
+    void OnFullscreenAdEnded(const AdEnding& ending);
     void Banner_OnAdLoadedEvent(const std::string& unitId, const AdPtr& ad);
     void Banner_OnAdLoadFailedEvent(const std::string& unitId, const AdError& error);
     void OnAdRevenuePaidEvent(const std::string& unitId, const AdPtr& ad) { OnAdRevenuePaid(unitId, ad); }
@@ -56,8 +50,7 @@ private:
     PremiumServicePtr premiumService_;
     Callback<bool()> bannerAvailabilityCheck_;
     std::stop_source lifetime_;
-    Tracked startUp_;   // owns the start-up
-    float silence_ = 0; // seconds of the game's focus while an ad counts as showing
+    Tracked startUp_; // owns the start-up
     bool shuttingDown_ = false;
 };
 

@@ -10,6 +10,9 @@ namespace {
 constexpr float kStartDelay = 3; // seconds after the service is ready
 constexpr float kLeastCooldownWhileShowing = 0.1f;
 
+std::string_view WordFor(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
+std::string_view WordFor(AdEnd how) { return how == AdEnd::Hidden ? "it closed" : "it failed to display"; }
+
 } // namespace
 
 WaterfallController::WaterfallController(PremiumServicePtr premiumService,
@@ -66,7 +69,8 @@ void WaterfallController::ApplyMaxSdkPerUnitSettings(const RemoteParams::RemoteC
 
 void WaterfallController::Shutdown() {
     if (std::exchange(shutDown_, true)) return;
-    inited_ = fullscreenAdShowing_ = rewardedShowPending_ = false;
+    inited_ = false;
+    shows_ = {};
     Listen(false);
     requestManager_.StopAll();
     WinningInterstitialAdUnitId = WinningRewardedAdUnitId = WinningBannerAdUnitId = "";
@@ -81,10 +85,8 @@ void WaterfallController::Listen(bool on) {
     rewarded.rewardEarned.Subscribe(on, {this, &Self::RewardComplited});
     rewarded.displayFailed.Subscribe(on, {this, &Self::RewardFailed});
     rewarded.hidden.Subscribe(on, {this, &Self::RewardHidden});
-    rewarded.hidden.Subscribe(on, {this, &Self::OnHiddenForCooldown});
-    rewarded.displayFailed.Subscribe(on, {this, &Self::OnRewardedAdDisplayFailedForCooldown});
-    interstitial.hidden.Subscribe(on, {this, &Self::OnHiddenForCooldown});
-    interstitial.displayFailed.Subscribe(on, {this, &Self::OnInterstitialAdDisplayFailedForCooldown});
+    interstitial.hidden.Subscribe(on, {this, &Self::OnInterstitialAdHidden});
+    interstitial.displayFailed.Subscribe(on, {this, &Self::OnInterstitialAdDisplayFailed});
 }
 
 float WaterfallController::GetInterstitialCooldownSeconds() const {
@@ -94,14 +96,14 @@ float WaterfallController::GetInterstitialCooldownSeconds() const {
 
 float WaterfallController::GetInterstitialCooldownRemainingSeconds() const {
     const float cooldown = GetInterstitialCooldownSeconds();
-    if (fullscreenAdShowing_) return std::max(cooldown, kLeastCooldownWhileShowing);
+    if (IsFullscreenAdShowing()) return std::max(cooldown, kLeastCooldownWhileShowing);
     if (!lastFullscreenAdFinishedTime_) return 0;
     return std::max(cooldown - static_cast<float>(Time::SinceLaunch() - *lastFullscreenAdFinishedTime_), 0.f);
 }
 
 bool WaterfallController::RefusesInterstitial() const {
     if (premiumService_.IsPremiumPurchased()) return true;
-    if (fullscreenAdShowing_) {
+    if (IsFullscreenAdShowing()) {
         Log::Info("[JEP.Waterfall] Fullscreen ad is already showing. Interstitial blocked.");
     } else if (IsInterstitialCooldownActive()) {
         Log::Info("[JEP.Waterfall] Interstitial cooldown active. Try again in {:.1f}s.",
@@ -117,13 +119,14 @@ bool WaterfallController::RefusesInterstitial() const {
 void WaterfallController::ShowInterstitial(const Action& done, const Action& fail) {
     if (RefusesInterstitial()) return fail();
     try {
-        fullscreenAdShowing_ = true;
+        Begin(AdKind::Interstitial, WinningInterstitialAdUnitId);
         Log::Info("[JEP.Waterfall] Showing interstitial ad: {}", WinningInterstitialAdUnitId);
         Service<Mediation>().Show(AdKind::Interstitial, WinningInterstitialAdUnitId);
         done();
     } catch (const std::exception& error) {
         Log::Error("[JEP.Waterfall] Exception in ShowInterstitial: {}", error.what());
-        fullscreenAdShowing_ = false;
+        // Whatever the network may still say of it, the one who asked hears of the failure alone.
+        Shown(AdKind::Interstitial) = {};
         OnInterAdFinished();
         fail();
     }
@@ -137,7 +140,7 @@ void WaterfallController::TryShowRewardedAd(Action done, Action fail) {
         Log::Error("[JEP.Waterfall] WinningRewardedAdUnitId is null. Cannot show rewarded.");
         return DispatchReward(false);
     }
-    fullscreenAdShowing_ = rewardedShowPending_ = true;
+    Begin(AdKind::Rewarded, WinningRewardedAdUnitId);
     Log::Info("[JEP.Waterfall] Showing rewarded ad: {}", WinningRewardedAdUnitId);
     Service<Mediation>().Show(AdKind::Rewarded, WinningRewardedAdUnitId);
 }
@@ -148,7 +151,6 @@ bool WaterfallController::IsRewardedAdAvailable() const {
 }
 
 void WaterfallController::DispatchReward(bool earned) {
-    rewardedShowPending_ = false;
     if (std::exchange(rewardResultDispatched_, true)) return;
     const Action callback = earned ? rewardedDone_ : rewardedFail_;
     ClearRewardedCallbacks();
@@ -156,36 +158,65 @@ void WaterfallController::DispatchReward(bool earned) {
     (earned ? OnRewardComplited : OnRewardFailed)();
 }
 
-void WaterfallController::RewardComplited(const std::string&, const AdPtr&) {
+void WaterfallController::RewardComplited(const std::string& unitId, const AdPtr&) {
     Log::Info("[JEP.Waterfall] RewardComplited.");
-    receivedReward_ = true;
+    const Show& show = Shown(AdKind::Rewarded);
+    if (show.reportOwed && show.unitId == unitId) receivedReward_ = true;
 }
 
-void WaterfallController::RewardFailed(const std::string&, const AdError&) {
+void WaterfallController::RewardFailed(const std::string& unitId, const AdError& error) {
     Log::Info("[JEP.Waterfall] RewardFailed.");
-    DispatchReward(false);
+    if (TakeReport(AdKind::Rewarded, unitId, AdEnd::DisplayFailed, error)) DispatchReward(false);
 }
 
-void WaterfallController::RewardHidden(const std::string&, const AdPtr&) {
+void WaterfallController::RewardHidden(const std::string& unitId, const AdPtr&) {
     Log::Info("[JEP.Waterfall] RewardHidden.");
-    DispatchReward(receivedReward_);
+    if (TakeReport(AdKind::Rewarded, unitId, AdEnd::Hidden)) DispatchReward(receivedReward_);
 }
 
-void WaterfallController::OnHiddenForCooldown(const std::string&, const AdPtr&) {
-    fullscreenAdShowing_ = false;
-    MarkFullscreenAdFinished();
+void WaterfallController::OnInterstitialAdHidden(const std::string& unitId, const AdPtr&) {
+    TakeReport(AdKind::Interstitial, unitId, AdEnd::Hidden);
 }
 
-void WaterfallController::OnRewardedAdDisplayFailedForCooldown(const std::string&, const AdError&) {
-    fullscreenAdShowing_ = false;
+void WaterfallController::OnInterstitialAdDisplayFailed(const std::string& unitId, const AdError& error) {
+    TakeReport(AdKind::Interstitial, unitId, AdEnd::DisplayFailed, error);
 }
 
-void WaterfallController::OnInterstitialAdDisplayFailedForCooldown(const std::string& unitId,
-                                                                   const AdError& error) {
-    fullscreenAdShowing_ = false;
-    Log::Warning("[JEP.Waterfall] Interstitial display FAILED for {}: {} | {}. Resetting waterfall winner.",
-                 unitId, error.code, error.message);
-    OnInterAdFinished();
+void WaterfallController::Begin(AdKind kind, const std::string& unitId) {
+    Shown(kind) = {.unitId = unitId, .up = true, .reportOwed = true};
+    focusWhileUnreported_ = 0;
+}
+
+// Whether the word is that of the show that waits for it.
+bool WaterfallController::TakeReport(AdKind kind, const std::string& unitId, AdEnd how,
+                                     const AdError& error) {
+    Show& show = Shown(kind);
+    if (!show.reportOwed || show.unitId != unitId) {
+        Log::Info(
+            "[JEP.Waterfall] Word that the {} ad of {} {} comes from no ad that is shown: it ends nothing.",
+            WordFor(kind), unitId, WordFor(how));
+        return false;
+    }
+    show.reportOwed = false;
+    if (show.up) End(kind, how, error);
+    else
+        Log::Info(
+            "[JEP.Waterfall] Word that the {} ad of {} {} comes after the ad had ended: it ends nothing "
+            "again.",
+            WordFor(kind), unitId, WordFor(how));
+    return true;
+}
+
+void WaterfallController::End(AdKind kind, AdEnd how, const AdError& error) {
+    Show& show = Shown(kind);
+    show.up = false;
+    if (how == AdEnd::Hidden || how == AdEnd::WindowGone) MarkFullscreenAdFinished();
+    if (how == AdEnd::DisplayFailed && kind == AdKind::Interstitial) {
+        Log::Warning(
+            "[JEP.Waterfall] Interstitial display FAILED for {}: {} | {}. Resetting waterfall winner.",
+            show.unitId, error.code, error.message);
+    }
+    OnFullscreenAdEnded({kind, show.unitId, how, error});
 }
 
 void WaterfallController::OnInterAdFinished() {
@@ -198,16 +229,58 @@ void WaterfallController::OnRewardedAdFinished() {
     if (RewardedHandler) RewardedHandler->ResetWinnerAfterShow();
 }
 
+// The rewarded show's result still waits for its network's word.
 void WaterfallController::HandleInterstitialSkippedOnPause() {
-    if (!std::exchange(fullscreenAdShowing_, false)) return;
+    if (!IsFullscreenAdShowing()) return;
     Log::Warning("[JEP.Waterfall] Interstitial skipped: app resumed during ad display. Resetting winner.");
-    OnInterAdFinished();
-    // A rewarded ad that went without a word paid nothing, and the one who asked for it must hear so.
-    if (rewardedShowPending_) {
-        OnRewardedAdFinished();
-        DispatchReward(receivedReward_);
+    // The flag is shared by both formats, and so is the interstitials' reset.
+    if (Shown(AdKind::Rewarded).up) {
+        OnInterAdFinished();
+        End(AdKind::Rewarded, AdEnd::Resumed);
     }
-    OnFullscreenAdSkipped();
+    if (Shown(AdKind::Interstitial).up) End(AdKind::Interstitial, AdEnd::Resumed);
+}
+
+// An ad's window takes the game's focus as it comes up, and gives it back as it goes.
+void WaterfallController::OnGameFocus(bool focused) {
+    for (const AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
+        Show& show = Shown(kind);
+        if (!show.up) continue;
+        if (!focused) {
+            show.focusLost = true;
+        } else if (show.focusLost) {
+            Log::Info(
+                "[JEP.Waterfall] The {} ad's window has gone before any word from its network: the ad has "
+                "ended.",
+                WordFor(kind));
+            End(kind, AdEnd::WindowGone);
+        }
+    }
+}
+
+bool WaterfallController::RewardAwaitsWord() const {
+    return Shown(AdKind::Rewarded).reportOwed && !rewardResultDispatched_;
+}
+
+void WaterfallController::WhileFocused(float seconds) {
+    const bool waiting = IsFullscreenAdShowing() || RewardAwaitsWord();
+    focusWhileUnreported_ = waiting ? focusWhileUnreported_ + seconds : 0;
+    if (focusWhileUnreported_ >= kLongestFocusWhileAdUnreported) GiveUpOnWord();
+}
+
+void WaterfallController::GiveUpOnWord() {
+    focusWhileUnreported_ = 0;
+    Log::Warning(
+        "[JEP.Waterfall] No word from the network in {:g}s of the game's focus with its ad shown: it "
+        "never came up, or went without a word, and counts as failed.",
+        kLongestFocusWhileAdUnreported);
+    const bool reward = RewardAwaitsWord();
+    for (const AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
+        Show& show = Shown(kind);
+        show.reportOwed = false;
+        if (show.up) End(kind, AdEnd::NoWord);
+    }
+    if (reward) DispatchReward(false);
 }
 
 void WaterfallController::ForceShowBanner() {

@@ -5,10 +5,36 @@
 
 namespace JEP::Waterfall {
 
+// How the game learnt that a fullscreen ad had ended.
+enum class AdEnd {
+    Hidden,        // its network said that it closed
+    DisplayFailed, // its network said that it could not be shown
+    WindowGone,    // its window gave the game its focus back before its network said a word
+    Resumed,       // the game came back from the background while it counted as showing
+    NoWord,        // the game has had its focus for long with no word of it: it never came up
+};
+
+struct AdEnding {
+    AdKind kind = AdKind::Interstitial;
+    std::string unitId;
+    AdEnd how = AdEnd::Hidden;
+    AdError error; // of a display that failed
+};
+
 // The ads as the game sees them: what can be shown, the showing of it, and the pause between interstitials.
+//
+// A fullscreen ad counts as showing from the request until the first of these: its network's word that it
+// closed or could not be shown, its window giving the game its focus back (an ad's window takes the focus
+// as it comes up, see AdEvents), a resume from the background, or kLongestFocusWhileAdUnreported. Whichever
+// it is raises OnFullscreenAdEnded, once; a closing or the window's going starts the interstitials'
+// cooldown. A rewarded ad's result waits for its network's word, before or after the window goes, and only
+// the same bound gives it up as failed. Word that comes after the ad has ended ends nothing again.
 class WaterfallController final : public Tracked {
 public:
     static constexpr float DefaultInterstitialCooldownSeconds = 30;
+    // Seconds of the game's focus, while a shown ad's network has not said how it ended, after which the ad
+    // is taken to have failed: it never came up, or it went without a word and paid nothing.
+    static constexpr float kLongestFocusWhileAdUnreported = 10;
 
     WaterfallController(PremiumServicePtr premiumService, Callback<bool()> bannerAvailabilityCheck);
 
@@ -39,7 +65,10 @@ public:
 
     bool IsInited() const { return inited_; }
     bool IsShutDown() const { return shutDown_; }
-    bool IsFullscreenAdShowing() const { return fullscreenAdShowing_; }
+    bool IsFullscreenAdShowing() const {
+        return Shown(AdKind::Interstitial).up || Shown(AdKind::Rewarded).up;
+    }
+    Event<const AdEnding&> OnFullscreenAdEnded;
     Waterfall::AdsPremiumService& AdsPremiumService() { return premiumService_; }
 
     // For the bootstrap
@@ -48,10 +77,12 @@ public:
     void Shutdown();
     void OnInterAdFinished();
     void OnRewardedAdFinished();
-    // The game has its window back while an ad still counts as on screen: that ad has gone without a word.
+    // Back from the background while an ad counts as showing.
     void HandleInterstitialSkippedOnPause();
-    // Raised by that, for whatever waits for the ad's end.
-    Event<> OnFullscreenAdSkipped;
+    // The game's focus went, or came back other than with a resume.
+    void OnGameFocus(bool focused);
+    // For each frame in which the game has its focus and runs.
+    void WhileFocused(float seconds);
     void OnBannerAdFailedOrHidden(const std::string& unitId, std::string_view reason, const AdError* error);
 
     // Kept by the request manager
@@ -63,6 +94,22 @@ public:
     RemoteParams::ConfigPtr Config;
 
 private:
+    // A fullscreen ad of one kind that has been asked for.
+    struct Show {
+        std::string unitId;
+        bool up = false;         // counts as showing
+        bool focusLost = false;  // its window has come up
+        bool reportOwed = false; // its network has not yet said how it ended
+    };
+
+    Show& Shown(AdKind kind) { return shows_[kind == AdKind::Rewarded ? 1 : 0]; }
+    const Show& Shown(AdKind kind) const { return shows_[kind == AdKind::Rewarded ? 1 : 0]; }
+    void Begin(AdKind kind, const std::string& unitId);
+    bool TakeReport(AdKind kind, const std::string& unitId, AdEnd how, const AdError& error = {});
+    void End(AdKind kind, AdEnd how, const AdError& error = {});
+    bool RewardAwaitsWord() const;
+    void GiveUpOnWord();
+
     Routine Start();
     void StartWaterfalls();
     static void ApplyMaxSdkPerUnitSettings(const RemoteParams::RemoteConfigData& config);
@@ -74,18 +121,17 @@ private:
     void RewardComplited(const std::string& unitId, const AdPtr& ad);
     void RewardFailed(const std::string& unitId, const AdError& error);
     void RewardHidden(const std::string& unitId, const AdPtr& ad);
-    void OnHiddenForCooldown(const std::string& unitId, const AdPtr& ad);
-    void OnRewardedAdDisplayFailedForCooldown(const std::string& unitId, const AdError& error);
-    void OnInterstitialAdDisplayFailedForCooldown(const std::string& unitId, const AdError& error);
+    void OnInterstitialAdHidden(const std::string& unitId, const AdPtr& ad);
+    void OnInterstitialAdDisplayFailed(const std::string& unitId, const AdError& error);
 
     Waterfall::AdsPremiumService premiumService_;
     AdsRequestManager requestManager_;
     Action rewardedDone_, rewardedFail_;
     std::optional<double> lastFullscreenAdFinishedTime_;
+    std::array<Show, 2> shows_;      // the last interstitial, the last rewarded ad
+    float focusWhileUnreported_ = 0; // seconds
     bool receivedReward_ = false;
     bool rewardResultDispatched_ = false;
-    bool fullscreenAdShowing_ = false;
-    bool rewardedShowPending_ = false; // shown, and its result not yet given
     bool inited_ = false;
     bool shutDown_ = false;
 };

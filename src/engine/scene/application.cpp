@@ -19,7 +19,8 @@ struct RunState {
     bool focused = true;
     bool hostPaused = false;
     bool hostFocused = true;
-    bool covered = false;
+    int covers = 0; // windows over the game
+    bool ending = false;
     bool quitRequested = false;
 };
 
@@ -29,8 +30,9 @@ RunState& State() { return Global<RunState>(); }
 // background under another window, the game stays paused until that window goes.
 void Apply() {
     RunState& state = State();
-    const bool focused = state.hostFocused && !state.covered;
-    const bool paused = state.hostPaused || (state.covered && state.paused);
+    const bool covered = state.covers > 0;
+    const bool focused = state.hostFocused && !covered;
+    const bool paused = state.hostPaused || (covered && state.paused);
     if (std::exchange(state.focused, focused) != focused)
         StepRunner::Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
     if (std::exchange(state.paused, paused) == paused) return;
@@ -56,6 +58,7 @@ Application::Application(LaunchOptions options) {
 
 // Routines and components hold on to the systems' resources, so they go before any global.
 Application::~Application() {
+    State().ending = true;
     Global<Scheduler>().Clear();
     Global<ObjectStore>().Abandon();
 }
@@ -80,14 +83,20 @@ void Application::SetFocused(bool focused) {
     Apply();
 }
 
-void Application::SetCovered(bool covered) {
-    State().covered = covered;
+Application::Cover::Cover() {
+    ++State().covers;
     Apply();
+}
+
+Application::Cover::~Cover() {
+    RunState& state = State();
+    if (--state.covers == 0 && !state.ending) Apply();
 }
 
 void Application::Quit() {
     RequestQuit();
     StepRunner::Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    State().ending = true;
     World::DestroyEverything();
     Global<Scheduler>().Clear();
     Global<FrameLoop>().quitting();

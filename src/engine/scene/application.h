@@ -46,10 +46,18 @@ public:
     void SetFocused(bool focused);
     void Quit();
 
-    // For what stands in for the device: a window of another app over the game, such as an ad's, takes the
-    // game's focus, and gives it back when it goes. Coming back from the background while it is still there
-    // gives back neither the focus nor the resume: both come as it goes.
-    static void SetCovered(bool covered);
+    // For what stands in for the device: a window of another app over the game, such as an ad's, for as long
+    // as one of these lives. It takes the game's focus, and gives it back as the last one goes. Coming back
+    // from the background while one is there gives back neither the focus nor the resume: both come as it
+    // goes. It lives within the application that made it; one that goes as the application ends changes
+    // nothing.
+    class Cover {
+    public:
+        Cover();
+        ~Cover();
+        Cover(const Cover&) = delete;
+        Cover& operator=(const Cover&) = delete;
+    };
 
     // For the game
 

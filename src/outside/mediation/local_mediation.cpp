@@ -11,20 +11,22 @@ struct NetworkSettings {
     Vec2 loadDelay; // seconds, from and to
     float fillRate = 1;
     float displayFailureRate = 0;
-    float silentRate = 0; // of the fullscreen ads shown, those that never tell how they ended
+    float silentRate = 0;  // of the fullscreen ads shown, those that never tell how they ended
+    float reportDelay = 0; // seconds after its window goes that an ad tells how it ended; 0: before it goes
     Vec2 fullscreenRevenue, bannerRevenue;
     std::string floorKey;
     AdConsent consent;
 };
 
 void FromJson(const Json& json, NetworkSettings& settings) {
-    json.AllowOnly({"startDelay", "loadDelay", "fillRate", "displayFailureRate", "silentRate",
+    json.AllowOnly({"startDelay", "loadDelay", "fillRate", "displayFailureRate", "silentRate", "reportDelay",
                     "fullscreenRevenue", "bannerRevenue", "floorKey", "consentRequired", "consentGiven"});
     json.Read("startDelay", settings.startDelay);
     json.Read("loadDelay", settings.loadDelay);
     json.Read("fillRate", settings.fillRate);
     json.Read("displayFailureRate", settings.displayFailureRate);
     json.Read("silentRate", settings.silentRate);
+    json.Read("reportDelay", settings.reportDelay);
     json.Read("fullscreenRevenue", settings.fullscreenRevenue);
     json.Read("bannerRevenue", settings.bannerRevenue);
     json.Read("floorKey", settings.floorKey);
@@ -39,6 +41,7 @@ constexpr std::array kFormatNames = {"INTERSTITIAL", "REWARDED", "BANNER", "RECT
 } // namespace
 
 LocalMediation::LocalMediation(std::unique_ptr<HouseAdScreen> screen) : screen_(std::move(screen)) {}
+LocalMediation::~LocalMediation() { Global<Scheduler>().StopAll(*this); }
 
 void LocalMediation::Initialise(const std::vector<std::string>&) { Global<Scheduler>().Start(Start(), this); }
 AdConsent LocalMediation::Consent() const { return Settings().consent; }
@@ -104,22 +107,27 @@ Routine LocalMediation::Present(AdKind kind, std::string unitId) {
     const bool silent = settings.silentRate > 0 && chance_.Chance(settings.silentRate);
     fullscreenUp_ = true;
     const Completion<bool> closed = screen_->ShowFullscreen(kind, PickCreative());
-    Application::SetCovered(true);
+    // Over the game until the ad closes, or until this network goes with it still up.
+    std::optional<Application::Cover> window(std::in_place);
     co_await NextFrame();
     Guarded("a handler of an ad's revenue", [&] { events.revenuePaid(unitId, ad); });
     const bool seenThrough = co_await closed;
     fullscreenUp_ = false;
+    if (settings.reportDelay > 0) {
+        window.reset();
+        co_await UnscaledSeconds(settings.reportDelay);
+    }
     if (!silent) Report(kind, unitId, ad, seenThrough);
-    // The game has its window back whether or not the network says so.
-    Application::SetCovered(false);
 }
 
+// A handler that throws must not keep the others from hearing of the reward or of the ad's end.
 void LocalMediation::Report(AdKind kind, const std::string& unitId, const AdPtr& ad, bool seenThrough) {
+    const auto tell = [&](Event<const std::string&, const AdPtr&>& event, const char* what) {
+        event.ForEach([&](const auto& handler) { Guarded(what, [&] { handler(unitId, ad); }); });
+    };
     AdEvents& events = Events(kind);
-    if (seenThrough && kind == AdKind::Rewarded) events.rewardEarned(unitId, ad);
-    // A reward that fails must not keep the other handlers from hearing that the ad is gone.
-    events.hidden.ForEach(
-        [&](const auto& handler) { Guarded("a handler of an ad's end", [&] { handler(unitId, ad); }); });
+    if (seenThrough && kind == AdKind::Rewarded) tell(events.rewardEarned, "a handler of an ad's reward");
+    tell(events.hidden, "a handler of an ad's end");
 }
 
 void LocalMediation::CreateBanner(const std::string& unitId, BannerPosition position, bool) {

@@ -25,11 +25,14 @@ public:
 };
 
 // An ad network on this machine, with house ads. Its settings give the delays, the fill rate, the revenues,
-// how often a display fails and how often a shown ad never tells that it closed; a unit whose floor lies
-// above what an ad would pay stays unfilled. A fullscreen ad covers the game as another app's window does.
+// how often a display fails, how often a shown ad never tells that it closed, and how long after its window
+// goes it does tell; a unit whose floor lies above what an ad would pay stays unfilled. A fullscreen ad
+// covers the game as another app's window does.
 class LocalMediation final : public Mediation, public Tracked {
 public:
     explicit LocalMediation(std::unique_ptr<HouseAdScreen> screen);
+    // An ad of its that is still up stops covering the game.
+    ~LocalMediation() override;
 
     void Initialise(const std::vector<std::string>& unitIds) override;
     AdConsent Consent() const override;

@@ -29,6 +29,15 @@ struct AdError {
 };
 
 // What happens to the ads of one kind. Each event begins with the unit's id and comes on the main thread.
+//
+// What a network promises of a fullscreen ad that it has been asked to show, and all that the game assumes:
+// - `displayFailed`, in a later frame, if it cannot show it. Otherwise the ad's window comes up over the
+//   game, taking the game's focus as another app's window does, and gives the focus back as it goes.
+// - `revenuePaid` once the ad is up; for a rewarded ad seen through, `rewardEarned` before its `hidden`.
+// - At most one `hidden` or `displayFailed` for each show, and for one kind in the order of the shows. They
+//   may come before the game has its focus back or after it, or never: the game takes the focus coming back
+//   as the ad's end, and gives up on a report that has not come after a few seconds of its focus.
+// - The reports name the unit and not the show: one is taken for the latest show of its kind and unit.
 struct AdEvents {
     Event<const std::string&, const AdPtr&> loaded, hidden, rewardEarned, revenuePaid;
     Event<const std::string&, const AdError&> loadFailed, displayFailed;
@@ -56,7 +65,7 @@ public:
     // Ends in `loaded` or `loadFailed`, or never.
     virtual void Load(AdKind kind, const std::string& unitId) = 0;
     virtual bool IsReady(AdKind kind, const std::string& unitId) const = 0;
-    // A fullscreen ad. Ends in `hidden` or `displayFailed`, in a later frame.
+    // A fullscreen ad, whose end is reported as AdEvents tells.
     virtual void Show(AdKind kind, const std::string& unitId) = 0;
 
     virtual void CreateBanner(const std::string& unitId, BannerPosition position, bool adaptive) = 0;

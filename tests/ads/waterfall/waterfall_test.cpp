@@ -208,26 +208,29 @@ TEST_F(Waterfall, AnAdShownWhileAnotherUnitTookTheLeadIsLoadedAgain) {
     EXPECT_EQ(network->loads["dear"], 2);
 }
 
-// An ad that neither says it has gone nor gives the game its window back is let go once the game has had its
-// window for a while with the ad counting as on screen: time under an ad's window does not count.
-TEST_F(Waterfall, AnAdThatNeverCameUpIsLetGoOnceTheGameHasHadItsWindowForAWhile) {
+// An ad that never says that it has gone ends as its window gives the game its focus back. One that never
+// took the focus ends once the game has had it for a while with the ad counting as on screen: time under an
+// ad's window does not count.
+TEST_F(Waterfall, AnAdThatNeverSaysItHasGoneEndsWithItsWindowOrOnceTheGameHasHadItsFocusForAWhile) {
     Start({{"dear", 5}});
-    int skipped = 0;
-    Ads().OnFullscreenAdSkipped += [&] { ++skipped; };
+    std::vector<AdEnd> ends;
+    Ads().OnFullscreenAdEnded += [&](const AdEnding& ending) { ends.push_back(ending.how); };
     for (const bool covered : {true, false}) {
         Ads().ShowInterstitial(); // and the network never says that it closed
-        Application::SetCovered(covered);
-        Play(covered ? 60 : WaterfallBootstrap::kLongestAdSilence - 0.5);
+        std::optional<Application::Cover> window;
+        if (covered) window.emplace();
+        Play(covered ? 60 : WaterfallController::kLongestFocusWhileAdUnreported - 0.5);
         EXPECT_TRUE(Ads().IsFullscreenAdShowing()) << covered;
-        EXPECT_EQ(skipped, 0) << covered;
-        Application::SetCovered(false);
+        window.reset();
         if (!covered) Play(1);
         EXPECT_FALSE(Ads().IsFullscreenAdShowing()) << covered;
-        EXPECT_EQ(skipped, 1) << covered;
-        skipped = 0;
-        ASSERT_TRUE(PlayUntil([] { return Ads().IsInterstitialAdAvailable(); }, 5)) << covered;
+        ASSERT_TRUE(PlayUntil(
+            [] { return Ads().IsInterstitialAdAvailable() && !Ads().IsInterstitialCooldownActive(); }, 30))
+            << covered;
     }
-    EXPECT_EQ(TakeLogged("treating as skip/fail"), 2);
+    EXPECT_THAT(ends, testing::ElementsAre(AdEnd::WindowGone, AdEnd::NoWord));
+    EXPECT_EQ(TakeLogged("window has gone before any word"), 1);
+    EXPECT_EQ(TakeLogged("No word from the network"), 1);
 }
 
 TEST_F(Waterfall, AnAttemptThatTheNetworkNeverAnswersEndsAtTheTimeLimit) {

@@ -84,10 +84,12 @@ TEST_F(WorldTest, PhysicsStepsFollowGameTimeAndAHitchIsCapped) {
 }
 
 // Another app's window over the game takes its focus; the game put away and brought back meanwhile stays
-// paused under it, and has both back, focus first, as that window goes.
+// paused under it, and has both back, focus first, as that window goes. Of two windows, the last to go gives
+// the focus back.
 TEST_F(WorldTest, AWindowOverTheGameHoldsItsFocusAndAnyPauseUntilItGoes) {
     Resident& resident = *World::Find<Resident>();
-    Application::SetCovered(true);
+    std::optional<Application::Cover> window;
+    window.emplace();
     app->SetFocused(false);
     app->SetPaused(true);
     app->SetFocused(true);
@@ -95,11 +97,15 @@ TEST_F(WorldTest, AWindowOverTheGameHoldsItsFocusAndAnyPauseUntilItGoes) {
     EXPECT_EQ(resident.heard, "fP");
     EXPECT_FALSE(Application::Focused());
     EXPECT_TRUE(Application::Paused());
-    Application::SetCovered(false);
+    window.reset();
     EXPECT_EQ(resident.heard, "fPFp");
 
-    Application::SetCovered(true);
-    Application::SetCovered(false);
+    window.emplace();
+    {
+        const Application::Cover another;
+        window.reset();
+        EXPECT_FALSE(Application::Focused());
+    }
     EXPECT_EQ(resident.heard, "fPFpfF");
 }
 

@@ -448,8 +448,8 @@ TEST_F(FactoryTest, TheWeldingWritesEachStepAndEachChoiceToTheLog) {
     EXPECT_EQ(outcome, "");
 }
 
-// An ad that never says how it ended paid nothing: the window answers again once the player is back, and
-// the next ad can be asked for from it.
+// An ad that never says how it ended paid nothing: the window answers again once the ads have given up on
+// word of it, and the next ad can be asked for from it.
 TEST_F(FactoryTest, AfterASilentRewardedAdTheWeldingsTryAgainWindowAnswers) {
     Prefs::SetInt("SCALER_TUTOR", 1);
     EnterDay();
@@ -466,9 +466,12 @@ TEST_F(FactoryTest, AfterASilentRewardedAdTheWeldingsTryAgainWindowAnswers) {
         ASSERT_TRUE(PlayUntil(tappable("CloseAdButton"), 2)) << ad;
         Play(6); // long enough to have earned the reward
         Tap("CloseAdButton");
-        EXPECT_TRUE(PlayUntil(tappable("WeldingAdButton"), 1)) << ad;
+        EXPECT_TRUE(PlayUntil(tappable("WeldingAdButton"),
+                              JEP::Waterfall::WaterfallController::kLongestFocusWhileAdUnreported + 0.5))
+            << ad;
     }
     EXPECT_EQ(outcome, "");
+    EXPECT_EQ(TakeLogged("No word from the network"), 2);
 }
 
 } // namespace

@@ -77,6 +77,17 @@ Condition AdIsReady(Playthrough& game, Words& words) {
     };
 }
 
+// "due interstitial": one is ready, and no cooldown holds it back, so that the next place that asks shows it.
+Condition InterstitialIsDue(Playthrough& game, Words& words) {
+    if (words.Word() != "interstitial") throw ScriptError("expected due interstitial");
+    return [&game] {
+        game.RequireRunning();
+        const Ref<JEPAds::Controller> ads = JEPAds::JepController();
+        const bool due = ads && ads->IsInterstitialAdAvailable() && !ads->IsInterstitialCooldownActive();
+        return Verdict{due, due ? "an interstitial is due" : "no interstitial is due"};
+    };
+}
+
 } // namespace
 
 void AddApplicationWords(Vocabulary& vocabulary) {
@@ -94,5 +105,6 @@ void AddApplicationWords(Vocabulary& vocabulary) {
                                   {"running", &IsRunning},
                                   {"active", &ObjectIsActive},
                                   {"link", &LinkWasOpened},
-                                  {"ready", &AdIsReady}});
+                                  {"ready", &AdIsReady},
+                                  {"due", &InterstitialIsDue}});
 }

@@ -15,9 +15,9 @@
 namespace {
 
 // The errors with which the game turns down what a player may well try.
-constexpr std::string_view kRefusals[] = {"There is still a transition to the scene",
-                                          "No winning interstitial ad unit",
-                                          "WinningRewardedAdUnitId is null"};
+constexpr std::string_view kRefusals[] = {
+    "There is still a transition to the scene", "No winning interstitial ad unit",
+    "WinningRewardedAdUnitId is null", "Config is not initialized. Cannot request banner."};
 
 constexpr Key kWalkingKeys[] = {Key::W, Key::W, Key::W, Key::A, Key::S, Key::D};
 // The places a player heads for, besides the loose parts.
