@@ -3,32 +3,19 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
-#include "support/engine_test.h"
+#include "support/canvas_test.h"
 #include "support/touches.h"
 
 namespace {
 
-class PlayCoverTest : public EngineTest {
+class PlayCoverTest : public CanvasTest {
 protected:
-    void SetUp() override {
-        Launch();
-        canvas = Object::Create("Canvas");
-        canvas->Add<Canvas>();
-    }
-
-    static Ref<Object> AddBox(Ref<Object> parent, std::string name, Vec2 size, Vec2 position = {}) {
-        const Ref<UiRect> rect = parent->AddChild(std::move(name))->Add<UiRect>();
-        rect->size = size;
-        rect->position = position;
-        rect->object->Add<Image>();
-        return rect->object;
-    }
-
     // A panel with its way back in a corner.
     Ref<Object> AddScreen(Ref<Object> parent, const std::string& name, Vec2 size, bool beside = false) {
-        const Ref<Object> screen = AddBox(parent, name, size);
+        const Ref<Object> screen = AddBox(parent, name, size)->object;
         screen->Add<PlayCover>()->beside = beside;
-        const Ref<Button> back = AddBox(screen, name + "Back", {40, 40}, size / 2.f - 30.f)->Add<Button>();
+        const Ref<Button> back =
+            AddBox(screen, name + "Back", {40, 40}, size / 2.f - 30.f)->object->Add<Button>();
         back->goesBack = true;
         back->clicked += [this, screen, name] {
             pressed += name;
@@ -47,7 +34,6 @@ protected:
         return pressed;
     }
 
-    Ref<Object> canvas;
     std::string pressed, heard;
 };
 
@@ -79,11 +65,11 @@ TEST_F(PlayCoverTest, TheTopIsWhatIsDrawnLastAndAFadedScreenIsNotUp) {
 // Nothing is pressed that a tap could not reach, and nothing under the top screen either.
 TEST_F(PlayCoverTest, AWayBackThatIsCoveredOrUnderTheTopScreenIsNotPressed) {
     AddScreen(canvas, "Shop", {800, 600});
-    const Ref<Object> hint = AddBox(canvas, "Hint", {1280, 720});
+    const Ref<Object> hint = AddBox(canvas, "Hint", {1280, 720})->object;
     Frames();
     EXPECT_EQ(Press(Key::G), "") << "the hint lies over the way back";
     hint->SetActive(false);
-    const Ref<Object> tip = AddBox(canvas, "Tip", {100, 100}, {-500, -300});
+    const Ref<Object> tip = AddBox(canvas, "Tip", {100, 100}, {-500, -300})->object;
     tip->Add<PlayCover>();
     Frames();
     EXPECT_EQ(Press(Key::G), "") << "the shop's way back is not the tip's";

@@ -5,29 +5,15 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "support/engine_test.h"
+#include "support/canvas_test.h"
 #include "support/touches.h"
 
 namespace {
 
 using Stage = Touch::Stage;
 
-class UiTest : public EngineTest {
+class UiTest : public CanvasTest {
 protected:
-    void SetUp() override {
-        Launch();
-        canvas = Object::Create("Canvas");
-        canvas->Add<Canvas>();
-    }
-
-    static Ref<UiRect> AddBox(Ref<Object> parent, std::string name, Vec2 size, Vec2 position = {}) {
-        const Ref<UiRect> rect = parent->AddChild(std::move(name))->Add<UiRect>();
-        rect->size = size;
-        rect->position = position;
-        rect->object->Add<Image>();
-        return rect;
-    }
-
     Ref<Button> AddButton(Ref<Object> parent, const std::string& name, Vec2 size, Vec2 position = {}) {
         const Ref<Button> button = AddBox(parent, name, size, position)->object->Add<Button>();
         button->clicked += [this, name] { clicks += name; };
@@ -39,7 +25,6 @@ protected:
         Frames();
     }
 
-    Ref<Object> canvas;
     std::string clicks;
 };
 
