@@ -14,11 +14,13 @@ TEST_F(AnalyticsProviders, ThreadsMaySubscribeAndUnsubscribeWhileEventsAreLogged
     constexpr int kThreads = 4, kProviders = 50;
     std::atomic<int> heard = 0;
     std::vector<AnalyticsManager::EventHandler::Handler> providers;
+    providers.reserve(kThreads * kProviders);
     for (int i = 0; i < kThreads * kProviders; ++i)
         providers.emplace_back([&heard](const std::string&, const AnalyticsManager::Fields&) { ++heard; });
     {
         std::atomic<int> busy = kThreads;
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([&, thread] {
                 for (int i = 0; i < kProviders; ++i)
@@ -42,6 +44,7 @@ TEST_F(AnalyticsProviders, ThreadsMaySubscribeToScreenViewsWhileScenesChange) {
     constexpr int kThreads = 4, kSubscribers = 50;
     std::atomic<int> heard = 0;
     std::vector<AnalyticsManager::ScreenViewHandler::Handler> subscribers;
+    subscribers.reserve(kThreads * kSubscribers);
     for (int i = 0; i < kThreads * kSubscribers; ++i)
         subscribers.emplace_back([&heard](std::string&, Ref<Scene>) { ++heard; });
     const Ref<Scene> rooms[] = {World::CreateEmptyScene("Left"), World::CreateEmptyScene("Right")};
@@ -50,6 +53,7 @@ TEST_F(AnalyticsProviders, ThreadsMaySubscribeToScreenViewsWhileScenesChange) {
     {
         std::atomic<int> busy = kThreads;
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([&, thread] {
                 for (int i = 0; i < kSubscribers; ++i)

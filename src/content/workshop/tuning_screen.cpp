@@ -137,7 +137,7 @@ Ref<VirtualCamera> AddBayView(std::string name, Ref<Object> tracked = {}) {
     view->SetActive(false);
     const Ref<VirtualCamera> camera = view->Add<VirtualCamera>();
     camera->group = kBayCameras;
-    view->Add<CameraComposer>()->tracked = std::move(tracked);
+    view->Add<CameraComposer>()->tracked = tracked;
     return camera;
 }
 
@@ -145,7 +145,7 @@ Ref<VirtualCamera> AddBayView(std::string name, Ref<Object> tracked = {}) {
 Ref<VirtualCamera> AddCloseView(std::string name, Ref<CameraTuning> orbit, float distance) {
     const Ref<VirtualCamera> view = AddBayView(std::move(name));
     BayCloseUp& close = *view->object->Add<BayCloseUp>();
-    close.orbit = std::move(orbit);
+    close.orbit = orbit;
     close.distance = distance;
     return view;
 }

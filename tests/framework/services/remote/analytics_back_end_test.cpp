@@ -43,6 +43,7 @@ private:
 // One line each, so that a failure shows them.
 std::vector<std::string> Lines(const std::vector<Json>& events) {
     std::vector<std::string> lines;
+    lines.reserve(events.size());
     for (const Json& event : events) lines.push_back(event.Dump());
     return lines;
 }
